@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// The system's output volume.
+class Mixer {
+public:
+    virtual ~Mixer() = default;
+    // Low 16 bits: left channel, high 16 bits: right channel, each 0..65535.
+    // A mixer that cannot be reached is silently ignored.
+    virtual void SetVolume(std::uint32_t volume) = 0;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The application title: the taskbar text and the caption of the error box.
+inline QString AppTitle() { return QStringLiteral("Reveillo v1.0"); }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <exception>
+#include <utility>
+
+class MessageBoxes;
+
+// The application's standard error box: the error's text followed by "."
+// under "Reveillo v1.0", error icon, OK.
+void ShowErrorBox(MessageBoxes& messages, const std::exception& error);
+
+// Runs a handler; an error escaping it ends the handler there and is shown in
+// the standard error box. What the handler did before the error stays done.
+template <class Handler>
+void RunGuarded(MessageBoxes& messages, Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& error) {
+        ShowErrorBox(messages, error);
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class FileDialogs;
+
+// A file dialog's settings and the state it keeps from one use to the next:
+// the file name last confirmed and the directory it starts in.
+class FileDialog {
+public:
+    enum Kind { Open, Save };
+
+    Kind kind = Open;
+    QString title;       // empty: the platform's default title
+    QString filter;      // "Description|*.a;*.b"
+    QString defaultExt;  // without the dot, added to a name typed without one
+    QString initialDir;
+    QString fileName;
+    bool fileMustExist = false;
+    bool createPrompt = false;    // ask before creating a file that does not exist
+    bool executablesOnly = false; // list only executable files
+
+    // Runs the dialog; on a confirmed, non-empty name stores it and returns true.
+    bool Execute(FileDialogs& dialogs);
+
+    // The filter's description and its patterns ("*.m3u", "*.mp3").
+    QString FilterDescription() const;
+    QStringList FilterPatterns() const;
+};

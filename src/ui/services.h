@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class Clock;
+class PlayerLauncher;
+class Mixer;
+class PlayerWindows;
+class FileDialog;
+
+// Message box flags, with the values of the classic message box call.
+enum MessageFlags : unsigned {
+    MbOk = 0x00,
+    MbIconStop = 0x10,
+    MbIconInformation = 0x40,
+};
+
+// The application's one message box: owned by the application, the other
+// windows take no input while it is up, its answer is never used.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual void Show(const QString& caption, const QString& text, unsigned flags) = 0;
+};
+
+// Runs a file dialog; returns the confirmed file name, or nothing when cancelled.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual std::optional<QString> Run(const FileDialog& dialog) = 0;
+};
+
+// What the windows reach outside themselves. The program fills it with the
+// real system; tests fill it with stand-ins.
+struct Services {
+    Clock* clock = nullptr;
+    MessageBoxes* messages = nullptr;
+    FileDialogs* dialogs = nullptr;
+    PlayerLauncher* launcher = nullptr;
+    Mixer* mixer = nullptr;
+    PlayerWindows* windows = nullptr;
+    // Directory of the executable, with its trailing "/": "REVEILLO.INI" and
+    // "README.RTF" stand there.
+    QString programDir;
+    // Per-user directory for the temporary playlist.
+    QString cacheDir;
+};

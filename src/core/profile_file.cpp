@@ -1,0 +1,189 @@
+#include "core/profile_file.h"
+
+#include <stdexcept>
+
+#include "core/whole_file.h"
+#include "core/whole_number.h"
+
+namespace {
+
+const char* const kLineEnd = "\r\n";
+
+bool IsQuote(char c) {
+    return c == '"' || c == '\'';
+}
+
+bool HasBlankAtAnEnd(std::string_view text) {
+    return !text.empty() && (TrimBlanks(text).size() != text.size());
+}
+
+bool IsWrappedInQuotes(std::string_view text) {
+    return text.size() >= 2 && IsQuote(text.front()) && text.front() == text.back();
+}
+
+std::string_view Unquoted(std::string_view value) {
+    return IsWrappedInQuotes(value) ? value.substr(1, value.size() - 2) : value;
+}
+
+// The value as it is written after "=", so that reading gives back `value`.
+std::string Stored(const std::string& value) {
+    if (HasBlankAtAnEnd(value) || IsWrappedInQuotes(value))
+        return '"' + value + '"';
+    return value;
+}
+
+bool HasLineEnd(std::string_view text) {
+    return text.find_first_of("\r\n") != text.npos;
+}
+
+void Refuse(std::string_view what, std::string_view text) {
+    throw std::invalid_argument("Cannot store " + std::string(what) + " \"" + std::string(text) +
+                                "\" in a profile file");
+}
+
+void CheckName(std::string_view what, std::string_view name, std::string_view forbidden) {
+    if (name.empty() || HasBlankAtAnEnd(name) || HasLineEnd(name) ||
+        name.find_first_of(forbidden) != name.npos)
+        Refuse(what, name);
+}
+
+void CheckEntry(std::string_view section, std::string_view key, std::string_view value) {
+    CheckName("the section name", section, "]");
+    CheckName("the key", key, "=");
+    if (key.front() == ';' || key.front() == '[')
+        Refuse("the key", key);
+    if (HasLineEnd(value))
+        Refuse("the value", value);
+}
+
+bool IsBlank(const ProfileLine& line) {
+    return TrimBlanks(line.text).empty();
+}
+
+} // namespace
+
+ProfileFile ProfileFile::FromText(std::string text) {
+    ProfileFile file;
+    file.lines_ = SplitProfileLines(text);
+    return file;
+}
+
+ProfileFile ProfileFile::Load(const std::string& path) {
+    try {
+        return FromText(ReadWholeFile(path));
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+}
+
+std::optional<std::string> ProfileFile::ReadValue(std::string_view section,
+                                                  std::string_view key) const {
+    const std::optional<Range> range = FindSection(section);
+    if (!range)
+        return std::nullopt;
+    const std::optional<std::size_t> at = FindKey(*range, key);
+    if (!at)
+        return std::nullopt;
+    return std::string(Unquoted(KeyLineOf(lines_[*at].text)->value));
+}
+
+std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
+                                    const std::string& def) const {
+    return ReadValue(section, key).value_or(def);
+}
+
+std::int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key,
+                                      std::int32_t def) const {
+    const std::optional<std::string> value = ReadValue(section, key);
+    if (!value)
+        return def;
+    return ParseWholeNumber(*value).value_or(def);
+}
+
+bool ProfileFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void ProfileFile::WriteString(std::string_view section, std::string_view key,
+                              const std::string& value) {
+    CheckEntry(section, key, value);
+    const std::optional<Range> range = FindSection(section);
+    if (!range) {
+        AppendSection(section, std::string(key) + "=" + Stored(value));
+        return;
+    }
+    if (const std::optional<std::size_t> at = FindKey(*range, key)) {
+        std::string line = std::string(KeyLineOf(lines_[*at].text)->key) + "=" + Stored(value);
+        lines_[*at] = {std::move(line), kLineEnd};
+        return;
+    }
+    InsertLine(EndOfContent(*range), std::string(key) + "=" + Stored(value));
+}
+
+void ProfileFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void ProfileFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+std::string ProfileFile::Text() const {
+    std::string text;
+    for (const ProfileLine& line : lines_)
+        text += line.text + line.end;
+    return text;
+}
+
+void ProfileFile::Save(const std::string& path) const {
+    try {
+        ReplaceFileAtomically(path, Text());
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error("Unable to write to " + path);
+    }
+}
+
+std::optional<ProfileFile::Range> ProfileFile::FindSection(std::string_view section) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const std::optional<std::string_view> name = SectionNameOf(lines_[i].text);
+        if (!name || !SameNameIgnoringCase(*name, section))
+            continue;
+        std::size_t end = i + 1;
+        while (end < lines_.size() && !SectionNameOf(lines_[end].text))
+            ++end;
+        return Range{i + 1, end};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> ProfileFile::FindKey(Range range, std::string_view key) const {
+    for (std::size_t i = range.begin; i < range.end; ++i) {
+        const std::optional<ProfileKeyLine> line = KeyLineOf(lines_[i].text);
+        if (line && SameNameIgnoringCase(line->key, key))
+            return i;
+    }
+    return std::nullopt;
+}
+
+// Where a new key goes: after the section's last non-blank line, so that blank lines that
+// separate it from the next section stay after it.
+std::size_t ProfileFile::EndOfContent(Range range) const {
+    std::size_t at = range.end;
+    while (at > range.begin && IsBlank(lines_[at - 1]))
+        --at;
+    return at;
+}
+
+void ProfileFile::InsertLine(std::size_t at, std::string text) {
+    if (at > 0 && lines_[at - 1].end.empty())
+        lines_[at - 1].end = kLineEnd;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                  ProfileLine{std::move(text), kLineEnd});
+}
+
+void ProfileFile::AppendSection(std::string_view section, std::string keyLine) {
+    if (!lines_.empty() && !IsBlank(lines_.back()))
+        InsertLine(lines_.size(), "");
+    InsertLine(lines_.size(), "[" + std::string(section) + "]");
+    InsertLine(lines_.size(), std::move(keyLine));
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/profile_line.h"
+
+// A profile (INI) file held in memory, read and changed with the rules of the Windows profile
+// functions:
+// - "[name]" opens a section, "key=value" holds a value, ";" starts a comment line; "#" is an
+//   ordinary character;
+// - section and key names match without regard to ASCII letter case; blanks and tabs around
+//   section names (inside the brackets), keys and values are ignored; the first "=" splits;
+// - only the first section of a name is searched, and in it the first of duplicate keys;
+// - one pair of matching double or single quotes around a whole value is removed on reading;
+// - writing changes only the value of an existing key (its spelling and place kept), adds a new
+//   key after the last non-blank line of its section and a new section at the end of the file
+//   (after a blank line when the file does not already end in one); written lines end in CR LF;
+//   every other line, with its own line end, is kept as it was.
+class ProfileFile {
+  public:
+    // Lines may end in CR LF, LF or CR.
+    static ProfileFile FromText(std::string text);
+
+    // A missing or unreadable file gives an empty profile.
+    static ProfileFile Load(const std::string& path);
+
+    // The value, or empty when the section or the key is missing. "key=" reads as "".
+    std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
+
+    std::string ReadString(std::string_view section, std::string_view key,
+                           const std::string& def) const;
+
+    // The default also stands in for a value that is not a whole number (see ParseWholeNumber).
+    std::int32_t ReadInteger(std::string_view section, std::string_view key,
+                             std::int32_t def) const;
+
+    // Read as an integer: non-zero is true.
+    bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+
+    // A value with blanks or tabs at either end, or wrapped in one pair of matching quotes, is
+    // written inside double quotes so that it reads back as it was given. Line ends in a
+    // value, a "]" in a section name, a "=" in a key, a name that is empty or has blanks
+    // around it cannot be stored and throw std::invalid_argument, leaving the profile as it was.
+    void WriteString(std::string_view section, std::string_view key, const std::string& value);
+    void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+    void WriteBool(std::string_view section, std::string_view key, bool value); // "1" / "0"
+
+    // The whole file as it would be written.
+    std::string Text() const;
+
+    // Writes Text() to path atomically (a sibling temporary file written, flushed to the disk
+    // and renamed over path; the temporary removed on failure). On any failure the old file
+    // stays exactly as it was and std::runtime_error("Unable to write to " + path) is thrown.
+    void Save(const std::string& path) const;
+
+  private:
+    struct Range {
+        std::size_t begin; // first line after the section's header
+        std::size_t end;   // the next header, or the end of the file
+    };
+
+    std::optional<Range> FindSection(std::string_view section) const;
+    std::optional<std::size_t> FindKey(Range range, std::string_view key) const;
+    std::size_t EndOfContent(Range range) const;
+    void InsertLine(std::size_t at, std::string text);
+    void AppendSection(std::string_view section, std::string keyLine);
+
+    std::vector<ProfileLine> lines_;
+};

@@ -1,0 +1,199 @@
+#include "core/m3u.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <iterator>
+#include <stdexcept>
+
+namespace {
+
+QByteArray Bytes(const std::string& s) {
+    return QByteArray::fromStdString(s);
+}
+
+QByteArrayList ToList(const std::vector<std::string>& lines) {
+    QByteArrayList list;
+    for (const std::string& line : lines)
+        list << Bytes(line);
+    return list;
+}
+
+std::vector<std::string> FromList(const QByteArrayList& list) {
+    std::vector<std::string> lines;
+    for (const QByteArray& line : list)
+        lines.push_back(line.toStdString());
+    return lines;
+}
+
+int OpenDescriptorCount() {
+    const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+    return static_cast<int>(std::distance(begin(entries), end(entries)));
+}
+
+template <typename Call> QString ErrorOf(Call call) {
+    try {
+        call();
+    } catch (const std::runtime_error& e) {
+        return QString::fromStdString(e.what());
+    }
+    return "no error";
+}
+
+} // namespace
+
+class TestM3u : public QObject {
+    Q_OBJECT
+  private slots:
+    void readsEntries_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArrayList>("entries");
+
+        const QByteArrayList ab{"/m/a.mp3", "/m/b.mp3"};
+        QTest::newRow("CR LF after each line") << QByteArray("/m/a.mp3\r\n/m/b.mp3\r\n") << ab;
+        QTest::newRow("no end after the last line") << QByteArray("/m/a.mp3\r\n/m/b.mp3") << ab;
+        QTest::newRow("LF only") << QByteArray("/m/a.mp3\n/m/b.mp3\n") << ab;
+        QTest::newRow("lone CR") << QByteArray("/m/a.mp3\r/m/b.mp3\r") << ab;
+        QTest::newRow("mixed ends, CR CR LF, LF CR")
+            << QByteArray("a\r\r\nb\n\rc") << QByteArrayList{"a", "b", "c"};
+        QTest::newRow("Ctrl-Z after the second line")
+            << QByteArray("/m/a.mp3\r\n/m/b.mp3\r\n\x1a/m/c.mp3\r\n") << ab;
+        QTest::newRow("Ctrl-Z ends the line it stands in")
+            << QByteArray("/m/a.mp3\r\n/m/b.mp3\x1a.old\r\n/m/c.mp3\r\n") << ab;
+        QTest::newRow("Ctrl-Z first") << QByteArray("\x1a/m/a.mp3\r\n") << QByteArrayList{};
+        QTest::newRow("empty file") << QByteArray() << QByteArrayList{};
+        QTest::newRow("line ends only") << QByteArray("\r\n\n\r\r\n") << QByteArrayList{};
+        QTest::newRow("empty lines skipped")
+            << QByteArray("\r\n/m/a.mp3\r\n\r\n\n/m/b.mp3\r\n\r\n") << ab;
+        QTest::newRow("extended M3U lines skipped")
+            << QByteArray("#EXTM3U\n#EXTINF:225,Artist - Title\n/m/a.mp3\n# note\n/m/b.mp3\n")
+            << ab;
+        QTest::newRow("# inside a line belongs to it")
+            << QByteArray("/m/a#1.mp3\n") << QByteArrayList{"/m/a#1.mp3"};
+        QTest::newRow("lines used as written")
+            << QByteArray("  /m/Spaced Name.MP3\t \r\n #not a comment\r\nsub/b.mp3")
+            << QByteArrayList{"  /m/Spaced Name.MP3\t ", " #not a comment", "sub/b.mp3"};
+        QTest::newRow("UTF-8 and other bytes pass through")
+            << QByteArray("/m/Réveil ♫.mp3\n/m/\xff\x01.mp3\n")
+            << QByteArrayList{"/m/Réveil ♫.mp3", "/m/\xff\x01.mp3"};
+        const QByteArray longLine = "/m/" + QByteArray(5000, 'x') + ".mp3";
+        QTest::newRow("long line") << longLine + "\r\n" << QByteArrayList{longLine};
+    }
+    void readsEntries() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArrayList, entries);
+        QCOMPARE(ToList(ParseM3u(bytes.toStdString())), entries);
+    }
+
+    void resolvesEntries_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("playlist");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("absolute line unchanged")
+            << QByteArray("/m/a.mp3") << QByteArray("/lists/x.m3u") << QByteArray("/m/a.mp3");
+        QTest::newRow("file beside the playlist")
+            << QByteArray("a.mp3") << QByteArray("/lists/x.m3u") << QByteArray("/lists/a.mp3");
+        QTest::newRow("file below the playlist")
+            << QByteArray("sub/a.mp3") << QByteArray("/lists/x.m3u")
+            << QByteArray("/lists/sub/a.mp3");
+        QTest::newRow("file above the playlist")
+            << QByteArray("../m/a.mp3") << QByteArray("/lists/x.m3u")
+            << QByteArray("/lists/../m/a.mp3");
+        QTest::newRow("playlist in the root")
+            << QByteArray("a.mp3") << QByteArray("/x.m3u") << QByteArray("/a.mp3");
+        QTest::newRow("relative playlist path")
+            << QByteArray("a.mp3") << QByteArray("lists/x.m3u") << QByteArray("lists/a.mp3");
+        QTest::newRow("playlist in the current directory")
+            << QByteArray("a.mp3") << QByteArray("x.m3u") << QByteArray("a.mp3");
+        QTest::newRow("blanks kept")
+            << QByteArray(" a.mp3") << QByteArray("/l/x.m3u") << QByteArray("/l/ a.mp3");
+        QTest::newRow("empty line stays empty")
+            << QByteArray() << QByteArray("/l/x.m3u") << QByteArray();
+    }
+    void resolvesEntries() {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, playlist);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(Bytes(ResolveM3uEntry(line.toStdString(), playlist.toStdString())), expected);
+    }
+
+    void writesOneLinePerEntry_data() {
+        QTest::addColumn<QByteArrayList>("lines");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("three entries") << QByteArrayList{"/m/a.mp3", "/m/b b.mp3", "/m/Réveil.mp3"}
+                                       << QByteArray("/m/a.mp3\r\n/m/b b.mp3\r\n/m/Réveil.mp3\r\n");
+        QTest::newRow("vanished entry gives an empty line")
+            << QByteArrayList{"/m/a.mp3", "", "/m/c.mp3"}
+            << QByteArray("/m/a.mp3\r\n\r\n/m/c.mp3\r\n");
+        QTest::newRow("single empty entry") << QByteArrayList{""} << QByteArray("\r\n");
+        QTest::newRow("no entries") << QByteArrayList{} << QByteArray();
+    }
+    void writesOneLinePerEntry() {
+        QFETCH(QByteArrayList, lines);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(Bytes(FormatM3u(FromList(lines))), bytes);
+    }
+
+    void fileRoundTrip() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::string path = dir.filePath("reveillo.m3u").toStdString();
+        std::vector<std::string> lines;
+        for (int i = 0; i < 300; ++i)
+            lines.push_back("/music/Song " + std::to_string(i) + " é.mp3");
+        WriteWholeFile(path, FormatM3u(lines));
+        QCOMPARE(ToList(ParseM3u(ReadWholeFile(path))), ToList(lines));
+    }
+
+    void wholeFilesKeepEveryByteAndTruncate() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::string path = dir.filePath("bytes").toStdString();
+        WriteWholeFile(path, std::string(100000, 'o'));
+        std::string all;
+        for (int b = 0; b < 256; ++b)
+            all += static_cast<char>(b);
+        WriteWholeFile(path, all);
+        QCOMPARE(Bytes(ReadWholeFile(path)), Bytes(all));
+        WriteWholeFile(path, "");
+        QCOMPARE(QFileInfo(QString::fromStdString(path)).size(), qint64{0});
+    }
+
+    void fileErrorsNameFileAndCause() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::string missing = dir.filePath("missing.m3u").toStdString();
+        const std::string inGone = dir.filePath("gone/list.m3u").toStdString();
+        const std::string directory = dir.path().toStdString();
+        const int before = OpenDescriptorCount();
+
+        QCOMPARE(
+            ErrorOf([&] { ReadWholeFile(missing); }),
+            QString::fromStdString("Unable to open " + missing + ": No such file or directory"));
+        QCOMPARE(ErrorOf([&] { ReadWholeFile(directory); }),
+                 QString::fromStdString("Unable to read " + directory + ": Is a directory"));
+        QCOMPARE(
+            ErrorOf([&] { WriteWholeFile(inGone, "x\r\n"); }),
+            QString::fromStdString("Unable to create " + inGone + ": No such file or directory"));
+        QCOMPARE(ErrorOf([&] { WriteWholeFile(directory, "x\r\n"); }),
+                 QString::fromStdString("Unable to create " + directory + ": Is a directory"));
+        QCOMPARE(OpenDescriptorCount(), before);
+    }
+
+    void writeErrorAfterOpeningClosesTheFile() {
+        if (!QFileInfo::exists("/dev/full"))
+            QSKIP("no /dev/full to make a write fail after the file was opened");
+        const int before = OpenDescriptorCount();
+        QCOMPARE(ErrorOf([] { WriteWholeFile("/dev/full", "/m/a.mp3\r\n"); }),
+                 QString("Unable to write to /dev/full: No space left on device"));
+        QCOMPARE(OpenDescriptorCount(), before);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestM3u)
+#include "test_m3u.moc"

@@ -1,0 +1,115 @@
+#include "core/rtf_html_writer.h"
+
+#include "core/text_codec.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string SpanStyle(const RtfCharFormat& format) {
+    std::string style;
+    if (format.halfPoints > 0) {
+        style += "font-size:" + std::to_string(format.halfPoints / 2);
+        if (format.halfPoints % 2 != 0)
+            style += ".5";
+        style += "pt;";
+    }
+    if (format.color) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%06x", static_cast<unsigned>(*format.color & 0xFFFFFF));
+        style += "color:";
+        style += hex;
+        style += ';';
+    }
+    return style;
+}
+
+// 1440 twips to the inch, 96 pixels to the inch.
+int TwipsToPixels(int twips) {
+    return twips / 15;
+}
+
+const char* AlignmentName(RtfAlignment alignment) {
+    switch (alignment) {
+    case RtfAlignment::Center:
+        return "center";
+    case RtfAlignment::Right:
+        return "right";
+    case RtfAlignment::Justify:
+        return "justify";
+    case RtfAlignment::Left:
+        break;
+    }
+    return "left";
+}
+
+} // namespace
+
+void RtfHtmlWriter::AddChar(char32_t c, const RtfCharFormat& format) {
+    if (!runOpen_ || !(format == runFormat_)) {
+        CloseRun();
+        OpenRun(format);
+    }
+    AppendHtmlEscaped(paragraph_, c);
+    paragraphEmpty_ = false;
+}
+
+void RtfHtmlWriter::AddLineBreak() {
+    paragraph_ += "<br>";
+    paragraphEmpty_ = false;
+}
+
+void RtfHtmlWriter::EndParagraph(const RtfParagraphFormat& format) {
+    CloseRun();
+    // Paragraphs carry no margins of their own: RTF spaces them with empty
+    // paragraphs. pre-wrap keeps runs of blanks and tabs as they were typed.
+    html_ += "<p align=\"";
+    html_ += AlignmentName(format.alignment);
+    html_ += "\" style=\"margin-top:0px;margin-bottom:0px;white-space:pre-wrap;";
+    if (format.leftIndent != 0)
+        html_ += "margin-left:" + std::to_string(TwipsToPixels(format.leftIndent)) + "px;";
+    if (format.firstIndent != 0)
+        html_ += "text-indent:" + std::to_string(TwipsToPixels(format.firstIndent)) + "px;";
+    if (paragraphEmpty_) {
+        // Qt's own marker for a blank line: the <br> gives it its height only.
+        html_ += "-qt-paragraph-type:empty;\"><br></p>\n";
+    } else {
+        html_ += "\">" + paragraph_ + "</p>\n";
+    }
+    paragraph_.clear();
+    paragraphEmpty_ = true;
+}
+
+std::string RtfHtmlWriter::Finish(const RtfParagraphFormat& format) {
+    if (!paragraphEmpty_)
+        EndParagraph(format);
+    return std::move(html_);
+}
+
+void RtfHtmlWriter::OpenRun(const RtfCharFormat& format) {
+    const std::string style = SpanStyle(format);
+    if (!style.empty())
+        paragraph_ += "<span style=\"" + style + "\">";
+    if (format.bold)
+        paragraph_ += "<b>";
+    if (format.italic)
+        paragraph_ += "<i>";
+    if (format.underline)
+        paragraph_ += "<u>";
+    runFormat_ = format;
+    runOpen_ = true;
+}
+
+void RtfHtmlWriter::CloseRun() {
+    if (!runOpen_)
+        return;
+    if (runFormat_.underline)
+        paragraph_ += "</u>";
+    if (runFormat_.italic)
+        paragraph_ += "</i>";
+    if (runFormat_.bold)
+        paragraph_ += "</b>";
+    if (!SpanStyle(runFormat_).empty())
+        paragraph_ += "</span>";
+    runOpen_ = false;
+}

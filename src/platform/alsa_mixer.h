@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/mixer.h"
+
+// The element's level for a 16-bit channel value: min + v * (max - min) / 65535.
+long ChannelLevel(std::uint16_t value, long min, long max);
+
+// Output volume through the ALSA simple mixer of the "default" card: the
+// element "PCM" when it exists, else "Master", left and right set separately.
+// No card or no such element: nothing happens and nothing is reported.
+class AlsaMixer : public Mixer {
+  public:
+    void SetVolume(std::uint32_t volume) override;
+};

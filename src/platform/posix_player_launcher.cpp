@@ -1,0 +1,114 @@
+#include "platform/posix_player_launcher.h"
+
+#include <cerrno>
+#include <csignal>
+#include <mutex>
+#include <set>
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+// Pids of started players that have not ended yet. A pid stays here until its
+// waiter has seen the process end, and the waiter reaps it only after removing
+// it, so a pid in this set can never belong to some other, newer process.
+struct StartedPlayers {
+    std::mutex mutex;
+    std::set<pid_t> running;
+};
+
+namespace {
+
+// Spawn attributes: a new session, default signal handling and an empty signal
+// mask, whatever the calling program has set for itself.
+class SpawnAttributes {
+  public:
+    SpawnAttributes() {
+        posix_spawnattr_init(&attr_);
+        sigset_t all;
+        sigset_t none;
+        sigfillset(&all);
+        sigemptyset(&none);
+        posix_spawnattr_setsigdefault(&attr_, &all);
+        posix_spawnattr_setsigmask(&attr_, &none);
+        posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF |
+                                             POSIX_SPAWN_SETSIGMASK);
+    }
+    ~SpawnAttributes() { posix_spawnattr_destroy(&attr_); }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+    const posix_spawnattr_t* get() const { return &attr_; }
+
+  private:
+    posix_spawnattr_t attr_;
+};
+
+// Waits until the process has ended without reaping it, so its pid stays taken.
+void WaitForEnd(pid_t pid) {
+    siginfo_t info{};
+    while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) == -1 &&
+           errno == EINTR) {
+    }
+}
+
+void Reap(pid_t pid) {
+    while (waitpid(pid, nullptr, 0) == -1 && errno == EINTR) {
+    }
+}
+
+void WatchPlayer(std::shared_ptr<StartedPlayers> players, pid_t pid) {
+    WaitForEnd(pid);
+    {
+        std::lock_guard lock(players->mutex);
+        players->running.erase(pid);
+    }
+    Reap(pid);
+}
+
+} // namespace
+
+PosixPlayerLauncher::PosixPlayerLauncher() : players_(std::make_shared<StartedPlayers>()) {}
+
+// Players keep running after the launcher is gone; the waiters hold their own
+// reference to the shared set and finish on their own.
+PosixPlayerLauncher::~PosixPlayerLauncher() = default;
+
+void PosixPlayerLauncher::Start(const std::vector<std::string>& argv) {
+    if (argv.empty()) {
+        return;
+    }
+    std::vector<char*> args;
+    args.reserve(argv.size() + 1);
+    for (const std::string& arg : argv) {
+        args.push_back(const_cast<char*>(arg.c_str()));
+    }
+    args.push_back(nullptr);
+
+    SpawnAttributes attributes;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, args[0], nullptr, attributes.get(), args.data(), environ) != 0) {
+        return;
+    }
+    {
+        std::lock_guard lock(players_->mutex);
+        players_->running.insert(pid);
+    }
+    try {
+        std::thread(WatchPlayer, players_, pid).detach();
+    } catch (const std::system_error&) {
+        // No thread for a waiter: the player runs on unwatched and stays
+        // listed, which is harmless since its pid cannot be reused unreaped.
+    }
+}
+
+void PosixPlayerLauncher::StopAll() {
+    std::lock_guard lock(players_->mutex);
+    for (pid_t pid : players_->running) {
+        // The player leads its own session, so its process group id is its pid.
+        kill(-pid, SIGTERM);
+    }
+}

@@ -1,0 +1,215 @@
+#include "platform/posix_player_launcher.h"
+#include "support/standin.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+struct ProcessEntry {
+    pid_t pid = 0;
+    char state = '?';
+    pid_t parent = 0;
+    pid_t session = 0;
+};
+
+// Every process in /proc, read from /proc/<pid>/stat.
+std::vector<ProcessEntry> Processes() {
+    std::vector<ProcessEntry> result;
+    for (const QString& name : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = name.toInt(&number);
+        QFile file("/proc/" + name + "/stat");
+        if (!number || !file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray stat = file.readAll();
+        // "pid (comm) state ppid pgrp session ...": comm may hold blanks and ')'.
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 3) {
+            result.push_back({pid, fields[0].at(0), static_cast<pid_t>(fields[1].toInt()),
+                              static_cast<pid_t>(fields[3].toInt())});
+        }
+    }
+    return result;
+}
+
+// Children of this test, running or zombie.
+std::vector<ProcessEntry> Children() {
+    std::vector<ProcessEntry> children;
+    for (const ProcessEntry& entry : Processes()) {
+        if (entry.parent == getpid()) {
+            children.push_back(entry);
+        }
+    }
+    return children;
+}
+
+bool SessionEmpty(pid_t session) {
+    for (const ProcessEntry& entry : Processes()) {
+        if (entry.session == session) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The signals waiting for `pid`, from the SigPnd and ShdPnd lines of its status.
+QByteArray PendingSignals(pid_t pid) {
+    QFile file(QString("/proc/%1/status").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return "gone";
+    }
+    QByteArray pending;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("SigPnd:") || line.startsWith("ShdPnd:")) {
+            pending += line.mid(7).trimmed() + ' ';
+        }
+    }
+    return pending;
+}
+
+std::vector<std::string> ToStd(const QStringList& list) {
+    std::vector<std::string> result;
+    for (const QString& item : list) {
+        result.push_back(item.toStdString());
+    }
+    return result;
+}
+
+} // namespace
+
+class TestPlayerLauncher : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir temp_;
+    QString previousDir_;
+    QString out_;
+    std::unique_ptr<PosixPlayerLauncher> launcher_;
+
+    // Starts the stand-in with `args`; it ends on its own after `seconds`.
+    void StartStandin(const QStringList& args, int seconds) {
+        qputenv("RV_STANDIN_SECONDS", QByteArray::number(seconds));
+        launcher_->Start(ToStd(QStringList{QString::fromStdString(StandinPlayerPath())} + args));
+    }
+    int RecordCount() const {
+        return StandinLines(out_).count(QString::fromStdString(StandinPlayerPath()));
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(temp_.isValid());
+        previousDir_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(temp_.path()));
+        qputenv("RV_STANDIN_OUT", QFile::encodeName(temp_.filePath("out.txt")));
+        qunsetenv("RV_STANDIN_WINDOW");
+        out_ = temp_.filePath("out.txt");
+    }
+    void cleanupTestCase() { QDir::setCurrent(previousDir_); }
+    void init() {
+        QFile::remove(out_);
+        launcher_ = std::make_unique<PosixPlayerLauncher>();
+        QVERIFY(Children().empty());
+    }
+    void cleanup() {
+        launcher_->StopAll();
+        QTRY_VERIFY_WITH_TIMEOUT(Children().empty(), 10000);
+        launcher_.reset();
+    }
+
+    void passesArgumentsUnchanged_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("one file") << QStringList{"/music/song.mp3"};
+        QTest::newRow("blanks") << QStringList{"/my music/Song name .mp3"};
+        QTest::newRow("shell characters") << QStringList{"$(touch x);"};
+        QTest::newRow("quotes and globs") << QStringList{"'a' \"b\" `touch y` *|&>z"};
+        QTest::newRow("no argument") << QStringList{};
+        QTest::newRow("empty argument") << QStringList{""};
+        QTest::newRow("two arguments") << QStringList{"a b", "c"};
+    }
+    // No shell sees the arguments: nothing is split, expanded or run.
+    void passesArgumentsUnchanged() {
+        QFETCH(QStringList, args);
+        StartStandin(args, 0);
+        const QStringList expected =
+            StandinRecord(QStringList{QString::fromStdString(StandinPlayerPath())} + args);
+        QTRY_COMPARE_WITH_TIMEOUT(StandinLines(out_), expected, 10000);
+        QVERIFY(!QFile::exists("x"));
+        QVERIFY(!QFile::exists("y"));
+        QVERIFY(!QFile::exists("z"));
+    }
+
+    // A player that ends is reaped: no zombie is left behind.
+    void reapsEndedPlayers() {
+        for (int i = 0; i < 3; ++i) {
+            StartStandin({"song.mp3"}, 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(RecordCount(), 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Children().empty(), 10000);
+    }
+
+    void missingPlayerStartsNothing() {
+        launcher_->Start({temp_.filePath("no such player").toStdString(), "song.mp3"});
+        launcher_->Start({});
+        // The player's path is taken as it stands, never searched along PATH.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", RV_SUPPORT_BIN_DIR ":" + path);
+        launcher_->Start({"standin_player", "song.mp3"});
+        qputenv("PATH", path);
+        QVERIFY(Children().empty());
+    }
+
+    // Each player leads a session of its own, and StopAll ends every running one.
+    void stopAllEndsRunningPlayers() {
+        StartStandin({"one.mp3"}, 60);
+        StartStandin({"two.mp3"}, 60);
+        QTRY_COMPARE_WITH_TIMEOUT(RecordCount(), 2, 10000);
+        const std::vector<ProcessEntry> children = Children();
+        QCOMPARE(children.size(), size_t(2));
+        for (const ProcessEntry& child : children) {
+            QCOMPARE(getsid(child.pid), child.pid);
+        }
+        launcher_->StopAll();
+        QTRY_VERIFY_WITH_TIMEOUT(Children().empty(), 10000);
+    }
+
+    // The whole process group goes, also what the player started itself.
+    void stopAllEndsThePlayersGroup() {
+        const QString script = QString("sleep 60 & echo started >> '%1'; wait").arg(out_);
+        launcher_->Start({"/bin/sh", "-c", script.toStdString()});
+        QTRY_COMPARE_WITH_TIMEOUT(StandinLines(out_), QStringList{"started"}, 10000);
+        const std::vector<ProcessEntry> children = Children();
+        QCOMPARE(children.size(), size_t(1));
+        const pid_t session = children.front().pid;
+        QVERIFY(!SessionEmpty(session));
+        launcher_->StopAll();
+        QTRY_VERIFY_WITH_TIMEOUT(SessionEmpty(session), 10000);
+    }
+
+    // Players outlive the launcher; it returns at once and sends them nothing.
+    // Its waiter still reaps a player that ends later.
+    void destructionLeavesPlayersRunning() {
+        StartStandin({"song.mp3"}, 60);
+        QTRY_COMPARE_WITH_TIMEOUT(RecordCount(), 1, 10000);
+        const pid_t pid = Children().front().pid;
+        QElapsedTimer timer;
+        timer.start();
+        launcher_.reset();
+        QVERIFY(timer.elapsed() < 1000);
+        launcher_ = std::make_unique<PosixPlayerLauncher>();
+        const std::vector<ProcessEntry> children = Children();
+        QCOMPARE(children.size(), size_t(1));
+        QVERIFY(children.front().state != 'Z');
+        QCOMPARE(PendingSignals(pid), QByteArray("0000000000000000 0000000000000000 "));
+        kill(pid, SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(Children().empty(), 10000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlayerLauncher)
+#include "test_player_launcher.moc"

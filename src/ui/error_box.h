@@ -19,3 +19,15 @@ void RunGuarded(MessageBoxes& messages, Handler&& handler) {
         ShowErrorBox(messages, error);
     }
 }
+
+#include <QObject>
+
+// Connects a signal to a handler of `receiver` taking no arguments, run
+// through RunGuarded so that an escaping error shows the standard error box.
+template <class Sender, class Signal, class Receiver>
+void ConnectGuarded(MessageBoxes& messages, Sender* sender, Signal signal, Receiver* receiver,
+                    void (Receiver::*handler)()) {
+    QObject::connect(sender, signal, receiver, [&messages, receiver, handler] {
+        RunGuarded(messages, [&] { (receiver->*handler)(); });
+    });
+}

@@ -1,0 +1,140 @@
+#pragma once
+// Stand-ins for everything the windows reach outside themselves, and a
+// fixture that creates the four windows on them.
+
+#include "core/local_time.h"
+#include "platform/mixer.h"
+#include "platform/player_launcher.h"
+#include "platform/player_windows.h"
+#include "ui/file_dialog.h"
+#include "ui/services.h"
+#include "ui/windows.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <string>
+#include <vector>
+
+// A clock that shows whatever the test sets.
+class SetClock : public Clock {
+public:
+    LocalDateTime now;
+    LocalDateTime Now() const override { return now; }
+    // 2026-12-14 is a Monday (weekday 2).
+    void Set(int day, int hour, int minute, int second, int ms = 0) {
+        now.year = 2026;
+        now.month = 12;
+        now.day = day;
+        now.weekday = (day - 14 + 1) % 7 + 1;
+        now.hour = hour;
+        now.minute = minute;
+        now.second = second;
+        now.millisecond = ms;
+    }
+};
+
+struct ShownMessage {
+    QString caption;
+    QString text;
+    unsigned flags;
+};
+
+// Records message boxes instead of showing them.
+class RecordedMessages : public MessageBoxes {
+public:
+    std::vector<ShownMessage> shown;
+    void Show(const QString& caption, const QString& text, unsigned flags) override {
+        shown.push_back({caption, text, flags});
+    }
+    QStringList Texts() const {
+        QStringList texts;
+        for (const ShownMessage& m : shown)
+            texts << m.text;
+        return texts;
+    }
+};
+
+// Answers file dialogs from a queue: a file name, or an empty entry for Cancel.
+// Records each dialog it was asked to run.
+class ScriptedDialogs : public FileDialogs {
+public:
+    std::deque<std::optional<QString>> answers;
+    std::vector<FileDialog> asked;
+    std::optional<QString> Run(const FileDialog& dialog) override {
+        asked.push_back(dialog);
+        if (answers.empty())
+            return std::nullopt;
+        std::optional<QString> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// Records the argument vectors it was asked to start.
+class RecordedLauncher : public PlayerLauncher {
+public:
+    std::vector<std::vector<std::string>> started;
+    int stops = 0;
+    void Start(const std::vector<std::string>& argv) override { started.push_back(argv); }
+    void StopAll() override { ++stops; }
+};
+
+class RecordedMixer : public Mixer {
+public:
+    std::vector<std::uint32_t> volumes;
+    void SetVolume(std::uint32_t volume) override { volumes.push_back(volume); }
+};
+
+class RecordedWindows : public PlayerWindows {
+public:
+    QStringList calls;
+    void CloseWindow(const std::string& title) override {
+        calls << "close " + QString::fromStdString(title);
+    }
+    void MoveToBottom(const std::string& title, int x, int y) override {
+        calls << QStringLiteral("move %1 %2 %3").arg(QString::fromStdString(title)).arg(x).arg(y);
+    }
+};
+
+// The four windows on stand-ins, with a temporary program directory (where
+// REVEILLO.INI and README.RTF are looked for) and cache directory.
+struct WindowSet {
+    QTemporaryDir programDir;
+    QTemporaryDir cacheDir;
+    SetClock clock;
+    RecordedMessages messages;
+    ScriptedDialogs dialogs;
+    RecordedLauncher launcher;
+    RecordedMixer mixer;
+    RecordedWindows windows;
+    Services services;
+
+    WindowSet() {
+        clock.Set(14, 6, 0, 0);
+        services.clock = &clock;
+        services.messages = &messages;
+        services.dialogs = &dialogs;
+        services.launcher = &launcher;
+        services.mixer = &mixer;
+        services.windows = &windows;
+        services.programDir = programDir.path() + '/';
+        services.cacheDir = cacheDir.path() + '/';
+    }
+    ~WindowSet() { DestroyWindowSet(); }
+
+    // Writes a file into the program directory (REVEILLO.INI, README.RTF).
+    void WriteProgramFile(const QString& name, const QByteArray& bytes) {
+        QFile file(programDir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+    // A settings file with a player path, so that start-up shows no setup window.
+    void WritePlayerSettings(const QString& player = "/bin/true") {
+        WriteProgramFile("REVEILLO.INI", "[Reveillo v1.0]\r\nWinplay3Location=" + player.toUtf8() +
+                                             "\r\n");
+    }
+    void Create() { CreateWindowSet(services); }
+};

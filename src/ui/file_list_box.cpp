@@ -10,15 +10,17 @@ TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent) {
 
 void TFileListBox::SetDirectory(const QString& directory) {
     directory_ = directory;
-    const QSignalBlocker quiet(this);
-    clear();
-    QDir dir(directory);
-    dir.setNameFilters({QStringLiteral("*.mp3")});
-    dir.setFilter(QDir::Files | QDir::NoDotAndDotDot);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    addItems(dir.entryList());
-    setCurrentRow(-1);
-    clearSelection();
+    {
+        const QSignalBlocker quiet(this); // one Changed for the whole refill
+        clear();
+        QDir dir(directory);
+        dir.setNameFilters({QStringLiteral("*.mp3")});
+        dir.setFilter(QDir::Files | QDir::NoDotAndDotDot);
+        dir.setSorting(QDir::Name | QDir::IgnoreCase);
+        addItems(dir.entryList());
+        setCurrentRow(-1);
+        clearSelection();
+    }
     emit Changed();
 }
 

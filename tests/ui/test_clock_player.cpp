@@ -1,0 +1,245 @@
+// The clock, the alarm as the main window drives it, the player launch,
+// Stop, the volume bars and what closing does to the player's window.
+#include "core/volume.h"
+#include "fakes/fake_services.h"
+#include "ui/rv_main.h"
+#include "ui/rv_setup.h"
+#include "ui_rv_main.h"
+#include "ui_rv_setup.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+QString MakeFile(const QTemporaryDir& dir, const QString& name) {
+    QFile file(dir.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    return file.fileName();
+}
+
+std::vector<std::string> Argv(std::initializer_list<QString> args) {
+    std::vector<std::string> argv;
+    for (const QString& a : args)
+        argv.push_back(a.toStdString());
+    return argv;
+}
+
+// The four windows with a player path set and an alarm row for a day.
+struct AlarmSet : WindowSet {
+    QTemporaryDir files;
+    QString player = MakeFile(files, "my player");
+    QString playlist = MakeFile(files, "wake up; $(reboot).m3u");
+
+    AlarmSet() {
+        WritePlayerSettings(player);
+        Create();
+        messages.shown.clear();
+    }
+    void SetRow(int weekday, bool on, int hour, int minute, const QString& list) {
+        const Tsetupform::DayRow row = setupform->Row(weekday);
+        row.on->setChecked(on);
+        row.hour->setValue(hour);
+        row.minute->setValue(minute);
+        row.playlist->setText(list);
+    }
+    void TickAt(int day, int h, int m, int s, int ms = 0) {
+        clock.Set(day, h, m, s, ms);
+        MainForm->Timer1Timer();
+    }
+};
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestClockPlayer : public QObject {
+    Q_OBJECT
+private slots:
+    void clockText_data() {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Saturday night") << 19 << QTime(23, 59, 59) << "Saterday - 23:59:59";
+        QTest::newRow("Tuesday midnight") << 15 << QTime(0, 0, 0) << "Thuesday - 00:00:00";
+        QTest::newRow("Wednesday morning") << 16 << QTime(7, 5, 9) << "Wednesday - 07:05:09";
+        QTest::newRow("Sunday") << 13 << QTime(12, 30, 10) << "Sunday - 12:30:10";
+    }
+    void clockText() {
+        QFETCH(int, day);
+        QFETCH(QTime, time);
+        QFETCH(QString, text);
+        AlarmSet set;
+        set.TickAt(day, time.hour(), time.minute(), time.second());
+        QCOMPARE(MainForm->ui->CurrentTime->text(), text);
+        QVERIFY(MainForm->ui->CurrentTime->width() >=
+                MainForm->ui->CurrentTime->fontMetrics().horizontalAdvance(text));
+    }
+
+    void alarmLaunchesThePlayerOnceOnTheDaysPlaylist() {
+        AlarmSet set;
+        set.SetRow(6, true, 7, 30, set.playlist); // Friday
+        set.TickAt(18, 7, 29, 59, 900);
+        for (int ms = 0; ms < 1000; ms += 100)
+            set.TickAt(18, 7, 30, 0, ms);
+        set.TickAt(18, 7, 30, 1);
+        QCOMPARE(set.launcher.started.size(), size_t(1));
+        QCOMPARE(set.launcher.started[0], Argv({set.player, set.playlist}));
+        QVERIFY(set.messages.shown.empty());
+    }
+
+    void alarmFiresWhenTheSecondZeroTickIsMissed() {
+        AlarmSet set;
+        set.SetRow(6, true, 7, 0, set.playlist);
+        set.TickAt(18, 6, 59, 59, 900);
+        set.TickAt(18, 7, 0, 0, 700);
+        QCOMPARE(set.launcher.started.size(), size_t(1));
+    }
+
+    void alarmReadsTheRowAsItStands() {
+        AlarmSet set;
+        set.SetRow(6, true, 7, 31, set.playlist);
+        set.TickAt(18, 7, 29, 59, 900);
+        set.TickAt(18, 7, 30, 0);
+        QVERIFY(set.launcher.started.empty());
+        // An unsaved change counts from the next check on.
+        setupform->Row(6).minute->setValue(32);
+        set.TickAt(18, 7, 31, 0);
+        QVERIFY(set.launcher.started.empty());
+        set.TickAt(18, 7, 32, 0);
+        QCOMPARE(set.launcher.started.size(), size_t(1));
+    }
+
+    void emptiedHourFieldCountsAsZero() {
+        AlarmSet set;
+        set.SetRow(3, true, 5, 0, set.playlist); // Tuesday
+        setupform->Row(3).hour->findChild<QLineEdit*>()->setText("");
+        QCOMPARE(Tsetupform::SpinValue(setupform->Row(3).hour), 0);
+        set.TickAt(14, 23, 59, 59, 900); // Monday night
+        set.TickAt(15, 0, 0, 0);
+        QCOMPARE(set.launcher.started.size(), size_t(1));
+    }
+
+    void uncheckedDayDoesNotFire() {
+        AlarmSet set;
+        set.SetRow(2, false, 12, 0, QString()); // the defaults, unticked
+        set.TickAt(14, 11, 59, 59, 900);
+        set.TickAt(14, 12, 0, 0);
+        QVERIFY(set.launcher.started.empty());
+        QVERIFY(set.messages.shown.empty());
+    }
+
+    void alarmWithEmptyPlaylistShowsTheMessage() {
+        AlarmSet set;
+        set.SetRow(2, true, 12, 0, QString());
+        set.TickAt(14, 11, 59, 59, 900);
+        set.TickAt(14, 12, 0, 0);
+        set.TickAt(14, 12, 0, 0, 100);
+        QCOMPARE(set.messages.shown.size(), size_t(1));
+        QCOMPARE(set.messages.shown[0].caption, QString("DICK HEAD!"));
+        QCOMPARE(set.messages.shown[0].text,
+                 QString("Nothing to play? what the hell do you think you're doing?"));
+        QCOMPARE(set.messages.shown[0].flags, unsigned(MbOk));
+        QVERIFY(set.launcher.started.empty());
+    }
+
+    void launchMessagesInOrderWhenBothPathsFail() {
+        AlarmSet set;
+        setupform->ui->Winplay3Location->setText("/no/such/player");
+        MainForm->LaunchPlayer("/no/such/list.m3u");
+        QCOMPARE(set.messages.shown.size(), size_t(2));
+        for (const ShownMessage& m : set.messages.shown) {
+            QCOMPARE(m.caption, QString("error!"));
+            QCOMPARE(m.text, QString("unable to convert to short file names!"));
+        }
+        QVERIFY(set.launcher.started.empty()); // no program to start
+    }
+
+    void launchWithAMissingArgumentStartsThePlayerAlone() {
+        AlarmSet set;
+        MainForm->LaunchPlayer("/no/such/list.m3u");
+        QCOMPARE(set.messages.Texts(), QStringList{"unable to convert to short file names!"});
+        QCOMPARE(set.launcher.started.size(), size_t(1));
+        QCOMPARE(set.launcher.started[0], Argv({set.player}));
+    }
+
+    void stopClosesThePlayerWindowAndEndsStartedPlayers() {
+        AlarmSet set;
+        MainForm->ui->Stop->click();
+        QCOMPARE(set.windows.calls, QStringList{"close WinPlay3"});
+        QCOMPARE(set.launcher.stops, 1);
+    }
+
+    void volume_data() {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<uint>("word");
+        QTest::newRow("35 35") << 35 << 35 << uint(35000u << 16 | 35000u);
+        QTest::newRow("65 0") << 65 << 0 << uint(65000u);
+        QTest::newRow("65 35") << 65 << 35 << uint(35000u << 16 | 65000u);
+        QTest::newRow("0 65") << 0 << 65 << uint(65000u << 16);
+    }
+    void volume() {
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QFETCH(uint, word);
+        QCOMPARE(VolumeWord(left, right), std::uint32_t(word));
+        AlarmSet set;
+        MainForm->ui->VolumeControlR->setValue(10);
+        MainForm->ui->VolumeControlL->setValue(10);
+        set.mixer.volumes.clear();
+        MainForm->ui->VolumeControlR->setValue(right);
+        MainForm->ui->VolumeControlL->setValue(left);
+        QVERIFY(!set.mixer.volumes.empty());
+        QCOMPARE(set.mixer.volumes.back(), std::uint32_t(word));
+    }
+
+    void barSetToItsPositionSendsNothing() {
+        AlarmSet set;
+        set.mixer.volumes.clear();
+        MainForm->ui->VolumeControlL->setValue(MainForm->ui->VolumeControlL->value());
+        QVERIFY(set.mixer.volumes.empty());
+        MainForm->ui->VolumeControlL->setValue(99); // beyond the bar's end: stops at 65
+        QCOMPARE(MainForm->ui->VolumeControlL->value(), 65);
+        QCOMPARE(set.mixer.volumes.size(), size_t(1));
+    }
+
+    void idleTicksDoNotRepaint() {
+        AlarmSet set;
+        set.TickAt(14, 10, 0, 5);
+        QCoreApplication::processEvents();
+        PaintCounter paints;
+        for (QWidget* w : MainForm->findChildren<QWidget*>())
+            w->installEventFilter(&paints);
+        MainForm->installEventFilter(&paints);
+        for (int ms = 100; ms < 1000; ms += 100) {
+            set.TickAt(14, 10, 0, 5, ms);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(paints.count, 0);
+        set.TickAt(14, 10, 0, 6);
+        QCoreApplication::processEvents();
+        QVERIFY(paints.count > 0); // the clock's second changed: the label is redrawn
+    }
+
+    void closingMovesThePlayerWindow() {
+        AlarmSet set;
+        MainForm->close();
+        QCOMPARE(set.windows.calls, QStringList{"move WinPlay3 200 200"});
+        QCOMPARE(set.launcher.stops, 0); // the player keeps running
+    }
+};
+
+QTEST_MAIN(TestClockPlayer)
+#include "test_clock_player.moc"

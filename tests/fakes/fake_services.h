@@ -136,5 +136,7 @@ struct WindowSet {
         WriteProgramFile("REVEILLO.INI", "[Reveillo v1.0]\r\nWinplay3Location=" + player.toUtf8() +
                                              "\r\n");
     }
+    // Release notes beside the program, so that start-up reports no missing file.
+    void WriteReadme() { WriteProgramFile("README.RTF", "{\\rtf1 Release notes}"); }
     void Create() { CreateWindowSet(services); }
 };

@@ -35,6 +35,7 @@ struct AlarmSet : WindowSet {
 
     AlarmSet() {
         WritePlayerSettings(player);
+        WriteReadme();
         Create();
         messages.shown.clear();
     }

@@ -47,6 +47,7 @@ private slots:
     void startState() {
         WindowSet set;
         set.WritePlayerSettings();
+        set.WriteReadme();
         set.Create();
         Ui::TMainForm* ui = MainForm->ui.get();
         QCOMPARE(ui->CurrentTime->text(), QString("Initializing..."));
@@ -74,6 +75,7 @@ private slots:
     void windowFrames() {
         WindowSet set;
         set.WritePlayerSettings();
+        set.WriteReadme();
         set.Create();
         const Qt::WindowFlags main = MainForm->windowFlags();
         QVERIFY(main & Qt::WindowMinimizeButtonHint);
@@ -120,6 +122,7 @@ private slots:
         Touch(music.filePath("song.mp3"));
         WindowSet set;
         set.WritePlayerSettings();
+        set.WriteReadme();
         set.Create();
         Ui::TMainForm* ui = MainForm->ui.get();
         ui->DirectoryListBox1->SetDirectory(music.path());
@@ -142,6 +145,7 @@ private slots:
     void rulesRunWhileMainWindowIsDisabled() {
         WindowSet set;
         set.WritePlayerSettings();
+        set.WriteReadme();
         set.Create();
         MainForm->ui->Setup->click();
         QVERIFY(!MainForm->isEnabled());
@@ -154,6 +158,7 @@ private slots:
     void protocol() {
         WindowSet set;
         set.WritePlayerSettings();
+        set.WriteReadme();
         set.Create();
         Ui::TMainForm* ui = MainForm->ui.get();
 
@@ -199,6 +204,7 @@ private slots:
     void secondaryWindowReappearsWhereItWasLeft() {
         WindowSet set;
         set.WritePlayerSettings();
+        set.WriteReadme();
         set.Create();
         MainForm->ui->AboutBoxButton->click();
         AboutBox->move(37, 41);
@@ -211,6 +217,7 @@ private slots:
     void closingTheMainWindowIsAlwaysAllowed() {
         WindowSet set;
         set.WritePlayerSettings();
+        set.WriteReadme();
         set.Create();
         MainForm->ui->AboutBoxButton->click();
         QVERIFY(MainForm->close());
@@ -243,6 +250,7 @@ private slots:
         QVERIFY(QDir(music.path()).mkdir("sub"));
         WindowSet set;
         set.WritePlayerSettings();
+        set.WriteReadme();
         set.Create();
         Ui::TMainForm* ui = MainForm->ui.get();
         QSignalSpy changed(ui->FileListBox, &TFileListBox::Changed);
@@ -275,6 +283,7 @@ private slots:
         QVERIFY(QDir(music.path()).mkpath("singles"));
         WindowSet set;
         set.WritePlayerSettings();
+        set.WriteReadme();
         set.Create();
         TDirectoryListBox* dirs = MainForm->ui->DirectoryListBox1;
         dirs->SetDirectory(music.path());

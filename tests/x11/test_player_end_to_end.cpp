@@ -1,0 +1,95 @@
+// The main window driving a real player process (the tests' stand-in) and
+// its real X11 window: launch with the exact arguments, Stop, and closing
+// Reveillo, with no window manager running.
+#include "fakes/fake_services.h"
+#include "platform/posix_player_launcher.h"
+#include "platform/x11_player_windows.h"
+#include "support/standin.h"
+#include "ui/rv_main.h"
+#include "ui/rv_setup.h"
+#include "ui_rv_main.h"
+#include "ui_rv_setup.h"
+
+#include <QTest>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+// The position and size of the first root child titled "WinPlay3", if any.
+std::optional<QRect> PlayerWindow() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return std::nullopt;
+    std::optional<QRect> found;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) && QByteArray(name) == "WinPlay3") {
+            XWindowAttributes a{};
+            XGetWindowAttributes(display, children[i], &a);
+            found = QRect(a.x, a.y, a.width, a.height);
+        }
+        XFree(name);
+    }
+    XFree(children);
+    XCloseDisplay(display);
+    return found;
+}
+
+struct RealPlayerSet : WindowSet {
+    PosixPlayerLauncher realLauncher;
+    X11PlayerWindows realWindows;
+    QTemporaryDir work;
+    QString out = work.filePath("out.txt");
+
+    RealPlayerSet() {
+        services.launcher = &realLauncher;
+        services.windows = &realWindows;
+        qputenv("RV_STANDIN_OUT", out.toUtf8());
+        qputenv("RV_STANDIN_WINDOW", "1");
+        qputenv("RV_STANDIN_SECONDS", "30");
+        WritePlayerSettings(QString::fromStdString(StandinPlayerPath()));
+        WriteReadme();
+        Create();
+    }
+    ~RealPlayerSet() { realLauncher.StopAll(); }
+};
+
+} // namespace
+
+class TestPlayerEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void launchThenStop() {
+        RealPlayerSet set;
+        const QString song = set.work.filePath("it's a \"song\" $(x) & more.mp3");
+        QFile(song).open(QIODevice::WriteOnly);
+        MainForm->LaunchPlayer(song);
+        QTRY_VERIFY_WITH_TIMEOUT(PlayerWindow().has_value(), 10000);
+        QCOMPARE(StandinLines(set.out),
+                 StandinRecord({QString::fromStdString(StandinPlayerPath()), song}));
+        MainForm->ui->Stop->click();
+        QTRY_VERIFY_WITH_TIMEOUT(StandinLines(set.out).contains("closed"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!PlayerWindow().has_value(), 10000);
+        QCOMPARE(set.messages.Texts(), QStringList());
+    }
+
+    void closingReveilloMovesThePlayerWindow() {
+        RealPlayerSet set;
+        const QString song = set.work.filePath("song.mp3");
+        QFile(song).open(QIODevice::WriteOnly);
+        MainForm->LaunchPlayer(song);
+        QTRY_VERIFY_WITH_TIMEOUT(PlayerWindow().has_value(), 10000);
+        const QRect before = *PlayerWindow();
+        MainForm->close();
+        QTRY_COMPARE_WITH_TIMEOUT(PlayerWindow()->topLeft(), QPoint(200, 200), 10000);
+        QCOMPARE(PlayerWindow()->size(), before.size());
+        QVERIFY(!StandinLines(set.out).contains("closed")); // still running
+    }
+};
+
+QTEST_MAIN(TestPlayerEndToEnd)
+#include "test_player_end_to_end.moc"

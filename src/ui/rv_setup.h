@@ -17,7 +17,7 @@ struct Services;
 // start-minimized option. Its controls are the live settings.
 class Tsetupform : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Tsetupform(Services& services);
     ~Tsetupform() override;
 
@@ -35,15 +35,39 @@ public:
     // A spin box's text as a whole number; 0 while it is not one.
     static int SpinValue(const QSpinBox* box);
 
-    void FormCreate();
-    void BitBtn2Click(); // OK
+    // The setup window's playlist dialog, shared by the seven day rows, and
+    // the player's dialog.
+    FileDialog PlaylistBrowse;
+    FileDialog WinplayFindDialog;
 
-protected:
+    // The settings file "REVEILLO.INI" beside the program into the controls
+    // of this window and the main window, and back.
+    void LoadSettings();
+    void SaveSettings();
+
+    void FormCreate();
+    void BitBtn1Click();      // SAVE
+    void BitBtn2Click();      // OK
+    void CancelButtonClick(); // Undo
+    void MondayBrowseButtonClick();
+    void ThuesdayBrowseClick();
+    void WednesdayBrowseButtonClick();
+    void ThursdayBrowsebuttonClick();
+    void FridayBrowsebuttonClick();
+    void SaterdayBrowseButtonClick();
+    void SundayBrowsebuttonClick();
+    void Winplay3BrowseClick();
+
+  protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
+    void SetUpControls();
+    void ConnectHandlers();
     void LeaveWithoutSaving();
+    void BrowseInto(FileDialog& dialog, QLineEdit* edit);
+    QString SettingsPath() const;
 
     Services& services_;
 };

@@ -1,0 +1,316 @@
+// The settings file "REVEILLO.INI": what a load puts into the controls, what a
+// save writes, and a save that fails.
+#include "fakes/fake_services.h"
+#include "setup_controls.h"
+
+#include "core/profile_file.h"
+#include "core/volume.h"
+#include "core/whole_file.h"
+#include "ui/app_title.h"
+
+#include <QDir>
+#include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(std::vector<std::uint32_t>)
+
+namespace {
+
+QByteArray ReadIni(WindowSet& set) {
+    QFile file(set.programDir.filePath("REVEILLO.INI"));
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+// Creates the windows, with release notes so that the about window reports nothing.
+void Start(WindowSet& set) {
+    set.WriteProgramFile("README.RTF", "{\\rtf1 Notes}");
+    set.Create();
+}
+
+// The directory list's starting directory, as it shows it.
+QString StartDirectory() {
+    return QDir::cleanPath(QDir::currentPath());
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+  private slots:
+    void noFileGivesEveryDefault() {
+        WindowSet set;
+        Start(set);
+        for (const SettingsKey& k : AllKeys(StartDirectory())) {
+            const QString expected =
+                k.control == "DirectoryListBox1" ? StartDirectory() : k.initial;
+            QCOMPARE(ValueOf(k.control), expected);
+        }
+        QCOMPARE(setupform->PlaylistBrowse.initialDir, QString());
+        QVERIFY(set.mixer.volumes.empty()); // the bars did not move
+        QVERIFY(setupform->isVisible());
+        QVERIFY(!MainForm->isEnabled());
+        QVERIFY(!setupform->isMinimized() && !MainForm->isMinimized());
+        QVERIFY(set.messages.shown.empty());
+    }
+
+    void loadsEveryKeyIntoItsControl() {
+        WindowSet set;
+        const std::vector<SettingsKey> keys = AllKeys(set.cacheDir.path());
+        set.WriteProgramFile("REVEILLO.INI", FileOf(keys));
+        Start(set);
+        for (const SettingsKey& k : keys)
+            QVERIFY2(ValueOf(k.control) == k.value, qPrintable(k.key + ": " + ValueOf(k.control)));
+        QCOMPARE(setupform->PlaylistBrowse.initialDir, QString("/music/lists/"));
+        // A player path is set: the setup window stays hidden.
+        QVERIFY(!setupform->isVisible());
+        QVERIFY(MainForm->isEnabled());
+    }
+
+    void loadsOneValue_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("expected");
+        const auto add = [](const char* name, const QByteArray& ini, const char* control,
+                            const char* expected) {
+            QTest::newRow(name) << ini << QString(control) << QString::fromUtf8(expected);
+        };
+        const QByteArray time = "[Alarms Time]\r\n";
+        const QByteArray enabled = "[Alarms Enabled]\r\n";
+        const QByteArray last = "[LastTimeInfos]\r\n";
+        add("hour above range", time + "Monday Hour=30", "MondayH", "23");
+        add("hour below range", time + "Monday Hour=-4", "MondayH", "0");
+        add("hour not a number", time + "Monday Hour=abc", "MondayH", "12");
+        add("hour half a number", time + "Monday Hour=7abc", "MondayH", "12");
+        add("minutes above range", time + "Monday Mins=75", "MondayMIN", "59");
+        add("minutes not a number", time + "Sunday Mins=x", "SundayMin", "0");
+        add("enabled 2", enabled + "MondayEnabled=2", "MondayOn", "1");
+        add("enabled yes", enabled + "MondayEnabled=yes", "MondayOn", "0");
+        add("enabled 0", enabled + "SundayEnabled=0", "SundayON", "0");
+        add("volume above range", last + "Volume Bar L=100", "VolumeControlL", "65");
+        add("volume below range", last + "Volume Bar R=-5", "VolumeControlR", "0");
+        add("start minimized", last + "start minimized=1", "StartMinimized", "1");
+        add("names in other case", QByteArray("[ALARMS time]\r\nthuesday HOUR=7"), "ThuesdayH",
+            "7");
+        add("blanks around names and value", QByteArray("[ Alarms Time ]\r\n\tFriday Hour \t= 6 "),
+            "FridayH", "6");
+        add("quoted value with blanks inside",
+            QByteArray("[Playlists]\r\nSaterdayPlaylist = \" /m/a b.m3u \" "), "SaterdayPlaylist",
+            " /m/a b.m3u ");
+        add("value holding =", QByteArray("[Reveillo v1.0]\nWinplay3Location=/opt/a=b/wp"),
+            "Winplay3Location", "/opt/a=b/wp");
+        add("UTF-8 path, LF line ends",
+            QByteArray("[Playlists]\nMondayPlaylist=/música/réveil.m3u\n"), "MondayPlaylist",
+            "/música/réveil.m3u");
+        add("second section of a name is not read",
+            QByteArray("[Alarms Time]\r\nx=1\r\n[Alarms Time]\r\nMonday Hour=5"), "MondayH", "12");
+    }
+    void loadsOneValue() {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, control);
+        QFETCH(QString, expected);
+        WindowSet set;
+        set.WriteProgramFile("REVEILLO.INI", ini);
+        Start(set);
+        QCOMPARE(ValueOf(control), expected);
+    }
+
+    void lastPlaylistDir_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("existing directory") << "cache" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("no longer there") << "/no/such/directory/here" << false;
+        QTest::newRow("a file, not a directory") << "file" << false;
+    }
+    void lastPlaylistDir() {
+        QFETCH(QString, stored);
+        QFETCH(bool, moves);
+        WindowSet set;
+        if (stored == "cache")
+            stored = set.cacheDir.path();
+        if (stored == "file")
+            stored = set.programDir.filePath("README.RTF");
+        set.WriteProgramFile("REVEILLO.INI",
+                             "[LastTimeInfos]\r\nLastPlaylistDir=" + stored.toUtf8() + "\r\n");
+        Start(set);
+        QCOMPARE(ValueOf("DirectoryListBox1"), moves ? stored : StartDirectory());
+    }
+
+    // Left before right, and the volume handler only for a bar that moves.
+    void volumeBarsSetTheOutputVolume_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<std::vector<std::uint32_t>>("volumes");
+        QTest::newRow("both move")
+            << QByteArray("Volume Bar L=100\r\nVolume Bar R=20")
+            << std::vector<std::uint32_t>{VolumeWord(65, 35), VolumeWord(65, 20)};
+        QTest::newRow("right only") << QByteArray("Volume Bar L=35\r\nVolume Bar R=0")
+                                    << std::vector<std::uint32_t>{VolumeWord(35, 0)};
+        QTest::newRow("neither moves")
+            << QByteArray("Volume Bar R=35") << std::vector<std::uint32_t>{};
+    }
+    void volumeBarsSetTheOutputVolume() {
+        QFETCH(QByteArray, ini);
+        QFETCH(std::vector<std::uint32_t>, volumes);
+        WindowSet set;
+        set.WriteProgramFile("REVEILLO.INI", "[LastTimeInfos]\r\n" + ini + "\r\n");
+        Start(set);
+        QCOMPARE(set.mixer.volumes, volumes);
+    }
+
+    void saveWritesEveryKeyInOrder() {
+        WindowSet set;
+        Start(set);
+        const std::vector<SettingsKey> keys = AllKeys(set.cacheDir.path());
+        for (const SettingsKey& k : keys)
+            SetValueOf(k.control, k.value);
+        setupform->ui->BitBtn1->click();
+        QCOMPARE(ReadIni(set), FileOf(keys));
+        QVERIFY(set.messages.shown.empty());
+    }
+
+    void saveWritesWhatTheControlsHold() {
+        WindowSet set;
+        set.WriteProgramFile("REVEILLO.INI", "[LastTimeInfos]\r\nVolume Bar L=100\r\n");
+        Start(set);
+        setupform->ui->Winplay3Location->setText("/bin/true");
+        // An emptied spin box is written as 0.
+        setupform->ui->SundayH->findChild<QLineEdit*>()->clear();
+        setupform->ui->BitBtn1->click();
+        const ProfileFile saved = ProfileFile::FromText(ReadIni(set).toStdString());
+        QCOMPARE(saved.ReadValue("LastTimeInfos", "Volume Bar L"),
+                 std::optional<std::string>("65"));
+        QCOMPARE(saved.ReadValue("Alarms Time", "Sunday Hour"), std::optional<std::string>("0"));
+        QCOMPARE(saved.ReadValue("Alarms Time", "Monday Hour"), std::optional<std::string>("12"));
+        QCOMPARE(saved.ReadValue("LastTimeInfos", "LastPlaylistDir"),
+                 std::optional<std::string>(StartDirectory().toStdString()));
+    }
+
+    void saveKeepsLinesAddedByHand() {
+        WindowSet set;
+        const QByteArray byHand = ";my alarm clock\r\n"
+                                  "[REVEILLO V1.0]\r\n"
+                                  "winplay3location = /old/player\r\n"
+                                  "MyKey=mine\r\n"
+                                  "\r\n"
+                                  "[Mine]\r\n"
+                                  "x = 1\r\n"
+                                  "# not a comment\r\n"
+                                  "\r\n"
+                                  "[Playlists]\r\n"
+                                  "ThuesdayPlaylist=/t.m3u\r\n";
+        set.WriteProgramFile("REVEILLO.INI", byHand);
+        Start(set);
+        setupform->ui->Winplay3Location->setText("/bin/true");
+        setupform->ui->BitBtn1->click();
+        const QByteArray text = ReadIni(set);
+        QVERIFY2(text.startsWith(";my alarm clock\r\n"
+                                 "[REVEILLO V1.0]\r\n"
+                                 "winplay3location=/bin/true\r\n"
+                                 "MyKey=mine\r\n"
+                                 "\r\n"
+                                 "[Mine]\r\n"
+                                 "x = 1\r\n"
+                                 "# not a comment\r\n"
+                                 "\r\n"
+                                 "[Playlists]\r\n"
+                                 "ThuesdayPlaylist=/t.m3u\r\n"
+                                 "MondayPlaylist=\r\n"),
+                 text.constData());
+        // Every key of the table is there, the removed ones written again.
+        const ProfileFile saved = ProfileFile::FromText(text.toStdString());
+        for (const SettingsKey& k : AllKeys(StartDirectory()))
+            QVERIFY2(saved.ReadValue(k.section.toStdString(), k.key.toStdString()),
+                     qPrintable(k.key));
+        QCOMPARE(text.count("[Playlists]"), 1);
+    }
+
+    void lastPlaylistOpen_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a playlist was opened") << "/from/file/"
+                                               << "/music/wake/WAKE.M3U"
+                                               << "/music/wake/";
+        QTest::newRow("none opened: the loaded directory") << "/from/file/"
+                                                           << ""
+                                                           << "/from/file/";
+        QTest::newRow("none opened, none stored") << ""
+                                                  << ""
+                                                  << "";
+    }
+    void lastPlaylistOpen() {
+        QFETCH(QString, stored);
+        QFETCH(QString, opened);
+        QFETCH(QString, written);
+        WindowSet set;
+        set.WriteProgramFile("REVEILLO.INI", "[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n"
+                                             "[LastTimeInfos]\r\nLastPlaylistOpen=" +
+                                                 stored.toUtf8() + "\r\n");
+        Start(set);
+        QCOMPARE(MainForm->OpenListDialog.initialDir, stored);
+        QCOMPARE(setupform->PlaylistBrowse.initialDir, stored);
+        MainForm->OpenListDialog.fileName = opened; // as the playlist's Open leaves it
+        MainForm->SetupClick();
+        setupform->ui->BitBtn1->click();
+        const ProfileFile saved = ProfileFile::FromText(ReadIni(set).toStdString());
+        QCOMPARE(saved.ReadValue("LastTimeInfos", "LastPlaylistOpen"),
+                 std::optional<std::string>(written.toStdString()));
+    }
+
+    // The file name is built at each load and save: a file changed by hand
+    // between two operations is seen.
+    void undoReadsTheFileAsItIsNow() {
+        WindowSet set;
+        set.WritePlayerSettings();
+        Start(set);
+        set.WriteProgramFile("REVEILLO.INI", "[Alarms Time]\r\nMonday Hour=5\r\n");
+        setupform->ui->CancelButton->click();
+        QCOMPARE(ValueOf("MondayH"), QString("5"));
+        QCOMPARE(ValueOf("Winplay3Location"), QString());
+    }
+
+    void failedSaveLeavesTheOldFile_data() {
+        QTest::addColumn<bool>("readOnlyDirectory");
+        QTest::newRow("read-only directory") << true;
+        QTest::newRow("temporary name taken by a directory") << false;
+    }
+    void failedSaveLeavesTheOldFile() {
+        QFETCH(bool, readOnlyDirectory);
+        if (readOnlyDirectory && ::geteuid() == 0)
+            QSKIP("running as root: a read-only directory does not stop writes");
+        WindowSet set;
+        const QByteArray old = "[Reveillo v1.0]\r\nWinplay3Location=/old/player\r\n;mine\r\n";
+        set.WriteProgramFile("REVEILLO.INI", old);
+        const QString path = set.programDir.filePath("REVEILLO.INI");
+        Start(set);
+        MainForm->SetupClick();
+        setupform->ui->MondayH->setValue(7);
+        const QByteArray dir = QFile::encodeName(set.programDir.path());
+        if (readOnlyDirectory)
+            QCOMPARE(::chmod(dir.constData(), 0555), 0);
+        else
+            QVERIFY(QDir().mkdir(QFile::decodeName(QByteArray::fromStdString(
+                TemporaryNameFor(QFile::encodeName(path).toStdString())))));
+
+        setupform->ui->BitBtn1->click();
+        ::chmod(dir.constData(), 0755);
+
+        QCOMPARE(set.messages.shown.size(), std::size_t{1});
+        QCOMPARE(set.messages.shown[0].caption, AppTitle());
+        QCOMPARE(set.messages.shown[0].text, "Unable to write to " + path + ".");
+        QCOMPARE(set.messages.shown[0].flags, unsigned{MbIconStop | MbOk});
+        QCOMPARE(ReadIni(set), old);
+        QVERIFY(setupform->isVisible());
+        QVERIFY(!MainForm->isEnabled());
+        // OK still leaves.
+        setupform->ui->BitBtn2->click();
+        QVERIFY(!setupform->isVisible());
+        QVERIFY(MainForm->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "test_settings.moc"

@@ -11,7 +11,7 @@ struct Services;
 // The about window: Reveillo's release notes and credits.
 class TAboutBox : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TAboutBox(Services& services);
     ~TAboutBox() override;
 
@@ -20,6 +20,8 @@ public:
     void FormCreate();
     void OKButtonClick();
 
-private:
+  private:
+    void SetUpRichEdit();
+
     Services& services_;
 };

@@ -1,0 +1,182 @@
+#include "fakes/fake_services.h"
+
+#include "ui/about_text.h"
+#include "ui/rv_about.h"
+#include "ui/rv_main.h"
+#include "ui_rv_about.h"
+#include "ui_rv_main.h"
+
+#include <QDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// The character format of the first fragment that holds `text`, or an
+// invalid format when no fragment does.
+QTextCharFormat FormatOf(const QTextDocument* document, const QString& text) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().text().contains(text))
+                return it.fragment().charFormat();
+        }
+    }
+    return {};
+}
+
+QString BuiltInPlainText() {
+    QTextDocument document;
+    document.setHtml(BuiltInAboutText());
+    return document.toPlainText();
+}
+
+} // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowSet> set_;
+
+    Ui::TAboutBox& About() const { return *AboutBox->ui; }
+    QString ReadmePath() const { return set_->programDir.path() + "/README.RTF"; }
+    void Start(const QByteArray* readme) {
+        set_ = std::make_unique<WindowSet>();
+        set_->WritePlayerSettings();
+        if (readme)
+            set_->WriteProgramFile("README.RTF", *readme);
+        set_->Create();
+    }
+
+  private slots:
+    void cleanup() { set_.reset(); }
+
+    // Before anything is read the window holds its own notes: a dated,
+    // numbered list and the credits.
+    void builtInText() {
+        WindowSet set;
+        set.WritePlayerSettings();
+        TAboutBox box(set.services);
+        const QString html = box.ui->RichEdit1->toHtml();
+        QVERIFY(html.contains("<ol"));
+        const QString text = box.ui->RichEdit1->toPlainText();
+        QVERIFY(text.contains("Reveillo 1.0"));
+        QVERIFY(text.contains("2026"));
+        QVERIFY(text.contains("Credits"));
+    }
+
+    // A plain-text README is shown as it stands: markup characters are text.
+    void plainTextReadme() {
+        const QByteArray readme = "Reveillo notes\r\n<b>not bold</b> & more\r\n";
+        Start(&readme);
+        QVERIFY(set_->messages.shown.empty());
+        const QTextDocument* document = About().RichEdit1->document();
+        QCOMPARE(document->toPlainText(), QString("Reveillo notes\n<b>not bold</b> & more"));
+        QVERIFY(!FormatOf(document, "not bold").font().bold());
+    }
+
+    // An RTF README is shown with its formatting and replaces the built-in text.
+    void rtfReadme() {
+        const QByteArray readme = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"
+                                  "{\\b Heading}\\par Plain {\\i slanted} caf\\'e9\\par}";
+        Start(&readme);
+        QVERIFY(set_->messages.shown.empty());
+        const QTextDocument* document = About().RichEdit1->document();
+        QCOMPARE(document->toPlainText(), QString::fromUtf8("Heading\nPlain slanted café"));
+        QVERIFY(FormatOf(document, "Heading").font().bold());
+        QVERIFY(!FormatOf(document, "Heading").font().italic());
+        QVERIFY(FormatOf(document, "slanted").font().italic());
+        QVERIFY(!FormatOf(document, "Plain").font().bold());
+    }
+
+    // The README that ships with the program reads as rich text: bold headings.
+    void shippedReadme() {
+        QFile shipped(QDir::cleanPath(QStringLiteral(RV_TEST_DATA_DIR "/../../README.RTF")));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray readme = shipped.readAll();
+        Start(&readme);
+        QVERIFY(set_->messages.shown.empty());
+        const QTextDocument* document = About().RichEdit1->document();
+        QVERIFY(!document->toPlainText().contains("\\rtf"));
+        QVERIFY(FormatOf(document, "Picking a player").font().bold());
+        QVERIFY(document->toPlainText() != BuiltInPlainText());
+    }
+
+    // No readable README: one error naming the full path, and the built-in
+    // text stays.
+    void unreadableReadme_data() {
+        QTest::addColumn<bool>("directory"); // README.RTF is a directory
+        QTest::newRow("missing") << false;
+        QTest::newRow("a directory") << true;
+    }
+    void unreadableReadme() {
+        QFETCH(bool, directory);
+        set_ = std::make_unique<WindowSet>();
+        set_->WritePlayerSettings();
+        if (directory)
+            QVERIFY(QDir(set_->programDir.path()).mkdir("README.RTF"));
+        set_->Create();
+        QCOMPARE(set_->messages.shown.size(), std::size_t(1));
+        const ShownMessage& error = set_->messages.shown.front();
+        QCOMPARE(error.caption, QString("Reveillo v1.0"));
+        QCOMPARE(error.text, "Cannot open file " + ReadmePath() + ".");
+        QCOMPARE(error.flags, unsigned(MbIconStop | MbOk));
+        QCOMPARE(About().RichEdit1->toPlainText(), BuiltInPlainText());
+        QVERIFY(MainForm->isVisible()); // start-up went on
+    }
+
+    // Enter hides the window through OK, from the text box as from the
+    // button; the main window stays enabled throughout.
+    void enterHides_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return in the text") << "RichEdit1" << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter in the text") << "RichEdit1" << int(Qt::Key_Enter);
+        QTest::newRow("Return on OK") << "OKButton" << int(Qt::Key_Return);
+    }
+    void enterHides() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        const QByteArray readme = "Notes";
+        Start(&readme);
+        QTest::mouseClick(MainForm->ui->AboutBoxButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(AboutBox));
+        QVERIFY(MainForm->isEnabled());
+        auto* target = AboutBox->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key));
+        QVERIFY(!AboutBox->isVisible());
+        QVERIFY(MainForm->isEnabled());
+        QCOMPARE(About().RichEdit1->toPlainText(), QString("Notes")); // Enter typed nothing
+    }
+
+    // OK and the close box hide the window; INFO shows the same window again.
+    void leaveAndReturn_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("OK") << false;
+        QTest::newRow("close box") << true;
+    }
+    void leaveAndReturn() {
+        QFETCH(bool, closeBox);
+        const QByteArray readme = "Notes";
+        Start(&readme);
+        TAboutBox* const window = AboutBox;
+        MainForm->AboutBoxButtonClick();
+        QVERIFY(AboutBox->isVisible());
+        if (closeBox)
+            AboutBox->close();
+        else
+            QTest::mouseClick(About().OKButton, Qt::LeftButton);
+        QVERIFY(!AboutBox->isVisible());
+        QVERIFY(MainForm->isEnabled());
+        MainForm->AboutBoxButtonClick();
+        QVERIFY(AboutBox->isVisible());
+        QCOMPARE(AboutBox, window);
+        QCOMPARE(About().RichEdit1->toPlainText(), QString("Notes"));
+    }
+};
+
+QTEST_MAIN(TestAbout)
+#include "test_about.moc"

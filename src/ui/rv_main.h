@@ -63,6 +63,16 @@ public:
     void PlaynowbuttonClick();
     QString LongName(const QString& path);
 
+private:
+    // The playlist's shared steps.
+    void ShowPlaylistCount();
+    void ShowPlaylistTotal();
+    void ClearPlaylist();
+    bool AppendOpenedEntry(const std::string& path, const std::string& line);
+    std::string ShortNameLine(qsizetype index);
+    void WritePlaylist(const QString& fileName);
+    QString TemporaryPlaylist() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,0 +1,174 @@
+// Cost of the playlist's file work on the real main window with stand-in services:
+// - Open of a 1,000-line playlist (every line probed for its time and tag, its long name
+//   looked up, both lists and panel 1 updated) against 1,000 bare open/read/close calls on
+//   the same files, the floor any probe needs;
+// - Save As of those 1,000 entries;
+// - Shuffle Play of 10,000 entries against writing its file, and the shuffle alone.
+#include "../tests/fakes/fake_services.h"
+
+#include "core/m3u.h"
+#include "core/shuffle.h"
+#include "ui/rv_main.h"
+#include "ui/rv_setup.h"
+#include "ui_rv_main.h"
+#include "ui_rv_setup.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <array>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int OpenCount = 1000;
+constexpr int ShuffleCount = 10000;
+constexpr qint64 AudioSize = 16000; // one second at 128 kbit/s
+
+QByteArray TagBytes() {
+    QByteArray block = "TAG";
+    for (const char* text : {"Title", "Artist", "Album"})
+        block += QByteArray(text).leftJustified(30, ' ');
+    return block + "2001" + QByteArray(30, ' ') + '\x11';
+}
+
+// The window set, a directory of 1,000 small tagged files, a playlist of them and one of
+// 10,000 lines that names each of them ten times.
+struct Fixture {
+    WindowSet set;
+    QTemporaryDir music;
+    std::vector<std::string> files;
+
+    Fixture() {
+        set.WritePlayerSettings("/bin/true");
+        set.Create();
+        setupform->ui->Winplay3Location->setText("/bin/true");
+        set.messages.shown.clear(); // start-up's own messages (no README.RTF here)
+        QByteArray audio(AudioSize, '\x55');
+        audio.replace(0, 3, "\xFF\xFB\x90");
+        const QByteArray bytes = audio + TagBytes();
+        for (int i = 0; i < OpenCount; ++i) {
+            const QString path = music.filePath(QStringLiteral("track %1.mp3").arg(i));
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+            files.push_back(QFile::encodeName(path).toStdString());
+        }
+        WriteWholeFile(PlaylistOf(OpenCount), FormatM3u(files));
+        std::vector<std::string> lines;
+        for (int i = 0; i < ShuffleCount; ++i)
+            lines.push_back(files[static_cast<std::size_t>(i % OpenCount)]);
+        WriteWholeFile(PlaylistOf(ShuffleCount), FormatM3u(lines));
+    }
+
+    std::string PlaylistOf(int count) const {
+        return music.filePath(QStringLiteral("%1.m3u").arg(count)).toStdString();
+    }
+    void Open(int count) {
+        set.dialogs.answers.push_back(QString::fromStdString(PlaylistOf(count)));
+        MainForm->OpenButtonClick();
+    }
+};
+
+Fixture& Files() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_OpenPlaylist1000(benchmark::State& state) {
+    Fixture& f = Files();
+    for (auto _ : state)
+        f.Open(OpenCount);
+    if (MainForm->PlaylistCount != OpenCount || MainForm->PlaylistSeconds != OpenCount ||
+        MainForm->ui->ListBox->item(0)->text() != "Title - by - Artist" ||
+        !f.set.messages.shown.empty())
+        state.SkipWithError("Open gave a wrong playlist");
+    state.SetItemsProcessed(state.iterations() * OpenCount);
+}
+
+void BM_BareOpenReadClose1000(benchmark::State& state) {
+    Fixture& f = Files();
+    std::array<char, 3> header{};
+    for (auto _ : state) {
+        for (int i = 0; i < OpenCount; ++i) {
+            const int fd = ::open(f.files[i].c_str(), O_RDONLY | O_CLOEXEC);
+            benchmark::DoNotOptimize(::read(fd, header.data(), header.size()));
+            ::close(fd);
+        }
+    }
+    if (header[0] != '\xFF')
+        state.SkipWithError("the bare reads gave a wrong answer");
+    state.SetItemsProcessed(state.iterations() * OpenCount);
+}
+
+void BM_SaveAs1000(benchmark::State& state) {
+    Fixture& f = Files();
+    f.Open(OpenCount);
+    const QString saved = f.music.filePath("saved.m3u");
+    for (auto _ : state) {
+        f.set.dialogs.answers.push_back(saved);
+        MainForm->SaveAsButtonClick();
+    }
+    qint64 expected = 0;
+    for (const std::string& file : f.files)
+        expected += static_cast<qint64>(file.size()) + 2;
+    if (QFileInfo(saved).size() != expected)
+        state.SkipWithError("Save As wrote a wrong file");
+    state.SetItemsProcessed(state.iterations() * OpenCount);
+}
+
+void BM_ShufflePlay10000(benchmark::State& state) {
+    Fixture& f = Files();
+    f.Open(ShuffleCount);
+    f.set.launcher.started.clear();
+    for (auto _ : state)
+        MainForm->ShufflePlayButtonClick();
+    if (static_cast<benchmark::IterationCount>(f.set.launcher.started.size()) !=
+            state.iterations() ||
+        MainForm->ui->PlaylistGauge->value() != ShuffleCount)
+        state.SkipWithError("Shuffle Play did not finish");
+    state.SetItemsProcessed(state.iterations() * ShuffleCount);
+}
+
+// Writing the same 10,000 lines, in playlist order, without shuffling.
+void BM_WriteFile10000(benchmark::State& state) {
+    Fixture& f = Files();
+    const std::string text = ReadWholeFile(f.PlaylistOf(ShuffleCount));
+    const std::string target = f.music.filePath("written.m3u").toStdString();
+    for (auto _ : state)
+        WriteWholeFile(target, text);
+    state.SetItemsProcessed(state.iterations() * ShuffleCount);
+}
+
+// The shuffle alone: a fresh engine and the order of 10,000 entries.
+void BM_ShuffleOrder10000(benchmark::State& state) {
+    for (auto _ : state) {
+        std::mt19937_64 engine = FreshShuffleEngine();
+        benchmark::DoNotOptimize(ShuffledOrder(ShuffleCount, engine));
+    }
+    state.SetItemsProcessed(state.iterations() * ShuffleCount);
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenPlaylist1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareOpenReadClose1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAs1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShufflePlay10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFile10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShuffleOrder10000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DestroyWindowSet();
+    return 0;
+}

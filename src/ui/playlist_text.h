@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/rv_id3.h"
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The texts the playlist shows: display names, status bar panels and the message about
+// playlist lines that could not be read. A null tag means the file has none.
+
+// Text of a tag field: valid UTF-8 as it stands, any other byte as Windows-1252.
+QString TagText(const std::string& field);
+
+// Panel 0: "N file(s) in playlist".
+QString CountText(std::int32_t count);
+
+// Panel 1: the total as MM:SS, minutes not wrapped at 60.
+QString TotalText(std::int32_t seconds);
+
+// Display name of an entry added from the browser: "Title" by Artist, else the file name.
+QString AddedDisplayName(const TTagRecord* tag, const QString& fullPath);
+
+// Display name of an entry read from a playlist file: Title - by - Artist, else the file-name
+// part of the line as the playlist spells it.
+QString OpenedDisplayName(const TTagRecord* tag, const std::string& line);
+
+// Panel 2 for the browser's selected file, from its tag and its probe.
+QString FileInformationText(const TTagRecord* tag, const TMp3Info& info);
+
+// The message after Open skipped lines: how many, and the first few as written.
+QString SkippedLinesText(const QString& playlist, const std::vector<std::string>& lines);

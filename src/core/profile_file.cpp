@@ -184,6 +184,8 @@ void ProfileFile::InsertLine(std::size_t at, std::string text) {
 void ProfileFile::AppendSection(std::string_view section, std::string keyLine) {
     if (!lines_.empty() && !IsBlank(lines_.back()))
         InsertLine(lines_.size(), "");
-    InsertLine(lines_.size(), "[" + std::string(section) + "]");
+    std::string header(1, '[');
+    header.append(section).push_back(']');
+    InsertLine(lines_.size(), std::move(header));
     InsertLine(lines_.size(), std::move(keyLine));
 }

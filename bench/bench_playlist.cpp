@@ -4,7 +4,7 @@
 //   the same files, the floor any probe needs;
 // - Save As of those 1,000 entries;
 // - Shuffle Play of 10,000 entries against writing its file, and the shuffle alone.
-#include "../tests/fakes/fake_services.h"
+#include "fakes/fake_services.h"
 
 #include "core/m3u.h"
 #include "core/shuffle.h"

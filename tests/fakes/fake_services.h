@@ -65,9 +65,12 @@ public:
     std::vector<FileDialog> asked;
     std::optional<QString> Run(const FileDialog& dialog) override {
         asked.push_back(dialog);
-        if (answers.empty())
+        if (answers.empty() || !answers.front()) {
+            if (!answers.empty())
+                answers.pop_front();
             return std::nullopt;
-        std::optional<QString> answer = answers.front();
+        }
+        const QString answer = *answers.front();
         answers.pop_front();
         return answer;
     }

@@ -71,8 +71,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(PlayerWindow().has_value(), 10000);
         QCOMPARE(StandinLines(set.out),
                  StandinRecord({QString::fromStdString(StandinPlayerPath()), song}));
+        // Stop asks the window to close and ends the player's process group: whichever
+        // comes first ends the player, and its window goes away.
         MainForm->ui->Stop->click();
-        QTRY_VERIFY_WITH_TIMEOUT(StandinLines(set.out).contains("closed"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!PlayerWindow().has_value(), 10000);
         QCOMPARE(set.messages.Texts(), QStringList());
     }

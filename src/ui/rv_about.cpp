@@ -3,6 +3,7 @@
 #include "ui/about_text.h"
 #include "ui/error_box.h"
 #include "ui/services.h"
+#include "ui/windows.h"
 #include "ui_rv_about.h"
 
 #include "core/rtf_reader.h"
@@ -16,11 +17,7 @@ TAboutBox::TAboutBox(Services& services)
                            Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TAboutBox>()), services_(services) {
     ui->setupUi(this);
-    setFixedSize(size());
-    setWindowIcon(QIcon(QStringLiteral(":/images/reveillo.png")));
-    QFont base = font();
-    base.setPixelSize(11);
-    setFont(base);
+    SetUpWindowLook(this);
     SetUpRichEdit();
     ConnectGuarded(*services_.messages, ui->OKButton, &QPushButton::clicked, this,
                    &TAboutBox::OKButtonClick);

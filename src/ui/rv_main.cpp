@@ -30,16 +30,12 @@ TMainForm::TMainForm(Services& services)
 TMainForm::~TMainForm() = default;
 
 void TMainForm::SetUpControls() {
-    setFixedSize(size());
-    setWindowIcon(QIcon(QStringLiteral(":/images/reveillo.png")));
-    QFont base = font();
-    base.setPixelSize(11);
-    setFont(base);
-    QFont large = base;
+    SetUpWindowLook(this);
+    QFont large = font();
     large.setPixelSize(16);
     ui->Label1->setFont(large);
     ui->CurrentTime->setFont(large);
-    QFont files = base;
+    QFont files = font();
     files.setPixelSize(12);
     ui->FileListBox->setFont(files);
     // Labels take the size of their text.

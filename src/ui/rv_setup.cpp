@@ -14,11 +14,7 @@ Tsetupform::Tsetupform(Services& services)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ui(std::make_unique<Ui::Tsetupform>()), services_(services) {
     ui->setupUi(this);
-    setFixedSize(size());
-    setWindowIcon(QIcon(QStringLiteral(":/images/reveillo.png")));
-    QFont base = font();
-    base.setPixelSize(11);
-    setFont(base);
+    SetUpWindowLook(this);
     SetUpControls();
     ConnectHandlers();
 }

@@ -60,11 +60,7 @@ TEditTag::TEditTag(Services& services)
 TEditTag::~TEditTag() = default;
 
 void TEditTag::SetUpControls() {
-    setFixedSize(size());
-    setWindowIcon(QIcon(QStringLiteral(":/images/reveillo.png")));
-    QFont base = font();
-    base.setPixelSize(11);
-    setFont(base);
+    SetUpWindowLook(this);
     for (QLabel* label : {ui->Label1, ui->label10, ui->Label2, ui->Label3, ui->Label4, ui->Label5})
         FitCaption(label);
     ui->Year->setInputMask(YearMask);

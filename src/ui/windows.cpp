@@ -8,6 +8,7 @@
 #include "ui/services.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 
 TMainForm* MainForm = nullptr;
@@ -56,4 +57,12 @@ void ShowWindow(QWidget* window) {
     }
     window->show();
     window->raise();
+}
+
+void SetUpWindowLook(QWidget* window) {
+    window->setFixedSize(window->size());
+    window->setWindowIcon(QIcon(QStringLiteral(":/images/reveillo.png")));
+    QFont base = window->font();
+    base.setPixelSize(11);
+    window->setFont(base);
 }

@@ -23,3 +23,7 @@ void DestroyWindowSet();
 // Shows a top-level window: centred on the screen the first time, afterwards
 // where it was last.
 void ShowWindow(QWidget* window);
+
+// The look every window shares: fixed at its design size, the program's icon,
+// the desktop's sans-serif font at 11 pixels.
+void SetUpWindowLook(QWidget* window);

@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
         Save(setupform, out.filePath("setup.png"));
         Save(EditTag, out.filePath("tag.png"));
         Save(AboutBox, out.filePath("about.png"));
-        QApplication::quit();
+        QApplication::exit(0);
     });
     const int result = QApplication::exec();
     DestroyWindowSet();

@@ -99,7 +99,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     RunGuarded(*services_.messages, [this] { FormClose(); });
     event->accept();
     // Closing the main window ends the program, secondary windows included.
-    QCoreApplication::quit();
+    QCoreApplication::exit(0); // not quit(): that asks every window, and the setup window never closes
 }
 
 void TMainForm::SetupClick() {

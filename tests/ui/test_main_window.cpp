@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 namespace {
@@ -223,6 +224,17 @@ private slots:
         QVERIFY(MainForm->close());
         QVERIFY(!MainForm->isVisible());
         QCOMPARE(set.windows.calls, QStringList{"move WinPlay3 200 200"});
+    }
+
+    void closingEndsTheProgramWhateverWindowsAreOpen() {
+        WindowSet set;
+        set.WriteReadme();
+        set.Create(); // no settings file: the setup window is open
+        QVERIFY(setupform->isVisible());
+        MainForm->ui->AboutBoxButton->click();
+        QTimer::singleShot(0, MainForm, [] { MainForm->close(); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // the program hung
+        QCOMPARE(QApplication::exec(), 0);
     }
 
     void errorBox() {

@@ -8,7 +8,7 @@ QString BuiltInAboutText() {
         "<ol>"
         "<li>An alarm for each day of the week, with its own hour, minute and playlist or "
         "MP3 file.</li>"
-        "<li>A playlist editor with a drive, folder and file browser, up to 255 entries, "
+        "<li>A playlist editor with a drive, folder and file browser, as many entries as you like, "
         "their count and their total playing time.</li>"
         "<li>Playlists saved as M3U files and opened again.</li>"
         "<li>Play in order, Shuffle Play and Play Now for the selected file.</li>"

@@ -218,7 +218,7 @@ void TestRtfReader::shippedReadmeIsFormatted() {
     VerifyShape(result);
     const QString html = Html(result);
     QVERIFY(html.contains("<b>What this version does</b>"));
-    QVERIFY(html.contains(u"•\t"_qs));
+    QVERIFY(html.contains(u"• "_qs));
     QVERIFY(html.contains("mpv"));
     QVERIFY(!html.contains("Arial"));
     QVERIFY(!html.contains("\\"));

@@ -9,7 +9,7 @@ namespace {
 
 class Emitter : public QObject {
     Q_OBJECT
-signals:
+  signals:
     void Fired();
 };
 

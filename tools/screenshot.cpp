@@ -23,7 +23,7 @@ namespace {
 
 // Prints messages instead of showing them, so nothing waits for a click.
 class PrintedMessages : public MessageBoxes {
-public:
+  public:
     void Show(const QString& caption, const QString& text, unsigned) override {
         std::fprintf(stderr, "[%s] %s\n", qPrintable(caption), qPrintable(text));
     }
@@ -50,8 +50,14 @@ int main(int argc, char* argv[]) {
     PosixPlayerLauncher launcher;
     AlsaMixer mixer;
     X11PlayerWindows windows;
-    Services services{&clock, &messages, &dialogs, &launcher, &mixer, &windows,
-                      QDir(argv[2]).absolutePath() + '/', QDir::tempPath() + '/'};
+    Services services{&clock,
+                      &messages,
+                      &dialogs,
+                      &launcher,
+                      &mixer,
+                      &windows,
+                      QDir(argv[2]).absolutePath() + '/',
+                      QDir::tempPath() + '/'};
     CreateWindowSet(services);
     const QDir out(argv[1]);
     QTimer::singleShot(300, [&] {

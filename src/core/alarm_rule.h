@@ -18,7 +18,7 @@ struct AlarmRow {
 // once, also when no tick falls in second 0, when ticks stopped for a while
 // (up to 15 minutes late) or when the clock steps back over a fired moment.
 class AlarmRule {
-public:
+  public:
     // Reads the row of a day (1 = Sunday .. 7 = Saturday); called only when
     // the interval since the previous tick holds the start of a minute.
     using RowReader = std::function<AlarmRow(int weekday)>;
@@ -33,7 +33,7 @@ public:
     // Milliseconds of local wall-clock time since 1970-01-01 00:00 (a linear scale).
     static std::int64_t LocalMs(const LocalDateTime& t);
 
-private:
+  private:
     std::int64_t previous_;
     std::optional<std::int64_t> lastFired_;
 };

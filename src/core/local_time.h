@@ -14,7 +14,7 @@ struct LocalDateTime {
 
 // Where the program reads the time; tests replace it with a set clock.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual LocalDateTime Now() const = 0;
 };

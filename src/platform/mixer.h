@@ -4,7 +4,7 @@
 
 // The system's output volume.
 class Mixer {
-public:
+  public:
     virtual ~Mixer() = default;
     // Low 16 bits: left channel, high 16 bits: right channel, each 0..65535.
     // A mixer that cannot be reached is silently ignored.

@@ -5,7 +5,7 @@
 
 // Starts the outside MP3 player and ends the ones it started.
 class PlayerLauncher {
-public:
+  public:
     virtual ~PlayerLauncher() = default;
     // Starts argv[0] with the argument vector argv, without a shell, in a
     // session of its own. Returns at once; a failure to start is not reported.

@@ -4,7 +4,7 @@
 
 // Top-level windows of other programs, found by their exact title.
 class PlayerWindows {
-public:
+  public:
     virtual ~PlayerWindows() = default;
     // Asks the first window titled `title` to close. Nothing happens when there is none.
     virtual void CloseWindow(const std::string& title) = 0;

@@ -3,4 +3,6 @@
 #include <QString>
 
 // The application title: the taskbar text and the caption of the error box.
-inline QString AppTitle() { return QStringLiteral("Reveillo v1.0"); }
+inline QString AppTitle() {
+    return QStringLiteral("Reveillo v1.0");
+}

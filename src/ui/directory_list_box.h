@@ -6,7 +6,7 @@
 // opened, and its subdirectories below it. Activating an entry moves there.
 class TDirectoryListBox : public QTreeWidget {
     Q_OBJECT
-public:
+  public:
     explicit TDirectoryListBox(QWidget* parent = nullptr);
 
     QString Directory() const { return directory_; }
@@ -14,10 +14,10 @@ public:
     // differs from the directory shown. A path that is not a directory is ignored.
     void SetDirectory(const QString& path);
 
-signals:
+  signals:
     void DirectoryChanged(const QString& directory);
 
-private:
+  private:
     void Fill();
 
     QString directory_;

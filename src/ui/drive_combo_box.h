@@ -8,17 +8,17 @@
 // or its top directory.
 class TDriveComboBox : public QComboBox {
     Q_OBJECT
-public:
+  public:
     explicit TDriveComboBox(QWidget* parent = nullptr);
 
     // Selects the file system that holds `directory` and remembers the
     // directory as the last one shown on it. Emits nothing.
     void ShowDirectory(const QString& directory);
 
-signals:
+  signals:
     void DriveChosen(const QString& directory);
 
-private:
+  private:
     void Fill();
     void OnActivated(int index);
 

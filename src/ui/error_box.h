@@ -11,8 +11,7 @@ void ShowErrorBox(MessageBoxes& messages, const std::exception& error);
 
 // Runs a handler; an error escaping it ends the handler there and is shown in
 // the standard error box. What the handler did before the error stays done.
-template <class Handler>
-void RunGuarded(MessageBoxes& messages, Handler&& handler) {
+template <class Handler> void RunGuarded(MessageBoxes& messages, Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& error) {

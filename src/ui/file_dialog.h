@@ -7,13 +7,13 @@ class FileDialogs;
 // A file dialog's settings and the state it keeps from one use to the next:
 // the file name last confirmed and the directory it starts in.
 class FileDialog {
-public:
+  public:
     enum Kind { Open, Save };
 
     Kind kind = Open;
-    QString title;       // empty: the platform's default title
-    QString filter;      // "Description|*.a;*.b"
-    QString defaultExt;  // without the dot, added to a name typed without one
+    QString title;      // empty: the platform's default title
+    QString filter;     // "Description|*.a;*.b"
+    QString defaultExt; // without the dot, added to a name typed without one
     QString initialDir;
     QString fileName;
     bool fileMustExist = false;

@@ -6,7 +6,7 @@
 // one directory, single selection.
 class TFileListBox : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFileListBox(QWidget* parent = nullptr);
 
     QString Directory() const { return directory_; }
@@ -16,10 +16,10 @@ public:
     // The full path of the selected entry, or empty when none is selected.
     QString FileName() const;
 
-signals:
+  signals:
     // The selection changed, or the list was read anew.
     void Changed();
 
-private:
+  private:
     QString directory_;
 };

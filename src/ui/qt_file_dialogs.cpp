@@ -13,7 +13,7 @@ namespace {
 
 // Lets through directories and executable files only.
 class ExecutableFilter : public QSortFilterProxyModel {
-protected:
+  protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
         const auto* model = qobject_cast<QFileSystemModel*>(sourceModel());
         if (!model)
@@ -50,9 +50,9 @@ std::optional<QString> QtFileDialogs::Run(const FileDialog& dialog) {
     QFileDialog box(nullptr, dialog.title, QString(), QString());
     box.setOption(QFileDialog::DontUseNativeDialog);
     box.setAcceptMode(dialog.kind == FileDialog::Save ? QFileDialog::AcceptSave
-                                                       : QFileDialog::AcceptOpen);
+                                                      : QFileDialog::AcceptOpen);
     box.setFileMode(dialog.kind == FileDialog::Save ? QFileDialog::AnyFile
-                                                     : QFileDialog::ExistingFile);
+                                                    : QFileDialog::ExistingFile);
     box.setOption(QFileDialog::DontConfirmOverwrite);
     box.setNameFilter(dialog.FilterDescription() + " (" + dialog.FilterPatterns().join(' ') + ")");
     if (dialog.executablesOnly)

@@ -4,6 +4,6 @@
 
 // File dialogs on screen.
 class QtFileDialogs : public FileDialogs {
-public:
+  public:
     std::optional<QString> Run(const FileDialog& dialog) override;
 };

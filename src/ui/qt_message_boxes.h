@@ -4,6 +4,6 @@
 
 // Message boxes on screen: application-modal, with the caption, text and icon given.
 class QtMessageBoxes : public MessageBoxes {
-public:
+  public:
     void Show(const QString& caption, const QString& text, unsigned flags) override;
 };

@@ -41,7 +41,8 @@ void TMainForm::SetUpControls() {
     // Labels take the size of their text.
     for (QLabel* label : {ui->Label1, ui->CurrentTime, ui->Label2, ui->Label3, ui->Label4})
         label->adjustSize();
-    ui->FileListBox->setStyleSheet(QStringLiteral("TFileListBox { background: palette(highlighted-text); }"));
+    ui->FileListBox->setStyleSheet(
+        QStringLiteral("TFileListBox { background: palette(highlighted-text); }"));
     ui->FileListBox->setFrameShadow(QFrame::Sunken);
     ui->DriveComboBox1->setFocus();
 
@@ -99,7 +100,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     RunGuarded(*services_.messages, [this] { FormClose(); });
     event->accept();
     // Closing the main window ends the program, secondary windows included.
-    QCoreApplication::exit(0); // not quit(): that asks every window, and the setup window never closes
+    QCoreApplication::exit(
+        0); // not quit(): that asks every window, and the setup window never closes
 }
 
 void TMainForm::SetupClick() {

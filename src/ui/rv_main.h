@@ -19,7 +19,7 @@ struct Services;
 // volume bars and the 100 ms timer.
 class TMainForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TMainForm(Services& services);
     ~TMainForm() override;
 
@@ -63,7 +63,7 @@ public:
     void PlaynowbuttonClick();
     QString LongName(const QString& path);
 
-private:
+  private:
     // The playlist's shared steps.
     void ShowPlaylistCount();
     void ShowPlaylistTotal();
@@ -73,10 +73,10 @@ private:
     void WritePlaylist(const QString& fileName);
     QString TemporaryPlaylist() const;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void SetUpControls();
     void ConnectHandlers();
     void ConnectPlayerHandlers();

@@ -85,7 +85,8 @@ void TMainForm::StopClick() {
 }
 
 void TMainForm::VolumeControlLChange() {
-    services_.mixer->SetVolume(VolumeWord(ui->VolumeControlL->value(), ui->VolumeControlR->value()));
+    services_.mixer->SetVolume(
+        VolumeWord(ui->VolumeControlL->value(), ui->VolumeControlR->value()));
 }
 
 void TMainForm::FormClose() {

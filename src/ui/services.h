@@ -19,14 +19,14 @@ enum MessageFlags : unsigned {
 // The application's one message box: owned by the application, the other
 // windows take no input while it is up, its answer is never used.
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     virtual void Show(const QString& caption, const QString& text, unsigned flags) = 0;
 };
 
 // Runs a file dialog; returns the confirmed file name, or nothing when cancelled.
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
     virtual std::optional<QString> Run(const FileDialog& dialog) = 0;
 };

@@ -35,7 +35,8 @@ void TStatusBar::SetPanelText(int index, const QString& text) {
 void TStatusBar::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     const QFontMetrics metrics(font());
-    const int edge1 = std::max(CountWidth, metrics.horizontalAdvance("000 file(s) in playlist") + 8);
+    const int edge1 =
+        std::max(CountWidth, metrics.horizontalAdvance("000 file(s) in playlist") + 8);
     const int edge2 = edge1 + std::max(TimeWidth, metrics.horizontalAdvance("000:00") + 8);
     const int h = height();
     panels_[0]->setGeometry(0, 0, edge1 - 1, h);

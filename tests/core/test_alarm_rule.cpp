@@ -33,7 +33,7 @@ struct Schedule {
 
 class TestAlarmRule : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void firesOnceInSecondZero() {
         Schedule s;
         s.rows[2] = {true, 12, 0};
@@ -58,22 +58,33 @@ private slots:
     }
 
     void firing_data() {
-        QTest::addColumn<int>("row");      // hour * 100 + minute of Monday's row
+        QTest::addColumn<int>("row"); // hour * 100 + minute of Monday's row
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QTime>("before"); // previous tick, Monday
         QTest::addColumn<QTime>("after");  // this tick, Monday
         QTest::addColumn<bool>("fires");
-        QTest::newRow("second-0 tick") << 700 << true << QTime(6, 59, 59, 900) << QTime(7, 0, 0, 0) << true;
-        QTest::newRow("no tick in second 0") << 700 << true << QTime(6, 59, 59, 900) << QTime(7, 0, 0, 700) << true;
-        QTest::newRow("busy through second 0") << 700 << true << QTime(6, 59, 58) << QTime(7, 0, 3) << true;
-        QTest::newRow("14 minutes late") << 700 << true << QTime(6, 55, 0) << QTime(7, 14, 0) << true;
-        QTest::newRow("exactly 15 minutes late") << 700 << true << QTime(6, 55, 0) << QTime(7, 15, 0) << true;
-        QTest::newRow("16 minutes late") << 700 << true << QTime(6, 55, 0) << QTime(7, 16, 0) << false;
-        QTest::newRow("other minute") << 731 << true << QTime(7, 29, 59, 900) << QTime(7, 30, 0) << false;
-        QTest::newRow("matching minute") << 730 << true << QTime(7, 29, 59, 900) << QTime(7, 30, 0) << true;
-        QTest::newRow("unticked day") << 700 << false << QTime(6, 59, 59, 900) << QTime(7, 0, 0) << false;
-        QTest::newRow("moment already behind") << 700 << true << QTime(7, 0, 0, 100) << QTime(7, 1, 0) << false;
-        QTest::newRow("moment ahead") << 702 << true << QTime(7, 0, 59, 900) << QTime(7, 1, 0) << false;
+        QTest::newRow("second-0 tick")
+            << 700 << true << QTime(6, 59, 59, 900) << QTime(7, 0, 0, 0) << true;
+        QTest::newRow("no tick in second 0")
+            << 700 << true << QTime(6, 59, 59, 900) << QTime(7, 0, 0, 700) << true;
+        QTest::newRow("busy through second 0")
+            << 700 << true << QTime(6, 59, 58) << QTime(7, 0, 3) << true;
+        QTest::newRow("14 minutes late")
+            << 700 << true << QTime(6, 55, 0) << QTime(7, 14, 0) << true;
+        QTest::newRow("exactly 15 minutes late")
+            << 700 << true << QTime(6, 55, 0) << QTime(7, 15, 0) << true;
+        QTest::newRow("16 minutes late")
+            << 700 << true << QTime(6, 55, 0) << QTime(7, 16, 0) << false;
+        QTest::newRow("other minute")
+            << 731 << true << QTime(7, 29, 59, 900) << QTime(7, 30, 0) << false;
+        QTest::newRow("matching minute")
+            << 730 << true << QTime(7, 29, 59, 900) << QTime(7, 30, 0) << true;
+        QTest::newRow("unticked day")
+            << 700 << false << QTime(6, 59, 59, 900) << QTime(7, 0, 0) << false;
+        QTest::newRow("moment already behind")
+            << 700 << true << QTime(7, 0, 0, 100) << QTime(7, 1, 0) << false;
+        QTest::newRow("moment ahead")
+            << 702 << true << QTime(7, 0, 59, 900) << QTime(7, 1, 0) << false;
     }
     void firing() {
         QFETCH(int, row);
@@ -84,7 +95,8 @@ private slots:
         Schedule s;
         s.rows[2] = {enabled, row / 100, row % 100};
         AlarmRule rule(At(14, before.hour(), before.minute(), before.second(), before.msec()));
-        QCOMPARE(rule.Tick(At(14, after.hour(), after.minute(), after.second(), after.msec()), s.Reader()),
+        QCOMPARE(rule.Tick(At(14, after.hour(), after.minute(), after.second(), after.msec()),
+                           s.Reader()),
                  fires);
     }
 

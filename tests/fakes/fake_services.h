@@ -20,7 +20,7 @@
 
 // A clock that shows whatever the test sets.
 class SetClock : public Clock {
-public:
+  public:
     LocalDateTime now;
     LocalDateTime Now() const override { return now; }
     // 2026-12-14 is a Monday (weekday 2).
@@ -44,7 +44,7 @@ struct ShownMessage {
 
 // Records message boxes instead of showing them.
 class RecordedMessages : public MessageBoxes {
-public:
+  public:
     std::vector<ShownMessage> shown;
     void Show(const QString& caption, const QString& text, unsigned flags) override {
         shown.push_back({caption, text, flags});
@@ -60,7 +60,7 @@ public:
 // Answers file dialogs from a queue: a file name, or an empty entry for Cancel.
 // Records each dialog it was asked to run.
 class ScriptedDialogs : public FileDialogs {
-public:
+  public:
     std::deque<std::optional<QString>> answers;
     std::vector<FileDialog> asked;
     std::optional<QString> Run(const FileDialog& dialog) override {
@@ -78,7 +78,7 @@ public:
 
 // Records the argument vectors it was asked to start.
 class RecordedLauncher : public PlayerLauncher {
-public:
+  public:
     std::vector<std::vector<std::string>> started;
     int stops = 0;
     void Start(const std::vector<std::string>& argv) override { started.push_back(argv); }
@@ -86,13 +86,13 @@ public:
 };
 
 class RecordedMixer : public Mixer {
-public:
+  public:
     std::vector<std::uint32_t> volumes;
     void SetVolume(std::uint32_t volume) override { volumes.push_back(volume); }
 };
 
 class RecordedWindows : public PlayerWindows {
-public:
+  public:
     QStringList calls;
     void CloseWindow(const std::string& title) override {
         calls << "close " + QString::fromStdString(title);
@@ -136,8 +136,8 @@ struct WindowSet {
     }
     // A settings file with a player path, so that start-up shows no setup window.
     void WritePlayerSettings(const QString& player = "/bin/true") {
-        WriteProgramFile("REVEILLO.INI", "[Reveillo v1.0]\r\nWinplay3Location=" + player.toUtf8() +
-                                             "\r\n");
+        WriteProgramFile("REVEILLO.INI",
+                         "[Reveillo v1.0]\r\nWinplay3Location=" + player.toUtf8() + "\r\n");
     }
     // Release notes beside the program, so that start-up reports no missing file.
     void WriteReadme() { WriteProgramFile("README.RTF", "{\\rtf1 Release notes}"); }

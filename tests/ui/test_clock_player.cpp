@@ -54,7 +54,7 @@ struct AlarmSet : WindowSet {
 
 // Counts the paint events of the widgets it watches.
 class PaintCounter : public QObject {
-public:
+  public:
     int count = 0;
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint)
@@ -67,7 +67,7 @@ public:
 
 class TestClockPlayer : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void clockText_data() {
         QTest::addColumn<int>("day");
         QTest::addColumn<QTime>("time");

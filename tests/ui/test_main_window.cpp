@@ -21,8 +21,8 @@
 namespace {
 
 QList<QPushButton*> EightButtons(Ui::TMainForm* ui) {
-    return {ui->RemoveButton, ui->ShufflePlayButton, ui->PlayButton, ui->SaveAsButton,
-            ui->SaveListButton, ui->Addbutton,       ui->Playnowbutton, ui->EditTagButton};
+    return {ui->RemoveButton,   ui->ShufflePlayButton, ui->PlayButton,    ui->SaveAsButton,
+            ui->SaveListButton, ui->Addbutton,         ui->Playnowbutton, ui->EditTagButton};
 }
 
 void Touch(const QString& path) {
@@ -32,7 +32,7 @@ void Touch(const QString& path) {
 
 // A window whose handler does one step, then fails.
 class FailingHandler : public QObject {
-public:
+  public:
     int stepsDone = 0;
     void Run() {
         ++stepsDone;
@@ -44,7 +44,7 @@ public:
 
 class TestMainWindow : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void startState() {
         WindowSet set;
         set.WritePlayerSettings();

@@ -62,7 +62,7 @@ struct RealPlayerSet : WindowSet {
 
 class TestPlayerEndToEnd : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void launchThenStop() {
         RealPlayerSet set;
         const QString song = set.work.filePath("it's a \"song\" $(x) & more.mp3");

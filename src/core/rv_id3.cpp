@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 TTagRecord TagRecord;
 TMp3Info Mp3Info;
@@ -191,11 +192,11 @@ void WipeTag(const std::string& fileName) {
     }
 }
 
-void ReadMp3Info(const std::string& fileName) {
-    const Id3File file(fileName, Id3File::Access::Read);
-    if (!file.Opened()) {
-        file.FailOpen();
-    }
+namespace {
+
+// The steps of ReadMp3Info on an open file; returns how the file ends when the header was
+// recognised (the tag was read on the way), nothing otherwise.
+std::optional<TTagEnd> ProbeMp3(const Id3File& file) {
     const std::int64_t size = file.Size();
     if (size < 3) {
         file.Fail("Cannot read the frame header of", "the file is shorter than 3 bytes");
@@ -203,16 +204,42 @@ void ReadMp3Info(const std::string& fileName) {
     const TFrameStart start = FindFrameStart(file, size);
     if (start.Header[0] != 0xFF) {
         Mp3Info = TMp3Info{};
-        return;
+        return std::nullopt;
     }
     const auto frame = DecodeFrameHeader(start.Header.data());
     if (!frame) {
         Mp3Info = TMp3Info{0, 0, UnknownHeaderSeconds};
-        return;
+        return std::nullopt;
     }
     Mp3Info.Bitrate = frame->KbitPerSecond * 1024;
     Mp3Info.Frequency = static_cast<std::uint8_t>(frame->Kilohertz);
     const TTagEnd end = ReadTagFrom(file);
     Mp3Info.Duration =
         EstimateSeconds(size - start.AudioStart - end.TagLength, frame->KbitPerSecond);
+    return end;
+}
+
+// A file to probe must open: unlike ReadTag, the probe has no answer for a missing file.
+void RequireOpened(const Id3File& file) {
+    if (!file.Opened()) {
+        file.FailOpen();
+    }
+}
+
+} // namespace
+
+void ReadMp3Info(const std::string& fileName) {
+    const Id3File file(fileName, Id3File::Access::Read);
+    RequireOpened(file);
+    ProbeMp3(file);
+}
+
+bool ReadMp3InfoAndTag(const std::string& fileName) {
+    const Id3File file(fileName, Id3File::Access::Read);
+    RequireOpened(file);
+    std::optional<TTagEnd> end = ProbeMp3(file);
+    if (!end) {
+        end = ReadTagFrom(file);
+    }
+    return end->Tagged;
 }

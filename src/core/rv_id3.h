@@ -70,3 +70,7 @@ std::string TagField(const unsigned char* field, int width);
 // recognised (a file shorter than 128 bytes) leaves the new Bitrate and Frequency and the old
 // Duration.
 void ReadMp3Info(const std::string& fileName);
+
+// ReadMp3Info followed by ReadTag on the same file, with one open: the same results and the
+// same errors as the two calls in that order, for the callers that probe many files.
+bool ReadMp3InfoAndTag(const std::string& fileName);

@@ -119,9 +119,7 @@ void TMainForm::FileListBoxChange() {
         ui->StatusBar->SetPanelText(2, QString());
         return;
     }
-    const std::string file = Encoded(path);
-    ReadMp3Info(file);
-    const bool tagged = ReadTag(file);
+    const bool tagged = ReadMp3InfoAndTag(Encoded(path));
     ui->StatusBar->SetPanelText(2, FileInformationText(tagged ? &TagRecord : nullptr, Mp3Info));
 }
 
@@ -140,8 +138,7 @@ void TMainForm::ClearPlaylist() {
 bool TMainForm::AppendOpenedEntry(const std::string& path, const std::string& line) {
     bool tagged = false;
     try {
-        ReadMp3Info(path);
-        tagged = ReadTag(path);
+        tagged = ReadMp3InfoAndTag(path);
     } catch (const FileError&) {
         return false;
     }

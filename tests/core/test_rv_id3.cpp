@@ -105,6 +105,8 @@ class TestRvId3 : public QObject {
     void rounding_data();
     void rounding();
     void failureAfterHeaderKeepsOldDuration();
+    void combinedProbeMatchesTheTwoCalls_data();
+    void combinedProbeMatchesTheTwoCalls();
     void hugeSparseFile_data();
     void hugeSparseFile();
 };
@@ -543,3 +545,41 @@ void TestRvId3::hugeSparseFile() {
 
 QTEST_APPLESS_MAIN(TestRvId3)
 #include "test_rv_id3.moc"
+
+void TestRvId3::combinedProbeMatchesTheTwoCalls_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("known header, marked tag") << Audio(40000) + Marker + Block("Song", "Band");
+    QTest::newRow("known header, no tag") << Audio(56000);
+    QTest::newRow("unknown header, tag") << Audio(3000, "\xFF\xFB\xB0") + Block("Tagged");
+    QTest::newRow("not 0xFF, tag") << Audio(3000, "ID") + Block("Other");
+    QTest::newRow("not 0xFF, no tag") << QByteArray(500, 'x');
+    QTest::newRow("known header, too short for a tag") << Audio(100);
+    QTest::newRow("two bytes") << QByteArray("\xFF\xFB");
+}
+
+void TestRvId3::combinedProbeMatchesTheTwoCalls() {
+    QFETCH(QByteArray, bytes);
+    Put(bytes);
+    const auto probe = [this](bool combined) {
+        TagRecord = TTagRecord{};
+        TagRecord.Title = "Before";
+        Mp3Info = TMp3Info{131072, 44, 7};
+        QString outcome;
+        try {
+            bool tagged = false;
+            if (combined) {
+                tagged = ReadMp3InfoAndTag(Path());
+            } else {
+                ReadMp3Info(Path());
+                tagged = ReadTag(Path());
+            }
+            outcome = tagged ? "tagged" : "untagged";
+        } catch (const FileError&) {
+            outcome = "error";
+        }
+        return QStringList{outcome, QString::fromStdString(TagRecord.Title),
+                           QString::number(Mp3Info.Bitrate), QString::number(Mp3Info.Frequency),
+                           QString::number(Mp3Info.Duration)};
+    };
+    QCOMPARE(probe(true), probe(false));
+}

@@ -13,6 +13,7 @@
 #include "ui/rv_tag.h"
 #include "ui/services.h"
 #include "ui/windows.h"
+#include "ui_rv_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,6 +61,12 @@ int main(int argc, char* argv[]) {
                       QDir::tempPath() + '/'};
     CreateWindowSet(services);
     const QDir out(argv[1]);
+    // Every file the browser shows goes into the playlist, the first stays selected.
+    TFileListBox* files = MainForm->ui->FileListBox;
+    for (int i = files->count() - 1; i >= 0; --i) {
+        files->setCurrentRow(i);
+        MainForm->AddbuttonClick();
+    }
     QTimer::singleShot(300, [&] {
         Save(MainForm, out.filePath("main.png"));
         Save(setupform, out.filePath("setup.png"));

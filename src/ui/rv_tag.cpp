@@ -82,7 +82,11 @@ void TEditTag::ConnectHandlers() {
 }
 
 void TEditTag::NoteFocusWindow(QWindow* window) {
-    if (window && window != windowHandle() && IsProgramWindow(window))
+    // The fields reload when the editor becomes active again after the user
+    // went from it to another window of the program.
+    if (window == windowHandle())
+        activeSinceLoad_ = true;
+    else if (window && activeSinceLoad_ && IsProgramWindow(window))
         reloadOnActivate_ = true;
 }
 
@@ -158,17 +162,17 @@ bool TEditTag::event(QEvent* event) {
 
 void TEditTag::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The fields are loaded as the window appears, whether or not the window
+    // system activates it: a Save must never write fields that were not loaded.
     reloadOnActivate_ = true;
-    // Without a window manager the focus may still rest on this window from
-    // the last time it was shown; then no activation follows the show.
-    if (QGuiApplication::focusWindow() == windowHandle())
-        Activated();
+    Activated();
 }
 
 void TEditTag::Activated() {
     if (!reloadOnActivate_)
         return;
     reloadOnActivate_ = false;
+    activeSinceLoad_ = false;
     RunGuarded(*services_.messages, [this] { FormActivate(); });
 }
 

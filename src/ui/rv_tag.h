@@ -46,4 +46,5 @@ class TEditTag : public QDialog {
     // active after another of the program's windows was; a message box coming
     // and going leaves the user's entries alone.
     bool reloadOnActivate_ = true;
+    bool activeSinceLoad_ = false;
 };

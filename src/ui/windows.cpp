@@ -57,6 +57,7 @@ void ShowWindow(QWidget* window) {
     }
     window->show();
     window->raise();
+    window->activateWindow();
 }
 
 void SetUpWindowLook(QWidget* window) {

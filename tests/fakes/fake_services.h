@@ -134,6 +134,11 @@ struct WindowSet {
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
     }
+    // A file of the program directory as it stands, or "<missing>".
+    QByteArray ReadProgramFile(const QString& name) {
+        QFile file(programDir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
     // A settings file with a player path, so that start-up shows no setup window.
     void WritePlayerSettings(const QString& player = "/bin/true") {
         WriteProgramFile("REVEILLO.INI",

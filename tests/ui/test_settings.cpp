@@ -18,15 +18,12 @@ Q_DECLARE_METATYPE(std::vector<std::uint32_t>)
 namespace {
 
 QByteArray ReadIni(WindowSet& set) {
-    QFile file(set.programDir.filePath("REVEILLO.INI"));
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
+    return set.ReadProgramFile("REVEILLO.INI");
 }
 
 // Creates the windows, with release notes so that the about window reports nothing.
 void Start(WindowSet& set) {
-    set.WriteProgramFile("README.RTF", "{\\rtf1 Notes}");
+    set.WriteReadme();
     set.Create();
 }
 

@@ -84,8 +84,7 @@ void Tsetupform::FormCreate() {
     LoadSettings();
     if (ui->Winplay3Location->text().isEmpty()) {
         MainForm->setEnabled(false);
-        ShowWindow(this);
-        activateWindow();
+        ShowWindow(this); // shown, raised and activated: in front of the main window
     }
     if (ui->StartMinimized->isChecked()) {
         // The whole application goes to the taskbar: every window it shows.

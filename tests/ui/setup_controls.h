@@ -2,6 +2,7 @@
 // The controls that the settings file fills, reached by name, and the 34 keys
 // with a distinct value for each.
 
+#include "fakes/fake_services.h"
 #include "ui/rv_main.h"
 #include "ui/rv_setup.h"
 #include "ui/windows.h"
@@ -114,4 +115,15 @@ inline QByteArray FileOf(const std::vector<SettingsKey>& keys) {
         text += k.key.toUtf8() + "=" + k.value.toUtf8() + "\r\n";
     }
     return text;
+}
+
+// The settings file as it stands, or "<missing>".
+inline QByteArray ReadIni(WindowSet& set) {
+    return set.ReadProgramFile("REVEILLO.INI");
+}
+
+// Creates the windows, with release notes so that the about window reports nothing.
+inline void Start(WindowSet& set) {
+    set.WriteReadme();
+    set.Create();
 }

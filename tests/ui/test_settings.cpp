@@ -17,16 +17,6 @@ Q_DECLARE_METATYPE(std::vector<std::uint32_t>)
 
 namespace {
 
-QByteArray ReadIni(WindowSet& set) {
-    return set.ReadProgramFile("REVEILLO.INI");
-}
-
-// Creates the windows, with release notes so that the about window reports nothing.
-void Start(WindowSet& set) {
-    set.WriteReadme();
-    set.Create();
-}
-
 // The directory list's starting directory, as it shows it.
 QString StartDirectory() {
     return QDir::cleanPath(QDir::currentPath());

@@ -12,16 +12,6 @@
 
 namespace {
 
-QByteArray ReadIni(WindowSet& set) {
-    return set.ReadProgramFile("REVEILLO.INI");
-}
-
-// Creates the windows, with release notes so that the about window reports nothing.
-void Start(WindowSet& set) {
-    set.WriteReadme();
-    set.Create();
-}
-
 QPushButton* Button(const QString& name) {
     return setupform->findChild<QPushButton*>(name);
 }

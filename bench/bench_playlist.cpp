@@ -8,10 +8,8 @@
 
 #include "core/m3u.h"
 #include "core/shuffle.h"
-#include "ui/rv_main.h"
-#include "ui/rv_setup.h"
-#include "ui_rv_main.h"
-#include "ui_rv_setup.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/setup_dialog.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,14 +38,14 @@ QByteArray TagBytes() {
 // The window set, a directory of 1,000 small tagged files, a playlist of them and one of
 // 10,000 lines that names each of them ten times.
 struct Fixture {
-    WindowSet set;
+    Harness set;
     QTemporaryDir music;
     std::vector<std::string> files;
 
     Fixture() {
         set.WritePlayerSettings("/bin/true");
         set.Create();
-        setupform->ui->Winplay3Location->setText("/bin/true");
+        partOf<QLineEdit>(setupDialog(), "playerPathEdit")->setText("/bin/true");
         set.messages.shown.clear(); // start-up's own messages (no README.RTF here)
         QByteArray audio(AudioSize, '\x55');
         audio.replace(0, 3, "\xFF\xFB\x90");
@@ -71,7 +69,7 @@ struct Fixture {
     }
     void Open(int count) {
         set.dialogs.answers.push_back(QString::fromStdString(PlaylistOf(count)));
-        MainForm->OpenButtonClick();
+        mainWindow()->onOpenClicked();
     }
 };
 
@@ -84,9 +82,9 @@ void BM_OpenPlaylist1000(benchmark::State& state) {
     Fixture& f = Files();
     for (auto _ : state)
         f.Open(OpenCount);
-    if (MainForm->PlaylistCount != OpenCount || MainForm->PlaylistSeconds != OpenCount ||
-        MainForm->ui->ListBox->item(0)->text() != "Title - by - Artist" ||
-        !f.set.messages.shown.empty())
+    const PlaylistList& playlist = mainWindow()->playlist();
+    if (playlist.entryCount() != OpenCount || playlist.totalSeconds() != OpenCount ||
+        playlist.item(0)->text() != "Title - by - Artist" || !f.set.messages.shown.empty())
         state.SkipWithError("Open gave a wrong playlist");
     state.SetItemsProcessed(state.iterations() * OpenCount);
 }
@@ -112,7 +110,7 @@ void BM_SaveAs1000(benchmark::State& state) {
     const QString saved = f.music.filePath("saved.m3u");
     for (auto _ : state) {
         f.set.dialogs.answers.push_back(saved);
-        MainForm->SaveAsButtonClick();
+        mainWindow()->onSaveAsClicked();
     }
     qint64 expected = 0;
     for (const std::string& file : f.files)
@@ -127,10 +125,10 @@ void BM_ShufflePlay10000(benchmark::State& state) {
     f.Open(ShuffleCount);
     f.set.launcher.started.clear();
     for (auto _ : state)
-        MainForm->ShufflePlayButtonClick();
+        mainWindow()->onShufflePlayClicked();
     if (static_cast<benchmark::IterationCount>(f.set.launcher.started.size()) !=
             state.iterations() ||
-        MainForm->ui->PlaylistGauge->value() != ShuffleCount)
+        partOf<QProgressBar>(mainWindow(), "playlistGauge")->value() != ShuffleCount)
         state.SkipWithError("Shuffle Play did not finish");
     state.SetItemsProcessed(state.iterations() * ShuffleCount);
 }
@@ -169,6 +167,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    DestroyWindowSet();
+    Files().set.windowSet.reset(); // the windows go before the application
     return 0;
 }

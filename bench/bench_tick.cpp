@@ -1,6 +1,6 @@
 // The cost of one 100 ms tick of the main window, against an empty slot call.
 #include "fakes/fake_services.h"
-#include "ui/rv_main.h"
+#include "ui/windows/main_window.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -16,16 +16,16 @@ class Emitter : public QObject {
 // The clock advances 100 ms per tick, so the label changes every tenth tick,
 // as it does in the running program; no alarm is set.
 void BM_Timer1Timer(benchmark::State& state) {
-    WindowSet set;
+    Harness set;
     set.WritePlayerSettings();
     set.Create();
-    MainForm->Timer1.stop();
+    MainWindow* main = mainWindow(); // no event loop runs: only the calls below tick
     int ms = 0;
     for (auto _ : state) {
         ms += 100;
         const int s = ms / 1000;
         set.clock.Set(14, 10, (s / 60) % 60, s % 60, ms % 1000);
-        MainForm->Timer1Timer();
+        main->onClockTimeout();
     }
 }
 BENCHMARK(BM_Timer1Timer);

@@ -4,14 +4,14 @@
 #include "platform/posix_player_launcher.h"
 #include "platform/system_clock.h"
 #include "platform/x11_player_windows.h"
-#include "ui/app_title.h"
-#include "ui/qt_file_dialogs.h"
-#include "ui/qt_message_boxes.h"
-#include "ui/services.h"
-#include "ui/windows.h"
+#include "ui/app/window_set.h"
+#include "ui/support/app_title.h"
+#include "ui/support/fs_name.h"
+#include "ui/support/qt_file_dialogs.h"
+#include "ui/support/qt_message_boxes.h"
+#include "ui/support/services.h"
 
 #include <QApplication>
-#include <QFile>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -24,19 +24,17 @@ int main(int argc, char* argv[]) {
     QtFileDialogs dialogs;
     PosixPlayerLauncher launcher;
     AlsaMixer mixer;
-    X11PlayerWindows windows;
+    X11PlayerWindows playerWindows;
     Services services;
     services.clock = &clock;
     services.messages = &messages;
     services.dialogs = &dialogs;
     services.launcher = &launcher;
     services.mixer = &mixer;
-    services.windows = &windows;
-    services.programDir = QFile::decodeName(QByteArray::fromStdString(ProgramDirectory()));
-    services.cacheDir = QFile::decodeName(QByteArray::fromStdString(UserCacheDirectory()));
+    services.windows = &playerWindows;
+    services.programDir = fileNameText(ProgramDirectory());
+    services.cacheDir = fileNameText(UserCacheDirectory());
 
-    CreateWindowSet(services);
-    const int result = QApplication::exec();
-    DestroyWindowSet();
-    return result;
+    WindowSet windows(services);
+    return QApplication::exec();
 }

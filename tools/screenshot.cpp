@@ -5,15 +5,16 @@
 #include "platform/posix_player_launcher.h"
 #include "platform/system_clock.h"
 #include "platform/x11_player_windows.h"
-#include "ui/app_title.h"
-#include "ui/qt_file_dialogs.h"
-#include "ui/rv_about.h"
-#include "ui/rv_main.h"
-#include "ui/rv_setup.h"
-#include "ui/rv_tag.h"
-#include "ui/services.h"
-#include "ui/windows.h"
-#include "ui_rv_main.h"
+#include "ui/app/window_set.h"
+#include "ui/support/app_title.h"
+#include "ui/support/qt_file_dialogs.h"
+#include "ui/support/services.h"
+#include "ui/support/window_look.h"
+#include "ui/widgets/file_list_box.h"
+#include "ui/windows/about_dialog.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/setup_dialog.h"
+#include "ui/windows/tag_editor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,7 +32,7 @@ class PrintedMessages : public MessageBoxes {
 };
 
 void Save(QWidget* window, const QString& path) {
-    ShowWindow(window);
+    showWindow(window);
     QApplication::processEvents();
     window->grab().save(path);
 }
@@ -59,22 +60,21 @@ int main(int argc, char* argv[]) {
                       &windows,
                       QDir(argv[2]).absolutePath() + '/',
                       QDir::tempPath() + '/'};
-    CreateWindowSet(services);
+    WindowSet set(services);
     const QDir out(argv[1]);
     // Every file the browser shows goes into the playlist, the first stays selected.
-    TFileListBox* files = MainForm->ui->FileListBox;
+    MainWindow& main = set.mainWindow();
+    auto* files = main.findChild<FileListBox*>(QStringLiteral("fileList"));
     for (int i = files->count() - 1; i >= 0; --i) {
         files->setCurrentRow(i);
-        MainForm->AddbuttonClick();
+        main.onAddClicked();
     }
-    QTimer::singleShot(300, [&] {
-        Save(MainForm, out.filePath("main.png"));
-        Save(setupform, out.filePath("setup.png"));
-        Save(EditTag, out.filePath("tag.png"));
-        Save(AboutBox, out.filePath("about.png"));
+    QTimer::singleShot(300, &app, [&] {
+        Save(&main, out.filePath("main.png"));
+        Save(&set.setupDialog(), out.filePath("setup.png"));
+        Save(&set.tagEditor(), out.filePath("tag.png"));
+        Save(&set.aboutDialog(), out.filePath("about.png"));
         QApplication::exit(0);
     });
-    const int result = QApplication::exec();
-    DestroyWindowSet();
-    return result;
+    return QApplication::exec();
 }

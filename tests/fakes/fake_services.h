@@ -6,15 +6,26 @@
 #include "platform/mixer.h"
 #include "platform/player_launcher.h"
 #include "platform/player_windows.h"
-#include "ui/file_dialog.h"
-#include "ui/services.h"
-#include "ui/windows.h"
+#include "ui/app/window_set.h"
+#include "ui/support/file_dialog.h"
+#include "ui/support/services.h"
+#include "ui/widgets/directory_list_box.h"
+#include "ui/widgets/drive_combo_box.h"
+#include "ui/widgets/file_list_box.h"
+#include "ui/widgets/playlist_list.h"
+#include "ui/widgets/status_bar.h"
+#include "ui/windows/about_dialog.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/setup_dialog.h"
+#include "ui/windows/tag_editor.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtWidgets>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,9 +113,50 @@ class RecordedWindows : public PlayerWindows {
     }
 };
 
+// The program's window of a kind, found among the application's top-level
+// windows as a user would find it; stops the test when there is none.
+template <class Window> Window* findWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget))
+            return window;
+    }
+    qFatal("no %s window", Window::staticMetaObject.className());
+}
+inline MainWindow* mainWindow() {
+    return findWindow<MainWindow>();
+}
+inline SetupDialog* setupDialog() {
+    return findWindow<SetupDialog>();
+}
+inline TagEditor* tagEditor() {
+    return findWindow<TagEditor>();
+}
+inline AboutDialog* aboutDialog() {
+    return findWindow<AboutDialog>();
+}
+
+// A control of a window by its object name; stops the test when there is none.
+template <class Part> Part* partOf(const QWidget* window, const char* name) {
+    Part* part = window->findChild<Part*>(QString::fromLatin1(name));
+    if (part == nullptr)
+        qFatal("no %s named %s", Part::staticMetaObject.className(), name);
+    return part;
+}
+
+// The object name of a control in a day row of the setup window, as in
+// "mondayHourSpin": weekday 1 = Sunday .. 7 = Saturday.
+inline QByteArray DayPart(int weekday, const char* control) {
+    static const char* const days[] = {"sunday",   "monday", "tuesday", "wednesday",
+                                       "thursday", "friday", "saturday"};
+    return QByteArray(days[weekday - 1]) + control;
+}
+template <class Part> Part* partOf(const QWidget* window, const QByteArray& name) {
+    return partOf<Part>(window, name.constData());
+}
+
 // The four windows on stand-ins, with a temporary program directory (where
 // REVEILLO.INI and README.RTF are looked for) and cache directory.
-struct WindowSet {
+struct Harness {
     QTemporaryDir programDir;
     QTemporaryDir cacheDir;
     SetClock clock;
@@ -115,7 +167,9 @@ struct WindowSet {
     RecordedWindows windows;
     Services services;
 
-    WindowSet() {
+    std::unique_ptr<WindowSet> windowSet;
+
+    Harness() {
         clock.Set(14, 6, 0, 0);
         services.clock = &clock;
         services.messages = &messages;
@@ -126,7 +180,7 @@ struct WindowSet {
         services.programDir = programDir.path() + '/';
         services.cacheDir = cacheDir.path() + '/';
     }
-    ~WindowSet() { DestroyWindowSet(); }
+    ~Harness() { windowSet.reset(); }
 
     // Writes a file into the program directory (REVEILLO.INI, README.RTF).
     void WriteProgramFile(const QString& name, const QByteArray& bytes) {
@@ -146,5 +200,5 @@ struct WindowSet {
     }
     // Release notes beside the program, so that start-up reports no missing file.
     void WriteReadme() { WriteProgramFile("README.RTF", "{\\rtf1 Release notes}"); }
-    void Create() { CreateWindowSet(services); }
+    void Create() { windowSet = std::make_unique<WindowSet>(services); }
 };

@@ -3,11 +3,8 @@
 // with a distinct value for each.
 
 #include "fakes/fake_services.h"
-#include "ui/rv_main.h"
-#include "ui/rv_setup.h"
-#include "ui/windows.h"
-#include "ui_rv_main.h"
-#include "ui_rv_setup.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/setup_dialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -18,19 +15,19 @@
 
 // A control's value as the settings file writes it: a check box "1" or "0",
 // a spin box or a scroll bar its number, an edit its text. The directory list
-// and the playlist-open dialog are named "DirectoryListBox1" and "OpenListDialog".
+// and the playlist-open dialog are named "directoryList" and "openPlaylistDialog".
 inline QString ValueOf(const QString& name) {
-    if (name == "DirectoryListBox1")
-        return MainForm->ui->DirectoryListBox1->Directory();
-    if (name == "OpenListDialog")
-        return MainForm->OpenListDialog.initialDir;
-    QWidget* w = setupform->findChild<QWidget*>(name);
+    if (name == "directoryList")
+        return partOf<DirectoryListBox>(mainWindow(), "directoryList")->directory();
+    if (name == "openPlaylistDialog")
+        return mainWindow()->openPlaylistDialog().initialDir;
+    QWidget* w = setupDialog()->findChild<QWidget*>(name);
     if (!w)
-        w = MainForm->findChild<QWidget*>(name);
+        w = mainWindow()->findChild<QWidget*>(name);
     if (auto* box = qobject_cast<QCheckBox*>(w))
         return box->isChecked() ? "1" : "0";
     if (auto* spin = qobject_cast<QSpinBox*>(w))
-        return QString::number(Tsetupform::SpinValue(spin));
+        return QString::number(spinValue(spin));
     if (auto* bar = qobject_cast<QScrollBar*>(w))
         return QString::number(bar->value());
     if (auto* edit = qobject_cast<QLineEdit*>(w))
@@ -40,15 +37,15 @@ inline QString ValueOf(const QString& name) {
 
 // Puts a value into a control, as a user would.
 inline void SetValueOf(const QString& name, const QString& value) {
-    if (name == "DirectoryListBox1")
-        return MainForm->ui->DirectoryListBox1->SetDirectory(value);
-    if (name == "OpenListDialog") {
-        MainForm->OpenListDialog.initialDir = value;
+    if (name == "directoryList")
+        return partOf<DirectoryListBox>(mainWindow(), "directoryList")->setDirectory(value);
+    if (name == "openPlaylistDialog") {
+        mainWindow()->openPlaylistDialog().initialDir = value;
         return;
     }
-    QWidget* w = setupform->findChild<QWidget*>(name);
+    QWidget* w = setupDialog()->findChild<QWidget*>(name);
     if (!w)
-        w = MainForm->findChild<QWidget*>(name);
+        w = mainWindow()->findChild<QWidget*>(name);
     if (auto* box = qobject_cast<QCheckBox*>(w))
         box->setChecked(value == "1");
     else if (auto* spin = qobject_cast<QSpinBox*>(w))
@@ -71,33 +68,31 @@ struct SettingsKey {
 // list only moves to a real directory.
 inline std::vector<SettingsKey> AllKeys(const QString& directory) {
     std::vector<SettingsKey> keys{
-        {"Reveillo v1.0", "Winplay3Location", "Winplay3Location", "/usr/lib/wp3/winplay3 é", ""}};
+        {"Reveillo v1.0", "Winplay3Location", "playerPathEdit", "/usr/lib/wp3/winplay3 é", ""}};
     const QStringList days{"Monday", "Thuesday", "Wednesday", "Thursday",
                            "Friday", "Saterday", "Sunday"};
-    const QStringList on{"MondayOn", "thuesdayON", "WednesdayON", "ThursdayON",
-                         "FridayON", "SaterdayON", "SundayON"};
-    const QStringList hour{"MondayH", "ThuesdayH", "WednesdayH", "ThursdayH",
-                           "FridayH", "SaterdayH", "SundayH"};
-    const QStringList mins{"MondayMIN", "ThuesdayMIN", "WednesdayMIN", "ThursdayMin",
-                           "FridayMin", "SaterdayMin", "SundayMin"};
+    const QStringList rows{"monday", "tuesday",  "wednesday", "thursday",
+                           "friday", "saturday", "sunday"};
     for (int i = 0; i < 7; ++i)
-        keys.push_back({"Playlists", days[i] + "Playlist", days[i] + "Playlist",
+        keys.push_back({"Playlists", days[i] + "Playlist", rows[i] + "PlaylistEdit",
                         "/music/" + days[i] + "/wake up.m3u", ""});
     // Every other day ticked, so that a swapped pair shows.
     for (int i = 0; i < 7; ++i)
-        keys.push_back({"Alarms Enabled", days[i] + "Enabled", on[i], i % 2 ? "0" : "1", "0"});
+        keys.push_back(
+            {"Alarms Enabled", days[i] + "Enabled", rows[i] + "Check", i % 2 ? "0" : "1", "0"});
     // Hours 1, 3, 5 ... and minutes 10, 12, 14 ...: each value once.
     for (int i = 0; i < 7; ++i) {
-        keys.push_back(
-            {"Alarms Time", days[i] + " Hour", hour[i], QString::number(1 + 2 * i), "12"});
-        keys.push_back(
-            {"Alarms Time", days[i] + " Mins", mins[i], QString::number(10 + 2 * i), "0"});
+        keys.push_back({"Alarms Time", days[i] + " Hour", rows[i] + "HourSpin",
+                        QString::number(1 + 2 * i), "12"});
+        keys.push_back({"Alarms Time", days[i] + " Mins", rows[i] + "MinuteSpin",
+                        QString::number(10 + 2 * i), "0"});
     }
-    keys.push_back({"LastTimeInfos", "LastPlaylistDir", "DirectoryListBox1", directory, ""});
-    keys.push_back({"LastTimeInfos", "LastPlaylistOpen", "OpenListDialog", "/music/lists/", ""});
-    keys.push_back({"LastTimeInfos", "Start Minimized", "StartMinimized", "1", "0"});
-    keys.push_back({"LastTimeInfos", "Volume Bar L", "VolumeControlL", "20", "35"});
-    keys.push_back({"LastTimeInfos", "Volume Bar R", "VolumeControlR", "50", "35"});
+    keys.push_back({"LastTimeInfos", "LastPlaylistDir", "directoryList", directory, ""});
+    keys.push_back(
+        {"LastTimeInfos", "LastPlaylistOpen", "openPlaylistDialog", "/music/lists/", ""});
+    keys.push_back({"LastTimeInfos", "Start Minimized", "startMinimizedCheck", "1", "0"});
+    keys.push_back({"LastTimeInfos", "Volume Bar L", "leftVolumeBar", "20", "35"});
+    keys.push_back({"LastTimeInfos", "Volume Bar R", "rightVolumeBar", "50", "35"});
     return keys;
 }
 
@@ -118,12 +113,12 @@ inline QByteArray FileOf(const std::vector<SettingsKey>& keys) {
 }
 
 // The settings file as it stands, or "<missing>".
-inline QByteArray ReadIni(WindowSet& set) {
+inline QByteArray ReadIni(Harness& set) {
     return set.ReadProgramFile("REVEILLO.INI");
 }
 
 // Creates the windows, with release notes so that the about window reports nothing.
-inline void Start(WindowSet& set) {
+inline void Start(Harness& set) {
     set.WriteReadme();
     set.Create();
 }

@@ -1,10 +1,8 @@
 #include "fakes/fake_services.h"
 
-#include "ui/about_text.h"
-#include "ui/rv_about.h"
-#include "ui/rv_main.h"
-#include "ui_rv_about.h"
-#include "ui_rv_main.h"
+#include "ui/support/about_text.h"
+#include "ui/windows/about_dialog.h"
+#include "ui/windows/main_window.h"
 
 #include <QDir>
 #include <QTextBlock>
@@ -37,12 +35,11 @@ QString BuiltInPlainText() {
 class TestAbout : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<WindowSet> set_;
+    std::unique_ptr<Harness> set_;
 
-    Ui::TAboutBox& About() const { return *AboutBox->ui; }
     QString ReadmePath() const { return set_->programDir.path() + "/README.RTF"; }
     void Start(const QByteArray* readme) {
-        set_ = std::make_unique<WindowSet>();
+        set_ = std::make_unique<Harness>();
         set_->WritePlayerSettings();
         if (readme)
             set_->WriteProgramFile("README.RTF", *readme);
@@ -55,12 +52,12 @@ class TestAbout : public QObject {
     // Before anything is read the window holds its own notes: a dated,
     // numbered list and the credits.
     void builtInText() {
-        WindowSet set;
+        Harness set;
         set.WritePlayerSettings();
-        TAboutBox box(set.services);
-        const QString html = box.ui->RichEdit1->toHtml();
+        AboutDialog box(set.services);
+        const QString html = partOf<QTextEdit>(&box, "releaseNotesView")->toHtml();
         QVERIFY(html.contains("<ol"));
-        const QString text = box.ui->RichEdit1->toPlainText();
+        const QString text = partOf<QTextEdit>(&box, "releaseNotesView")->toPlainText();
         QVERIFY(text.contains("Reveillo 1.0"));
         QVERIFY(text.contains("2026"));
         QVERIFY(text.contains("Credits"));
@@ -71,7 +68,8 @@ class TestAbout : public QObject {
         const QByteArray readme = "Reveillo notes\r\n<b>not bold</b> & more\r\n";
         Start(&readme);
         QVERIFY(set_->messages.shown.empty());
-        const QTextDocument* document = About().RichEdit1->document();
+        const QTextDocument* document =
+            partOf<QTextEdit>(aboutDialog(), "releaseNotesView")->document();
         QCOMPARE(document->toPlainText(), QString("Reveillo notes\n<b>not bold</b> & more"));
         QVERIFY(!FormatOf(document, "not bold").font().bold());
     }
@@ -82,7 +80,8 @@ class TestAbout : public QObject {
                                   "{\\b Heading}\\par Plain {\\i slanted} caf\\'e9\\par}";
         Start(&readme);
         QVERIFY(set_->messages.shown.empty());
-        const QTextDocument* document = About().RichEdit1->document();
+        const QTextDocument* document =
+            partOf<QTextEdit>(aboutDialog(), "releaseNotesView")->document();
         QCOMPARE(document->toPlainText(), QString::fromUtf8("Heading\nPlain slanted café"));
         QVERIFY(FormatOf(document, "Heading").font().bold());
         QVERIFY(!FormatOf(document, "Heading").font().italic());
@@ -97,7 +96,8 @@ class TestAbout : public QObject {
         const QByteArray readme = shipped.readAll();
         Start(&readme);
         QVERIFY(set_->messages.shown.empty());
-        const QTextDocument* document = About().RichEdit1->document();
+        const QTextDocument* document =
+            partOf<QTextEdit>(aboutDialog(), "releaseNotesView")->document();
         QVERIFY(!document->toPlainText().contains("\\rtf"));
         QVERIFY(FormatOf(document, "Picking a player").font().bold());
         QVERIFY(document->toPlainText() != BuiltInPlainText());
@@ -112,7 +112,7 @@ class TestAbout : public QObject {
     }
     void unreadableReadme() {
         QFETCH(bool, directory);
-        set_ = std::make_unique<WindowSet>();
+        set_ = std::make_unique<Harness>();
         set_->WritePlayerSettings();
         if (directory)
             QVERIFY(QDir(set_->programDir.path()).mkdir("README.RTF"));
@@ -122,8 +122,9 @@ class TestAbout : public QObject {
         QCOMPARE(error.caption, QString("Reveillo v1.0"));
         QCOMPARE(error.text, "Cannot open file " + ReadmePath() + ".");
         QCOMPARE(error.flags, unsigned(MbIconStop | MbOk));
-        QCOMPARE(About().RichEdit1->toPlainText(), BuiltInPlainText());
-        QVERIFY(MainForm->isVisible()); // start-up went on
+        QCOMPARE(partOf<QTextEdit>(aboutDialog(), "releaseNotesView")->toPlainText(),
+                 BuiltInPlainText());
+        QVERIFY(mainWindow()->isVisible()); // start-up went on
     }
 
     // Enter hides the window through OK, from the text box as from the
@@ -131,25 +132,26 @@ class TestAbout : public QObject {
     void enterHides_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
-        QTest::newRow("Return in the text") << "RichEdit1" << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter in the text") << "RichEdit1" << int(Qt::Key_Enter);
-        QTest::newRow("Return on OK") << "OKButton" << int(Qt::Key_Return);
+        QTest::newRow("Return in the text") << "releaseNotesView" << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter in the text") << "releaseNotesView" << int(Qt::Key_Enter);
+        QTest::newRow("Return on OK") << "okButton" << int(Qt::Key_Return);
     }
     void enterHides() {
         QFETCH(QString, focus);
         QFETCH(int, key);
         const QByteArray readme = "Notes";
         Start(&readme);
-        QTest::mouseClick(MainForm->ui->AboutBoxButton, Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(AboutBox));
-        QVERIFY(MainForm->isEnabled());
-        auto* target = AboutBox->findChild<QWidget*>(focus);
+        QTest::mouseClick(partOf<QPushButton>(mainWindow(), "aboutButton"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(aboutDialog()));
+        QVERIFY(mainWindow()->isEnabled());
+        auto* target = aboutDialog()->findChild<QWidget*>(focus);
         QVERIFY(target);
         target->setFocus();
         QTest::keyClick(target, Qt::Key(key));
-        QVERIFY(!AboutBox->isVisible());
-        QVERIFY(MainForm->isEnabled());
-        QCOMPARE(About().RichEdit1->toPlainText(), QString("Notes")); // Enter typed nothing
+        QVERIFY(!aboutDialog()->isVisible());
+        QVERIFY(mainWindow()->isEnabled());
+        QCOMPARE(partOf<QTextEdit>(aboutDialog(), "releaseNotesView")->toPlainText(),
+                 QString("Notes")); // Enter typed nothing
     }
 
     // OK and the close box hide the window; INFO shows the same window again.
@@ -162,19 +164,20 @@ class TestAbout : public QObject {
         QFETCH(bool, closeBox);
         const QByteArray readme = "Notes";
         Start(&readme);
-        TAboutBox* const window = AboutBox;
-        MainForm->AboutBoxButtonClick();
-        QVERIFY(AboutBox->isVisible());
+        AboutDialog* const window = aboutDialog();
+        mainWindow()->onAboutClicked();
+        QVERIFY(aboutDialog()->isVisible());
         if (closeBox)
-            AboutBox->close();
+            aboutDialog()->close();
         else
-            QTest::mouseClick(About().OKButton, Qt::LeftButton);
-        QVERIFY(!AboutBox->isVisible());
-        QVERIFY(MainForm->isEnabled());
-        MainForm->AboutBoxButtonClick();
-        QVERIFY(AboutBox->isVisible());
-        QCOMPARE(AboutBox, window);
-        QCOMPARE(About().RichEdit1->toPlainText(), QString("Notes"));
+            QTest::mouseClick(partOf<QPushButton>(aboutDialog(), "okButton"), Qt::LeftButton);
+        QVERIFY(!aboutDialog()->isVisible());
+        QVERIFY(mainWindow()->isEnabled());
+        mainWindow()->onAboutClicked();
+        QVERIFY(aboutDialog()->isVisible());
+        QCOMPARE(aboutDialog(), window);
+        QCOMPARE(partOf<QTextEdit>(aboutDialog(), "releaseNotesView")->toPlainText(),
+                 QString("Notes"));
     }
 };
 

@@ -2,10 +2,8 @@
 // Stop, the volume bars and what closing does to the player's window.
 #include "core/volume.h"
 #include "fakes/fake_services.h"
-#include "ui/rv_main.h"
-#include "ui/rv_setup.h"
-#include "ui_rv_main.h"
-#include "ui_rv_setup.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/setup_dialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -28,7 +26,7 @@ std::vector<std::string> Argv(std::initializer_list<QString> args) {
 }
 
 // The four windows with a player path set and an alarm row for a day.
-struct AlarmSet : WindowSet {
+struct AlarmSet : Harness {
     QTemporaryDir files;
     QString player = MakeFile(files, "my player");
     QString playlist = MakeFile(files, "wake up; $(reboot).m3u");
@@ -40,15 +38,14 @@ struct AlarmSet : WindowSet {
         messages.shown.clear();
     }
     void SetRow(int weekday, bool on, int hour, int minute, const QString& list) {
-        const Tsetupform::DayRow row = setupform->Row(weekday);
-        row.on->setChecked(on);
-        row.hour->setValue(hour);
-        row.minute->setValue(minute);
-        row.playlist->setText(list);
+        partOf<QCheckBox>(setupDialog(), DayPart(weekday, "Check"))->setChecked(on);
+        partOf<QSpinBox>(setupDialog(), DayPart(weekday, "HourSpin"))->setValue(hour);
+        partOf<QSpinBox>(setupDialog(), DayPart(weekday, "MinuteSpin"))->setValue(minute);
+        partOf<QLineEdit>(setupDialog(), DayPart(weekday, "PlaylistEdit"))->setText(list);
     }
     void TickAt(int day, int h, int m, int s, int ms = 0) {
         clock.Set(day, h, m, s, ms);
-        MainForm->Timer1Timer();
+        mainWindow()->onClockTimeout();
     }
 };
 
@@ -83,9 +80,9 @@ class TestClockPlayer : public QObject {
         QFETCH(QString, text);
         AlarmSet set;
         set.TickAt(day, time.hour(), time.minute(), time.second());
-        QCOMPARE(MainForm->ui->CurrentTime->text(), text);
-        QVERIFY(MainForm->ui->CurrentTime->width() >=
-                MainForm->ui->CurrentTime->fontMetrics().horizontalAdvance(text));
+        QCOMPARE(partOf<QLabel>(mainWindow(), "clockLabel")->text(), text);
+        QVERIFY(partOf<QLabel>(mainWindow(), "clockLabel")->width() >=
+                partOf<QLabel>(mainWindow(), "clockLabel")->fontMetrics().horizontalAdvance(text));
     }
 
     void alarmLaunchesThePlayerOnceOnTheDaysPlaylist() {
@@ -115,7 +112,7 @@ class TestClockPlayer : public QObject {
         set.TickAt(18, 7, 30, 0);
         QVERIFY(set.launcher.started.empty());
         // An unsaved change counts from the next check on.
-        setupform->Row(6).minute->setValue(32);
+        partOf<QSpinBox>(setupDialog(), DayPart(6, "MinuteSpin"))->setValue(32);
         set.TickAt(18, 7, 31, 0);
         QVERIFY(set.launcher.started.empty());
         set.TickAt(18, 7, 32, 0);
@@ -125,8 +122,10 @@ class TestClockPlayer : public QObject {
     void emptiedHourFieldCountsAsZero() {
         AlarmSet set;
         set.SetRow(3, true, 5, 0, set.playlist); // Tuesday
-        setupform->Row(3).hour->findChild<QLineEdit*>()->setText("");
-        QCOMPARE(Tsetupform::SpinValue(setupform->Row(3).hour), 0);
+        partOf<QSpinBox>(setupDialog(), DayPart(3, "HourSpin"))
+            ->findChild<QLineEdit*>()
+            ->setText("");
+        QCOMPARE(spinValue(partOf<QSpinBox>(setupDialog(), DayPart(3, "HourSpin"))), 0);
         set.TickAt(14, 23, 59, 59, 900); // Monday night
         set.TickAt(15, 0, 0, 0);
         QCOMPARE(set.launcher.started.size(), size_t(1));
@@ -157,8 +156,8 @@ class TestClockPlayer : public QObject {
 
     void launchMessagesInOrderWhenBothPathsFail() {
         AlarmSet set;
-        setupform->ui->Winplay3Location->setText("/no/such/player");
-        MainForm->LaunchPlayer("/no/such/list.m3u");
+        partOf<QLineEdit>(setupDialog(), "playerPathEdit")->setText("/no/such/player");
+        mainWindow()->launchPlayer("/no/such/list.m3u");
         QCOMPARE(set.messages.shown.size(), size_t(2));
         for (const ShownMessage& m : set.messages.shown) {
             QCOMPARE(m.caption, QString("error!"));
@@ -169,7 +168,7 @@ class TestClockPlayer : public QObject {
 
     void launchWithAMissingArgumentStartsThePlayerAlone() {
         AlarmSet set;
-        MainForm->LaunchPlayer("/no/such/list.m3u");
+        mainWindow()->launchPlayer("/no/such/list.m3u");
         QCOMPARE(set.messages.Texts(), QStringList{"unable to convert to short file names!"});
         QCOMPARE(set.launcher.started.size(), size_t(1));
         QCOMPARE(set.launcher.started[0], Argv({set.player}));
@@ -177,7 +176,7 @@ class TestClockPlayer : public QObject {
 
     void stopClosesThePlayerWindowAndEndsStartedPlayers() {
         AlarmSet set;
-        MainForm->ui->Stop->click();
+        partOf<QPushButton>(mainWindow(), "stopButton")->click();
         QCOMPARE(set.windows.calls, QStringList{"close WinPlay3"});
         QCOMPARE(set.launcher.stops, 1);
     }
@@ -197,11 +196,11 @@ class TestClockPlayer : public QObject {
         QFETCH(uint, word);
         QCOMPARE(VolumeWord(left, right), std::uint32_t(word));
         AlarmSet set;
-        MainForm->ui->VolumeControlR->setValue(10);
-        MainForm->ui->VolumeControlL->setValue(10);
+        partOf<QScrollBar>(mainWindow(), "rightVolumeBar")->setValue(10);
+        partOf<QScrollBar>(mainWindow(), "leftVolumeBar")->setValue(10);
         set.mixer.volumes.clear();
-        MainForm->ui->VolumeControlR->setValue(right);
-        MainForm->ui->VolumeControlL->setValue(left);
+        partOf<QScrollBar>(mainWindow(), "rightVolumeBar")->setValue(right);
+        partOf<QScrollBar>(mainWindow(), "leftVolumeBar")->setValue(left);
         QVERIFY(!set.mixer.volumes.empty());
         QCOMPARE(set.mixer.volumes.back(), std::uint32_t(word));
     }
@@ -209,10 +208,12 @@ class TestClockPlayer : public QObject {
     void barSetToItsPositionSendsNothing() {
         AlarmSet set;
         set.mixer.volumes.clear();
-        MainForm->ui->VolumeControlL->setValue(MainForm->ui->VolumeControlL->value());
+        partOf<QScrollBar>(mainWindow(), "leftVolumeBar")
+            ->setValue(partOf<QScrollBar>(mainWindow(), "leftVolumeBar")->value());
         QVERIFY(set.mixer.volumes.empty());
-        MainForm->ui->VolumeControlL->setValue(99); // beyond the bar's end: stops at 65
-        QCOMPARE(MainForm->ui->VolumeControlL->value(), 65);
+        partOf<QScrollBar>(mainWindow(), "leftVolumeBar")
+            ->setValue(99); // beyond the bar's end: stops at 65
+        QCOMPARE(partOf<QScrollBar>(mainWindow(), "leftVolumeBar")->value(), 65);
         QCOMPARE(set.mixer.volumes.size(), size_t(1));
     }
 
@@ -221,9 +222,9 @@ class TestClockPlayer : public QObject {
         set.TickAt(14, 10, 0, 5);
         QCoreApplication::processEvents();
         PaintCounter paints;
-        for (QWidget* w : MainForm->findChildren<QWidget*>())
+        for (QWidget* w : mainWindow()->findChildren<QWidget*>())
             w->installEventFilter(&paints);
-        MainForm->installEventFilter(&paints);
+        mainWindow()->installEventFilter(&paints);
         for (int ms = 100; ms < 1000; ms += 100) {
             set.TickAt(14, 10, 0, 5, ms);
             QCoreApplication::processEvents();
@@ -236,7 +237,7 @@ class TestClockPlayer : public QObject {
 
     void closingMovesThePlayerWindow() {
         AlarmSet set;
-        MainForm->close();
+        mainWindow()->close();
         QCOMPARE(set.windows.calls, QStringList{"move WinPlay3 200 200"});
         QCOMPARE(set.launcher.stops, 0); // the player keeps running
     }

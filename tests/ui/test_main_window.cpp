@@ -1,16 +1,12 @@
 // The main window's start state, the per-tick control rules, the dialog
 // protocol, the file browser and the standard error box.
 #include "fakes/fake_services.h"
-#include "ui/app_title.h"
-#include "ui/error_box.h"
-#include "ui/rv_about.h"
-#include "ui/rv_main.h"
-#include "ui/rv_setup.h"
-#include "ui/rv_tag.h"
-#include "ui_rv_about.h"
-#include "ui_rv_main.h"
-#include "ui_rv_setup.h"
-#include "ui_rv_tag.h"
+#include "ui/support/app_title.h"
+#include "ui/support/error_box.h"
+#include "ui/windows/about_dialog.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/setup_dialog.h"
+#include "ui/windows/tag_editor.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -20,9 +16,11 @@
 
 namespace {
 
-QList<QPushButton*> EightButtons(Ui::TMainForm* ui) {
-    return {ui->RemoveButton,   ui->ShufflePlayButton, ui->PlayButton,    ui->SaveAsButton,
-            ui->SaveListButton, ui->Addbutton,         ui->Playnowbutton, ui->EditTagButton};
+QList<QPushButton*> EightButtons(MainWindow* ui) {
+    return {partOf<QPushButton>(ui, "removeButton"),   partOf<QPushButton>(ui, "shufflePlayButton"),
+            partOf<QPushButton>(ui, "playButton"),     partOf<QPushButton>(ui, "saveAsButton"),
+            partOf<QPushButton>(ui, "saveListButton"), partOf<QPushButton>(ui, "addButton"),
+            partOf<QPushButton>(ui, "playNowButton"),  partOf<QPushButton>(ui, "editTagButton")};
 }
 
 void Touch(const QString& path) {
@@ -46,55 +44,61 @@ class TestMainWindow : public QObject {
     Q_OBJECT
   private slots:
     void startState() {
-        WindowSet set;
+        Harness set;
         set.WritePlayerSettings();
         set.WriteReadme();
         set.Create();
-        Ui::TMainForm* ui = MainForm->ui.get();
-        QCOMPARE(ui->CurrentTime->text(), QString("Initializing..."));
+        MainWindow* ui = mainWindow();
+        QCOMPARE(partOf<QLabel>(ui, "clockLabel")->text(), QString("Initializing..."));
         for (QPushButton* b : EightButtons(ui))
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 ui->OpenButton, ui->Setup, ui->Stop, ui->AboutBoxButton, ui->VolumeControlL,
-                 ui->VolumeControlR, ui->DriveComboBox1, ui->DirectoryListBox1, ui->FileListBox})
+                 partOf<QPushButton>(ui, "openButton"), partOf<QPushButton>(ui, "setupButton"),
+                 partOf<QPushButton>(ui, "stopButton"), partOf<QPushButton>(ui, "aboutButton"),
+                 partOf<QScrollBar>(ui, "leftVolumeBar"), partOf<QScrollBar>(ui, "rightVolumeBar"),
+                 partOf<DriveComboBox>(ui, "driveCombo"),
+                 partOf<DirectoryListBox>(ui, "directoryList"),
+                 partOf<FileListBox>(ui, "fileList")})
             QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
-        QVERIFY(MainForm->isVisible());
-        QVERIFY(MainForm->isEnabled());
-        QVERIFY(!setupform->isVisible() && !EditTag->isVisible() && !AboutBox->isVisible());
-        QCOMPARE(ui->StatusBar->PanelText(0), QString("0 file(s) in playlist"));
-        QCOMPARE(ui->StatusBar->PanelText(1), QString("00:00"));
-        QCOMPARE(ui->StatusBar->PanelText(2), QString());
-        QVERIFY(ui->PlaylistGauge->isHidden());
-        QCOMPARE(MainForm->windowTitle(), QString("Reveillo"));
-        QCOMPARE(MainForm->PlaylistCount, 0);
-        QCOMPARE(MainForm->PlaylistSeconds, 0);
-        QCOMPARE(MainForm->Timer1.interval(), 100);
-        QVERIFY(MainForm->Timer1.isActive());
+        QVERIFY(mainWindow()->isVisible());
+        QVERIFY(mainWindow()->isEnabled());
+        QVERIFY(!setupDialog()->isVisible() && !tagEditor()->isVisible() &&
+                !aboutDialog()->isVisible());
+        QCOMPARE(partOf<StatusBar>(ui, "statusBar")->panelText(0),
+                 QString("0 file(s) in playlist"));
+        QCOMPARE(partOf<StatusBar>(ui, "statusBar")->panelText(1), QString("00:00"));
+        QCOMPARE(partOf<StatusBar>(ui, "statusBar")->panelText(2), QString());
+        QVERIFY(partOf<QProgressBar>(ui, "playlistGauge")->isHidden());
+        QCOMPARE(mainWindow()->windowTitle(), QString("Reveillo"));
+        QCOMPARE(mainWindow()->playlist().entryCount(), 0);
+        QCOMPARE(mainWindow()->playlist().totalSeconds(), 0);
+        QCOMPARE(mainWindow()->clockTimer().interval(), 100);
+        QVERIFY(mainWindow()->clockTimer().isActive());
         QVERIFY(set.messages.shown.empty());
     }
 
     void windowFrames() {
-        WindowSet set;
+        Harness set;
         set.WritePlayerSettings();
         set.WriteReadme();
         set.Create();
-        const Qt::WindowFlags main = MainForm->windowFlags();
+        const Qt::WindowFlags main = mainWindow()->windowFlags();
         QVERIFY(main & Qt::WindowMinimizeButtonHint);
         QVERIFY(main & Qt::WindowCloseButtonHint);
         QVERIFY(!(main & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(MainForm->minimumSize(), MainForm->maximumSize());
-        for (QWidget* w : std::initializer_list<QWidget*>{setupform, EditTag}) {
+        QCOMPARE(mainWindow()->minimumSize(), mainWindow()->maximumSize());
+        for (QWidget* w : std::initializer_list<QWidget*>{setupDialog(), tagEditor()}) {
             QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
             QVERIFY(!(w->windowFlags() & Qt::WindowSystemMenuHint));
         }
-        QVERIFY(AboutBox->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!(AboutBox->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QCOMPARE(setupform->windowTitle(), QString("SETUP"));
-        QCOMPARE(EditTag->windowTitle(), QString("Mpeg3 Layer TAG Editor"));
-        QCOMPARE(AboutBox->windowTitle(), QString("About Reveillo"));
-        QCOMPARE(EditTag->size(), QSize(425, 224));
-        QCOMPARE(AboutBox->size(), QSize(488, 365));
-        QCOMPARE(setupform->size(), QSize(600, 348));
+        QVERIFY(aboutDialog()->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(aboutDialog()->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QCOMPARE(setupDialog()->windowTitle(), QString("SETUP"));
+        QCOMPARE(tagEditor()->windowTitle(), QString("Mpeg3 Layer TAG Editor"));
+        QCOMPARE(aboutDialog()->windowTitle(), QString("About Reveillo"));
+        QCOMPARE(tagEditor()->size(), QSize(425, 224));
+        QCOMPARE(aboutDialog()->size(), QSize(488, 365));
+        QCOMPARE(setupDialog()->size(), QSize(600, 348));
     }
 
     void controlRules_data() {
@@ -105,12 +109,10 @@ class TestMainWindow : public QObject {
         QTest::addColumn<bool>("playlistButtons");
         QTest::addColumn<bool>("browserButtons");
         QTest::newRow("empty, nothing selected") << 0 << false << false << false << false << false;
-        QTest::newRow("empty, entry selected") << 0 << true << false << false << false << false;
         QTest::newRow("entries, none selected") << 2 << false << false << false << true << false;
         QTest::newRow("entries, one selected") << 2 << true << false << true << true << false;
         QTest::newRow("file selected") << 0 << false << true << false << false << true;
         QTest::newRow("everything") << 1 << true << true << true << true << true;
-        QTest::newRow("negative count") << -1 << true << true << false << false << true;
     }
     void controlRules() {
         QFETCH(int, count);
@@ -121,118 +123,120 @@ class TestMainWindow : public QObject {
         QFETCH(bool, browserButtons);
         QTemporaryDir music;
         Touch(music.filePath("song.mp3"));
-        WindowSet set;
+        Harness set;
         set.WritePlayerSettings();
         set.WriteReadme();
         set.Create();
-        Ui::TMainForm* ui = MainForm->ui.get();
-        ui->DirectoryListBox1->SetDirectory(music.path());
-        // The rule reads the counter, not the list.
-        ui->ListBox->addItems({"one", "two"});
-        MainForm->PlaylistCount = count;
+        MainWindow* ui = mainWindow();
+        partOf<DirectoryListBox>(ui, "directoryList")->setDirectory(music.path());
+        for (int i = 0; i < count; ++i)
+            partOf<PlaylistList>(ui, "playlistList")->appendEntry("/music/song.mp3", "song");
         if (entrySelected)
-            ui->ListBox->item(0)->setSelected(true);
+            partOf<QListWidget>(ui, "playlistList")->item(0)->setSelected(true);
         if (fileSelected)
-            ui->FileListBox->item(0)->setSelected(true);
-        MainForm->Timer1Timer();
-        QCOMPARE(ui->RemoveButton->isEnabled(), remove);
+            partOf<FileListBox>(ui, "fileList")->item(0)->setSelected(true);
+        mainWindow()->onClockTimeout();
+        QCOMPARE(partOf<QPushButton>(ui, "removeButton")->isEnabled(), remove);
         for (QPushButton* b :
-             {ui->ShufflePlayButton, ui->PlayButton, ui->SaveAsButton, ui->SaveListButton})
+             {partOf<QPushButton>(ui, "shufflePlayButton"), partOf<QPushButton>(ui, "playButton"),
+              partOf<QPushButton>(ui, "saveAsButton"), partOf<QPushButton>(ui, "saveListButton")})
             QCOMPARE(b->isEnabled(), playlistButtons);
-        for (QPushButton* b : {ui->Addbutton, ui->Playnowbutton, ui->EditTagButton})
+        for (QPushButton* b :
+             {partOf<QPushButton>(ui, "addButton"), partOf<QPushButton>(ui, "playNowButton"),
+              partOf<QPushButton>(ui, "editTagButton")})
             QCOMPARE(b->isEnabled(), browserButtons);
     }
 
     void rulesRunWhileMainWindowIsDisabled() {
-        WindowSet set;
+        Harness set;
         set.WritePlayerSettings();
         set.WriteReadme();
         set.Create();
-        MainForm->ui->Setup->click();
-        QVERIFY(!MainForm->isEnabled());
-        MainForm->PlaylistCount = 1;
-        MainForm->Timer1Timer();
-        setupform->ui->BitBtn2->click();
-        QVERIFY(MainForm->ui->PlayButton->isEnabled());
+        partOf<QPushButton>(mainWindow(), "setupButton")->click();
+        QVERIFY(!mainWindow()->isEnabled());
+        partOf<PlaylistList>(mainWindow(), "playlistList")->appendEntry("/music/song.mp3", "song");
+        mainWindow()->onClockTimeout();
+        partOf<QPushButton>(setupDialog(), "okButton")->click();
+        QVERIFY(partOf<QPushButton>(mainWindow(), "playButton")->isEnabled());
     }
 
     void protocol() {
-        WindowSet set;
+        Harness set;
         set.WritePlayerSettings();
         set.WriteReadme();
         set.Create();
-        Ui::TMainForm* ui = MainForm->ui.get();
+        MainWindow* ui = mainWindow();
 
-        ui->Setup->click();
-        QVERIFY(setupform->isVisible());
-        QVERIFY(!MainForm->isEnabled());
-        setupform->ui->BitBtn2->click(); // OK
-        QVERIFY(!setupform->isVisible());
-        QVERIFY(MainForm->isEnabled());
+        partOf<QPushButton>(ui, "setupButton")->click();
+        QVERIFY(setupDialog()->isVisible());
+        QVERIFY(!mainWindow()->isEnabled());
+        partOf<QPushButton>(setupDialog(), "okButton")->click(); // OK
+        QVERIFY(!setupDialog()->isVisible());
+        QVERIFY(mainWindow()->isEnabled());
 
-        ui->Setup->click();
-        QTest::keyClick(setupform, Qt::Key_Escape); // keyboard close leaves as OK does
-        QVERIFY(!setupform->isVisible());
-        QVERIFY(MainForm->isEnabled());
+        partOf<QPushButton>(ui, "setupButton")->click();
+        QTest::keyClick(setupDialog(), Qt::Key_Escape); // keyboard close leaves as OK does
+        QVERIFY(!setupDialog()->isVisible());
+        QVERIFY(mainWindow()->isEnabled());
 
-        MainForm->EditTagButtonClick();
-        QVERIFY(EditTag->isVisible());
-        QVERIFY(!MainForm->isEnabled());
-        EditTag->ui->CancelButton->click();
-        QVERIFY(!EditTag->isVisible());
-        QVERIFY(MainForm->isEnabled());
+        mainWindow()->onEditTagClicked();
+        QVERIFY(tagEditor()->isVisible());
+        QVERIFY(!mainWindow()->isEnabled());
+        partOf<QPushButton>(tagEditor(), "cancelButton")->click();
+        QVERIFY(!tagEditor()->isVisible());
+        QVERIFY(mainWindow()->isEnabled());
 
-        MainForm->EditTagButtonClick();
-        EditTag->close(); // closed by the system
-        QVERIFY(!EditTag->isVisible());
-        QVERIFY(MainForm->isEnabled());
+        mainWindow()->onEditTagClicked();
+        tagEditor()->close(); // closed by the system
+        QVERIFY(!tagEditor()->isVisible());
+        QVERIFY(mainWindow()->isEnabled());
 
-        ui->AboutBoxButton->click();
-        QVERIFY(AboutBox->isVisible());
-        QVERIFY(MainForm->isEnabled());
-        ui->AboutBoxButton->click(); // already open: nothing changes
-        QVERIFY(AboutBox->isVisible());
-        AboutBox->ui->OKButton->click();
-        QVERIFY(!AboutBox->isVisible());
-        QVERIFY(MainForm->isEnabled());
-        ui->AboutBoxButton->click();
-        AboutBox->close(); // the close box
-        QVERIFY(!AboutBox->isVisible());
-        QVERIFY(MainForm->isEnabled());
+        partOf<QPushButton>(ui, "aboutButton")->click();
+        QVERIFY(aboutDialog()->isVisible());
+        QVERIFY(mainWindow()->isEnabled());
+        partOf<QPushButton>(ui, "aboutButton")->click(); // already open: nothing changes
+        QVERIFY(aboutDialog()->isVisible());
+        partOf<QPushButton>(aboutDialog(), "okButton")->click();
+        QVERIFY(!aboutDialog()->isVisible());
+        QVERIFY(mainWindow()->isEnabled());
+        partOf<QPushButton>(ui, "aboutButton")->click();
+        aboutDialog()->close(); // the close box
+        QVERIFY(!aboutDialog()->isVisible());
+        QVERIFY(mainWindow()->isEnabled());
         QVERIFY(set.messages.shown.empty());
     }
 
     void secondaryWindowReappearsWhereItWasLeft() {
-        WindowSet set;
+        Harness set;
         set.WritePlayerSettings();
         set.WriteReadme();
         set.Create();
-        MainForm->ui->AboutBoxButton->click();
-        AboutBox->move(37, 41);
-        const QPoint placed = AboutBox->pos();
-        AboutBox->ui->OKButton->click();
-        MainForm->ui->AboutBoxButton->click();
-        QCOMPARE(AboutBox->pos(), placed);
+        partOf<QPushButton>(mainWindow(), "aboutButton")->click();
+        aboutDialog()->move(37, 41);
+        const QPoint placed = aboutDialog()->pos();
+        partOf<QPushButton>(aboutDialog(), "okButton")->click();
+        partOf<QPushButton>(mainWindow(), "aboutButton")->click();
+        QCOMPARE(aboutDialog()->pos(), placed);
     }
 
     void closingTheMainWindowIsAlwaysAllowed() {
-        WindowSet set;
+        Harness set;
         set.WritePlayerSettings();
         set.WriteReadme();
         set.Create();
-        MainForm->ui->AboutBoxButton->click();
-        QVERIFY(MainForm->close());
-        QVERIFY(!MainForm->isVisible());
+        partOf<QPushButton>(mainWindow(), "aboutButton")->click();
+        QVERIFY(mainWindow()->close());
+        QVERIFY(!mainWindow()->isVisible());
         QCOMPARE(set.windows.calls, QStringList{"move WinPlay3 200 200"});
     }
 
     void closingEndsTheProgramWhateverWindowsAreOpen() {
-        WindowSet set;
+        Harness set;
         set.WriteReadme();
         set.Create(); // no settings file: the setup window is open
-        QVERIFY(setupform->isVisible());
-        MainForm->ui->AboutBoxButton->click();
-        QTimer::singleShot(0, MainForm, [] { MainForm->close(); });
+        QVERIFY(setupDialog()->isVisible());
+        partOf<QPushButton>(mainWindow(), "aboutButton")->click();
+        QTimer::singleShot(0, mainWindow(), [] { mainWindow()->close(); });
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // the program hung
         QCOMPARE(QApplication::exec(), 0);
     }
@@ -260,56 +264,57 @@ class TestMainWindow : public QObject {
             Touch(music.filePath(name));
         QVERIFY(QDir(music.path()).mkdir("d.mp3"));
         QVERIFY(QDir(music.path()).mkdir("sub"));
-        WindowSet set;
+        Harness set;
         set.WritePlayerSettings();
         set.WriteReadme();
         set.Create();
-        Ui::TMainForm* ui = MainForm->ui.get();
-        QSignalSpy changed(ui->FileListBox, &TFileListBox::Changed);
-        ui->DirectoryListBox1->SetDirectory(music.path());
+        MainWindow* ui = mainWindow();
+        QSignalSpy changed(partOf<FileListBox>(ui, "fileList"), &FileListBox::changed);
+        partOf<DirectoryListBox>(ui, "directoryList")->setDirectory(music.path());
         QCOMPARE(changed.count(), 1);
         QStringList names;
-        for (int i = 0; i < ui->FileListBox->count(); ++i)
-            names << ui->FileListBox->item(i)->text();
+        for (int i = 0; i < partOf<FileListBox>(ui, "fileList")->count(); ++i)
+            names << partOf<FileListBox>(ui, "fileList")->item(i)->text();
         QCOMPARE(names, QStringList({"a.mp3", "B.MP3"}));
-        QCOMPARE(ui->FileListBox->FileName(), QString());
+        QCOMPARE(partOf<FileListBox>(ui, "fileList")->fileName(), QString());
 
-        ui->FileListBox->item(1)->setSelected(true);
+        partOf<FileListBox>(ui, "fileList")->item(1)->setSelected(true);
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(ui->FileListBox->FileName(), QDir(music.path()).filePath("B.MP3"));
-        MainForm->Timer1Timer();
-        QVERIFY(ui->Addbutton->isEnabled());
+        QCOMPARE(partOf<FileListBox>(ui, "fileList")->fileName(),
+                 QDir(music.path()).filePath("B.MP3"));
+        mainWindow()->onClockTimeout();
+        QVERIFY(partOf<QPushButton>(ui, "addButton")->isEnabled());
 
         // Another directory: nothing selected, the change event fires, buttons go off at the tick.
-        ui->DirectoryListBox1->SetDirectory(music.filePath("sub"));
+        partOf<DirectoryListBox>(ui, "directoryList")->setDirectory(music.filePath("sub"));
         QCOMPARE(changed.count(), 3);
-        QCOMPARE(ui->FileListBox->FileName(), QString());
-        MainForm->Timer1Timer();
-        QVERIFY(!ui->Addbutton->isEnabled());
-        QVERIFY(!ui->EditTagButton->isEnabled());
+        QCOMPARE(partOf<FileListBox>(ui, "fileList")->fileName(), QString());
+        mainWindow()->onClockTimeout();
+        QVERIFY(!partOf<QPushButton>(ui, "addButton")->isEnabled());
+        QVERIFY(!partOf<QPushButton>(ui, "editTagButton")->isEnabled());
     }
 
     void directoryListShowsAncestorsAndSubdirectories() {
         QTemporaryDir music;
         QVERIFY(QDir(music.path()).mkpath("albums/one"));
         QVERIFY(QDir(music.path()).mkpath("singles"));
-        WindowSet set;
+        Harness set;
         set.WritePlayerSettings();
         set.WriteReadme();
         set.Create();
-        TDirectoryListBox* dirs = MainForm->ui->DirectoryListBox1;
-        dirs->SetDirectory(music.path());
+        DirectoryListBox* dirs = partOf<DirectoryListBox>(mainWindow(), "directoryList");
+        dirs->setDirectory(music.path());
         QTreeWidgetItem* current = dirs->currentItem();
         QCOMPARE(current->text(0), QFileInfo(music.path()).fileName());
         QCOMPARE(current->childCount(), 2);
         QCOMPARE(current->child(0)->text(0), QString("albums"));
         // Activating a subdirectory moves there and refills the file list.
         emit dirs->itemActivated(current->child(0), 0);
-        QCOMPARE(dirs->Directory(), QDir(music.path()).filePath("albums"));
-        QCOMPARE(MainForm->ui->FileListBox->Directory(), dirs->Directory());
+        QCOMPARE(dirs->directory(), QDir(music.path()).filePath("albums"));
+        QCOMPARE(partOf<FileListBox>(mainWindow(), "fileList")->directory(), dirs->directory());
         // A path that is not a directory is ignored.
-        dirs->SetDirectory(music.filePath("nothing-here"));
-        QCOMPARE(dirs->Directory(), QDir(music.path()).filePath("albums"));
+        dirs->setDirectory(music.filePath("nothing-here"));
+        QCOMPARE(dirs->directory(), QDir(music.path()).filePath("albums"));
     }
 };
 

@@ -2,11 +2,9 @@
 // Shuffle Play and Play Now, driven on the real window with stand-in services.
 #include "fakes/fake_services.h"
 
-#include "ui/playlist_text.h"
-#include "ui/rv_main.h"
-#include "ui/rv_setup.h"
-#include "ui_rv_main.h"
-#include "ui_rv_setup.h"
+#include "ui/support/playlist_text.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/setup_dialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,17 +41,25 @@ QStringList WrittenLines(const QString& path) {
     return lines;
 }
 
+// The playlist's full paths, in order, as text.
+QStringList FullNames(const MainWindow* window) {
+    QStringList names;
+    for (const std::string& path : window->playlist().paths())
+        names << QString::fromStdString(path);
+    return names;
+}
+
 // The four windows on stand-ins, a directory of MP3 files shown in the browser, and the
 // player path set so that the player can be launched.
-struct Playlist : WindowSet {
+struct Playlist : Harness {
     QTemporaryDir music;
-    TMainForm* form = nullptr;
+    MainWindow* form = nullptr;
 
     Playlist() {
         WritePlayerSettings(Player);
         Create();
-        setupform->ui->Winplay3Location->setText(Player);
-        form = MainForm;
+        partOf<QLineEdit>(setupDialog(), "playerPathEdit")->setText(Player);
+        form = mainWindow();
         messages.shown.clear();
     }
 
@@ -87,10 +93,10 @@ struct Playlist : WindowSet {
     // Selects a file of the music directory in the browser (Changed fires), or nothing. The
     // list is read anew when it does not show the file yet.
     void Select(const QString& name) {
-        TFileListBox* files = form->ui->FileListBox;
+        FileListBox* files = partOf<FileListBox>(form, "fileList");
         QList<QListWidgetItem*> found = files->findItems(name, Qt::MatchExactly);
-        if (files->Directory() != music.path() || found.isEmpty()) {
-            files->SetDirectory(music.path());
+        if (files->directory() != music.path() || found.isEmpty()) {
+            files->setDirectory(music.path());
             found = files->findItems(name, Qt::MatchExactly);
         }
         if (found.isEmpty())
@@ -102,17 +108,24 @@ struct Playlist : WindowSet {
     void Click(QPushButton* button) { emit button->clicked(false); }
     void Add(const QString& name) {
         Select(name);
-        Click(form->ui->Addbutton);
+        Click(partOf<QPushButton>(form, "addButton"));
     }
-    void SelectEntry(int row) { form->ui->ListBox->setCurrentRow(row); }
+    // Removes every entry, as the user would, one at a time.
+    void Clear() {
+        while (form->playlist().entryCount() > 0) {
+            SelectEntry(0);
+            Click(partOf<QPushButton>(form, "removeButton"));
+        }
+    }
+    void SelectEntry(int row) { partOf<QListWidget>(form, "playlistList")->setCurrentRow(row); }
 
     QStringList DisplayNames() const {
         QStringList names;
-        for (int i = 0; i < form->ui->ListBox->count(); ++i)
-            names << form->ui->ListBox->item(i)->text();
+        for (int i = 0; i < partOf<QListWidget>(form, "playlistList")->count(); ++i)
+            names << partOf<QListWidget>(form, "playlistList")->item(i)->text();
         return names;
     }
-    QString Panel(int i) const { return form->ui->StatusBar->PanelText(i); }
+    QString Panel(int i) const { return partOf<StatusBar>(form, "statusBar")->panelText(i); }
     QString Temporary() const { return services.cacheDir + "temporary mp3 playlist.m3u"; }
     std::vector<std::string> Launched(const QString& path) const {
         return {Player.toStdString(), path.toStdString()};
@@ -121,13 +134,13 @@ struct Playlist : WindowSet {
     // Opens a playlist file through the scripted open dialog.
     void Open(const QString& playlist) {
         dialogs.answers.push_back(playlist);
-        Click(form->ui->OpenButton);
+        Click(partOf<QPushButton>(form, "openButton"));
     }
     // The playlist keeps its lists and count in step.
     bool Paired() const {
-        return form->FullNamesList.size() == form->ui->ListBox->count() &&
-               form->PlaylistCount == form->FullNamesList.size() &&
-               Panel(0) == CountText(form->PlaylistCount);
+        return FullNames(form).size() == partOf<QListWidget>(form, "playlistList")->count() &&
+               form->playlist().entryCount() == FullNames(form).size() &&
+               Panel(0) == CountText(form->playlist().entryCount());
     }
 };
 
@@ -197,9 +210,9 @@ void TestPlaylist::addShowsTagOrFileName() {
     const QString path = p.Mp3("track one.mp3", 225, tag);
     p.Add("track one.mp3");
     QCOMPARE(p.DisplayNames(), QStringList{name});
-    QCOMPARE(p.form->FullNamesList, QStringList{path});
-    QCOMPARE(p.form->PlaylistCount, 1);
-    QCOMPARE(p.form->PlaylistSeconds, 225);
+    QCOMPARE(FullNames(p.form), QStringList{path});
+    QCOMPARE(p.form->playlist().entryCount(), 1);
+    QCOMPARE(p.form->playlist().totalSeconds(), 225);
     QCOMPARE(p.Panel(0), QStringLiteral("1 file(s) in playlist"));
     QCOMPARE(p.Panel(1), QStringLiteral("03:45"));
     QCOMPARE(p.messages.shown.size(), 0u);
@@ -215,8 +228,8 @@ void TestPlaylist::addSumsTimesAndAllowsDuplicates() {
     QCOMPARE(p.Panel(1), QStringLiteral("62:05"));
     p.Add("twelve.mp3");
     QCOMPARE(p.DisplayNames(), (QStringList{"\"Song\" by Band", "twelve.mp3", "twelve.mp3"}));
-    QCOMPARE(p.form->PlaylistCount, 3);
-    QCOMPARE(p.form->PlaylistSeconds, 50 * 60 + 2 * (12 * 60 + 5));
+    QCOMPARE(p.form->playlist().entryCount(), 3);
+    QCOMPARE(p.form->playlist().totalSeconds(), 50 * 60 + 2 * (12 * 60 + 5));
     QVERIFY(p.Paired());
 }
 
@@ -224,8 +237,8 @@ void TestPlaylist::addWithoutSelectionOrReadableFile() {
     Playlist p;
     p.Mp3("song.mp3", 10);
     p.Select("none");
-    p.Click(p.form->ui->Addbutton);
-    QCOMPARE(p.form->PlaylistCount, 0);
+    p.Click(partOf<QPushButton>(p.form, "addButton"));
+    QCOMPARE(p.form->playlist().entryCount(), 0);
     QVERIFY(p.DisplayNames().isEmpty());
     QCOMPARE(p.messages.shown.size(), 0u);
 
@@ -234,11 +247,11 @@ void TestPlaylist::addWithoutSelectionOrReadableFile() {
     p.Select("short.mp3"); // the file information fails the same way
     QCOMPARE(p.messages.shown.size(), 1u);
     p.messages.shown.clear();
-    p.Click(p.form->ui->Addbutton);
+    p.Click(partOf<QPushButton>(p.form, "addButton"));
     QCOMPARE(p.messages.shown.size(), 1u);
     QCOMPARE(p.messages.shown[0].caption, QStringLiteral("Reveillo v1.0"));
     QVERIFY(p.messages.shown[0].text.endsWith('.'));
-    QCOMPARE(p.form->PlaylistCount, 0);
+    QCOMPARE(p.form->playlist().entryCount(), 0);
     QVERIFY(p.Paired());
     QCOMPARE(p.Panel(1), QStringLiteral("00:00"));
 }
@@ -247,8 +260,8 @@ void TestPlaylist::doubleClickSelectsThenAdds() {
     Playlist p;
     p.Mp3("first.mp3", 10);
     p.Tagged("second.mp3", 225);
-    p.form->ui->FileListBox->SetDirectory(p.music.path());
-    QListWidget* files = p.form->ui->FileListBox;
+    partOf<FileListBox>(p.form, "fileList")->setDirectory(p.music.path());
+    QListWidget* files = partOf<FileListBox>(p.form, "fileList");
     QListWidgetItem* item = files->findItems("second.mp3", Qt::MatchExactly).first();
     // What the window system delivers for a double click: press, release, double click, release.
     const QPoint where = files->visualItemRect(item).center();
@@ -256,7 +269,7 @@ void TestPlaylist::doubleClickSelectsThenAdds() {
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, where);
     QCOMPARE(p.Panel(2), QStringLiteral("\"Song\" by Band - 03:45 44khz 128kBit/s "));
     QCOMPARE(p.DisplayNames(), QStringList{"\"Song\" by Band"});
-    QCOMPARE(p.form->PlaylistCount, 1);
+    QCOMPARE(p.form->playlist().entryCount(), 1);
 }
 
 void TestPlaylist::removeKeepsPairs() {
@@ -266,12 +279,12 @@ void TestPlaylist::removeKeepsPairs() {
     p.Add("b.mp3");
     p.Add("c.mp3");
     p.SelectEntry(1);
-    p.Click(p.form->ui->RemoveButton);
+    p.Click(partOf<QPushButton>(p.form, "removeButton"));
     QCOMPARE(p.DisplayNames(), (QStringList{"a.mp3", "\"Song\" by Band"}));
-    QCOMPARE(p.form->FullNamesList, (QStringList{a, c}));
+    QCOMPARE(FullNames(p.form), (QStringList{a, c}));
     QCOMPARE(p.Panel(0), QStringLiteral("2 file(s) in playlist"));
     QCOMPARE(p.Panel(1), QStringLiteral("05:01"));
-    QVERIFY(p.form->ui->ListBox->selectedItems().isEmpty());
+    QVERIFY(partOf<QListWidget>(p.form, "playlistList")->selectedItems().isEmpty());
 }
 
 void TestPlaylist::removeLastAndNothingSelected() {
@@ -280,17 +293,17 @@ void TestPlaylist::removeLastAndNothingSelected() {
     p.Add("a.mp3");
     p.Add("a.mp3");
     // Nothing selected: nothing changes.
-    p.form->ui->ListBox->clearSelection();
-    p.Click(p.form->ui->RemoveButton);
-    QCOMPARE(p.form->PlaylistCount, 2);
+    partOf<QListWidget>(p.form, "playlistList")->clearSelection();
+    p.Click(partOf<QPushButton>(p.form, "removeButton"));
+    QCOMPARE(p.form->playlist().entryCount(), 2);
     QCOMPARE(p.Panel(1), QStringLiteral("02:30"));
     for (int i = 0; i < 2; ++i) {
         p.SelectEntry(0);
-        p.Click(p.form->ui->RemoveButton);
+        p.Click(partOf<QPushButton>(p.form, "removeButton"));
     }
-    QVERIFY(p.form->FullNamesList.isEmpty());
-    QCOMPARE(p.form->ui->ListBox->count(), 0);
-    QCOMPARE(p.form->PlaylistSeconds, 0);
+    QVERIFY(FullNames(p.form).isEmpty());
+    QCOMPARE(partOf<QListWidget>(p.form, "playlistList")->count(), 0);
+    QCOMPARE(p.form->playlist().totalSeconds(), 0);
     QCOMPARE(p.Panel(0), QStringLiteral("0 file(s) in playlist"));
     QCOMPARE(p.Panel(1), QStringLiteral("00:00"));
 }
@@ -303,12 +316,12 @@ void TestPlaylist::removeOfVanishedFileKeepsTotal() {
     p.Add("kept.mp3");
     QFile::remove(p.Path("gone.mp3"));
     p.SelectEntry(0);
-    p.Click(p.form->ui->RemoveButton);
+    p.Click(partOf<QPushButton>(p.form, "removeButton"));
     QCOMPARE(p.messages.shown.size(), 1u);
     QCOMPARE(p.messages.shown[0].caption, QStringLiteral("Reveillo v1.0"));
     QCOMPARE(p.DisplayNames(), QStringList{"kept.mp3"});
     QVERIFY(p.Paired());
-    QCOMPARE(p.form->PlaylistSeconds, 70);
+    QCOMPARE(p.form->playlist().totalSeconds(), 70);
     QCOMPARE(p.Panel(1), QStringLiteral("01:10"));
 }
 
@@ -404,7 +417,7 @@ void TestPlaylist::openReadsLines() {
     QStringList expectedFull;
     for (const QString& name : full)
         expectedFull << p.Path(name);
-    QCOMPARE(p.form->FullNamesList, expectedFull);
+    QCOMPARE(FullNames(p.form), expectedFull);
     QCOMPARE(p.Panel(0), QString::number(names.size()) + " file(s) in playlist");
     QCOMPARE(p.Panel(1), total);
     QVERIFY(p.Paired());
@@ -430,7 +443,7 @@ void TestPlaylist::openListsSkippedLines() {
     bytes += "b.mp3\r\n";
     p.WriteFile(p.Path("list.m3u"), bytes);
     p.Open(p.Path("list.m3u"));
-    QCOMPARE(p.form->PlaylistCount, 1);
+    QCOMPARE(p.form->playlist().entryCount(), 1);
     QCOMPARE(p.messages.shown.size(), 1u);
     const ShownMessage& m = p.messages.shown[0];
     QCOMPARE(m.caption, QStringLiteral("Open playlist"));
@@ -448,21 +461,21 @@ void TestPlaylist::openReplacesOrFails() {
     p.WriteFile(p.Path("one.m3u"), "b.mp3\r\n");
     p.Open(p.Path("one.m3u"));
     QCOMPARE(p.DisplayNames(), QStringList{"b.mp3"});
-    QCOMPARE(p.form->FullNamesList, QStringList{p.Path("b.mp3")});
-    QCOMPARE(p.form->PlaylistSeconds, 30);
+    QCOMPARE(FullNames(p.form), QStringList{p.Path("b.mp3")});
+    QCOMPARE(p.form->playlist().totalSeconds(), 30);
     QCOMPARE(p.Panel(1), QStringLiteral("00:30"));
 
     // Cancelled: nothing changes.
     p.dialogs.answers.push_back(std::nullopt);
-    p.Click(p.form->ui->OpenButton);
-    QCOMPARE(p.form->PlaylistCount, 1);
+    p.Click(partOf<QPushButton>(p.form, "openButton"));
+    QCOMPARE(p.form->playlist().entryCount(), 1);
 
     // A chosen file that cannot be read: the playlist is already empty, panels agree.
     p.Open(p.Path("vanished.m3u"));
     QCOMPARE(p.messages.shown.size(), 1u);
     QCOMPARE(p.messages.shown[0].caption, QStringLiteral("Reveillo v1.0"));
-    QCOMPARE(p.form->PlaylistCount, 0);
-    QCOMPARE(p.form->PlaylistSeconds, 0);
+    QCOMPARE(p.form->playlist().entryCount(), 0);
+    QCOMPARE(p.form->playlist().totalSeconds(), 0);
     QVERIFY(p.Paired());
     QCOMPARE(p.Panel(1), QStringLiteral("00:00"));
     QCOMPARE(p.dialogs.asked.size(), 3u);
@@ -480,15 +493,15 @@ void TestPlaylist::saveAndOpenRoundTrip() {
     p.Add("c.MP3");
     const QString saved = p.Path("saved.m3u");
     p.dialogs.answers.push_back(saved);
-    p.Click(p.form->ui->SaveAsButton);
+    p.Click(partOf<QPushButton>(p.form, "saveAsButton"));
     QCOMPARE(ReadAll(saved), (a + "\r\n" + b + "\r\n" + c + "\r\n").toUtf8());
     QCOMPARE(p.dialogs.asked[0].title, QStringLiteral("Save playlist as..."));
 
     p.Open(saved);
-    QCOMPARE(p.form->FullNamesList, (QStringList{a, b, c}));
+    QCOMPARE(FullNames(p.form), (QStringList{a, b, c}));
     QCOMPARE(p.DisplayNames(),
              (QStringList{"Song A - by - Band A", "\u00E9t\u00E9 plain.mp3", "c.MP3"}));
-    QCOMPARE(p.form->PlaylistSeconds, 105);
+    QCOMPARE(p.form->playlist().totalSeconds(), 105);
     QCOMPARE(p.messages.shown.size(), 0u);
 }
 
@@ -500,17 +513,15 @@ void TestPlaylist::saveWritesVanishedEntryAsEmptyLine() {
     p.Add("kept.mp3");
     QFile::remove(p.Path("gone.mp3"));
     p.dialogs.answers.push_back(p.Path("out.m3u"));
-    p.Click(p.form->ui->SaveAsButton);
+    p.Click(partOf<QPushButton>(p.form, "saveAsButton"));
     QCOMPARE(p.messages.Texts(), QStringList{Unconvertible});
     QCOMPARE(ReadAll(p.Path("out.m3u")), ("\r\n" + kept + "\r\n").toUtf8());
 
     // A file that cannot be created: the error box, nothing else.
-    p.messages.shown.clear();
-    p.form->ui->ListBox->clear();
-    p.form->FullNamesList.clear();
-    p.form->PlaylistCount = 0;
+    p.Clear();
+    p.messages.shown.clear(); // removing the entry whose file is gone reported it
     p.dialogs.answers.push_back(p.Path("no such dir/out.m3u"));
-    p.Click(p.form->ui->SaveAsButton);
+    p.Click(partOf<QPushButton>(p.form, "saveAsButton"));
     QCOMPARE(p.messages.shown.size(), 1u);
     QCOMPARE(p.messages.shown[0].caption, QStringLiteral("Reveillo v1.0"));
     QVERIFY(p.messages.shown[0].text.contains("no such dir/out.m3u"));
@@ -526,31 +537,33 @@ void TestPlaylist::saveListAsksOnlyForStartName() {
 
     // The first Save List asks; cancelled, nothing is written.
     p.dialogs.answers.push_back(std::nullopt);
-    p.Click(p.form->ui->SaveListButton);
+    p.Click(partOf<QPushButton>(p.form, "saveListButton"));
     QCOMPARE(p.dialogs.asked.size(), 1u);
     QCOMPARE(p.dialogs.asked[0].fileName, QStringLiteral("reveillo.m3u"));
     QVERIFY(!QFile::exists(p.Path("reveillo.m3u")));
 
     // Save As confirms another name; Save List then writes there without asking.
     p.dialogs.answers.push_back(p.Path("other.m3u"));
-    p.Click(p.form->ui->SaveAsButton);
+    p.Click(partOf<QPushButton>(p.form, "saveAsButton"));
     QFile::remove(p.Path("other.m3u"));
-    p.Click(p.form->ui->SaveListButton);
+    p.Click(partOf<QPushButton>(p.form, "saveListButton"));
     QCOMPARE(p.dialogs.asked.size(), 2u);
     QCOMPARE(ReadAll(p.Path("other.m3u")), (a + "\r\n").toUtf8());
 
     // The start name compares case-sensitively: "Reveillo.m3u" is written without asking.
-    p.form->SavePlaylist.fileName = QStringLiteral("Reveillo.m3u");
-    p.Click(p.form->ui->SaveListButton);
+    p.dialogs.answers.push_back(QStringLiteral("Reveillo.m3u"));
+    p.Click(partOf<QPushButton>(p.form, "saveAsButton"));
+    QFile::remove(p.Path("Reveillo.m3u"));
+    p.Click(partOf<QPushButton>(p.form, "saveListButton"));
     QDir::setCurrent(previous);
-    QCOMPARE(p.dialogs.asked.size(), 2u);
+    QCOMPARE(p.dialogs.asked.size(), 3u);
     QCOMPARE(ReadAll(p.Path("Reveillo.m3u")), (a + "\r\n").toUtf8());
 }
 
 void TestPlaylist::playWritesTemporaryPlaylist() {
     Playlist p;
     // Count 0: nothing written, nothing started.
-    p.Click(p.form->ui->PlayButton);
+    p.Click(partOf<QPushButton>(p.form, "playButton"));
     QVERIFY(!QFile::exists(p.Temporary()));
     QVERIFY(p.launcher.started.empty());
 
@@ -558,17 +571,17 @@ void TestPlaylist::playWritesTemporaryPlaylist() {
     p.Add("a.mp3");
     p.Add("b.mp3");
     p.Add("c.mp3");
-    p.Click(p.form->ui->PlayButton);
+    p.Click(partOf<QPushButton>(p.form, "playButton"));
     QCOMPARE(ReadAll(p.Temporary()), (a + "\r\n" + b + "\r\n" + c + "\r\n").toUtf8());
     QCOMPARE(p.launcher.started.size(), 1u);
     QCOMPARE(p.launcher.started[0], p.Launched(p.Temporary()));
 
     // The next Play replaces the file's contents completely.
     p.SelectEntry(0);
-    p.Click(p.form->ui->RemoveButton);
+    p.Click(partOf<QPushButton>(p.form, "removeButton"));
     p.SelectEntry(0);
-    p.Click(p.form->ui->RemoveButton);
-    p.Click(p.form->ui->PlayButton);
+    p.Click(partOf<QPushButton>(p.form, "removeButton"));
+    p.Click(partOf<QPushButton>(p.form, "playButton"));
     QCOMPARE(ReadAll(p.Temporary()), (c + "\r\n").toUtf8());
     QCOMPARE(p.launcher.started.size(), 2u);
     QCOMPARE(p.messages.shown.size(), 0u);
@@ -593,10 +606,10 @@ void TestPlaylist::shuffleWritesEachEntryOnce() {
     }
     p.WriteFile(p.Path("list.m3u"), list);
     p.Open(p.Path("list.m3u"));
-    QCOMPARE(p.form->PlaylistCount, count);
+    QCOMPARE(p.form->playlist().entryCount(), count);
 
-    QProgressBar* gauge = p.form->ui->PlaylistGauge;
-    p.Click(p.form->ui->ShufflePlayButton);
+    QProgressBar* gauge = partOf<QProgressBar>(p.form, "playlistGauge");
+    p.Click(partOf<QPushButton>(p.form, "shufflePlayButton"));
     const QStringList first = WrittenLines(p.Temporary());
     QCOMPARE(first.size(), count);
     QCOMPARE(QSet<QString>(first.begin(), first.end()), QSet<QString>(paths.begin(), paths.end()));
@@ -608,7 +621,7 @@ void TestPlaylist::shuffleWritesEachEntryOnce() {
     QCOMPARE(p.messages.shown.size(), 0u);
 
     // Each Shuffle Play draws a fresh order: two orders of 300 agree by chance 1 in 300!.
-    p.Click(p.form->ui->ShufflePlayButton);
+    p.Click(partOf<QPushButton>(p.form, "shufflePlayButton"));
     const QStringList second = WrittenLines(p.Temporary());
     QCOMPARE(second.size(), count);
     if (count > 1)
@@ -621,11 +634,11 @@ void TestPlaylist::shuffleIsUniform() {
         p.Mp3(name, 1);
         p.Add(name);
     }
-    const QStringList entries = p.form->FullNamesList;
+    const QStringList entries = FullNames(p.form);
     constexpr int Runs = 6000;
     int seen[3][3] = {}; // [entry][position]
     for (int run = 0; run < Runs; ++run) {
-        p.Click(p.form->ui->ShufflePlayButton);
+        p.Click(partOf<QPushButton>(p.form, "shufflePlayButton"));
         const QStringList lines = WrittenLines(p.Temporary());
         QCOMPARE(lines.size(), 3);
         for (int pos = 0; pos < 3; ++pos)
@@ -644,8 +657,8 @@ void TestPlaylist::shuffleIsUniform() {
 
 void TestPlaylist::shuffleOfNothingAndAfterError() {
     Playlist p;
-    QProgressBar* gauge = p.form->ui->PlaylistGauge;
-    p.Click(p.form->ui->ShufflePlayButton);
+    QProgressBar* gauge = partOf<QProgressBar>(p.form, "playlistGauge");
+    p.Click(partOf<QPushButton>(p.form, "shufflePlayButton"));
     QCOMPARE(gauge->maximum(), 0);
     QVERIFY(gauge->isHidden());
     QVERIFY(!QFile::exists(p.Temporary()));
@@ -654,12 +667,12 @@ void TestPlaylist::shuffleOfNothingAndAfterError() {
     p.Mp3("a.mp3", 1);
     p.Add("a.mp3");
     p.services.cacheDir = p.Path("no such dir/");
-    p.Click(p.form->ui->ShufflePlayButton);
+    p.Click(partOf<QPushButton>(p.form, "shufflePlayButton"));
     QCOMPARE(p.messages.shown.size(), 1u);
     QCOMPARE(p.messages.shown[0].caption, QStringLiteral("Reveillo v1.0"));
     QVERIFY(gauge->isHidden());
     QVERIFY(p.launcher.started.empty());
-    p.Click(p.form->ui->PlayButton);
+    p.Click(partOf<QPushButton>(p.form, "playButton"));
     QCOMPARE(p.messages.shown.size(), 2u);
     QVERIFY(p.launcher.started.empty());
 }
@@ -668,15 +681,15 @@ void TestPlaylist::playNow() {
     Playlist p;
     const QString song = p.Mp3("song with blanks.mp3", 1);
     p.Select("song with blanks.mp3");
-    p.Click(p.form->ui->Playnowbutton);
+    p.Click(partOf<QPushButton>(p.form, "playNowButton"));
     QCOMPARE(p.launcher.started.size(), 1u);
     QCOMPARE(p.launcher.started[0], p.Launched(song));
     QVERIFY(!QFile::exists(p.Temporary()));
-    QCOMPARE(p.form->PlaylistCount, 0);
+    QCOMPARE(p.form->playlist().entryCount(), 0);
 
     // Nothing selected: ShortName's message, then LaunchPlayer's; nothing started.
     p.Select("none");
-    p.Click(p.form->ui->Playnowbutton);
+    p.Click(partOf<QPushButton>(p.form, "playNowButton"));
     QCOMPARE(p.launcher.started.size(), 1u);
     QCOMPARE(p.messages.shown.size(), 2u);
     QCOMPARE(p.messages.shown[0].text, Unconvertible);

@@ -6,7 +6,7 @@
 #include "core/profile_file.h"
 #include "core/volume.h"
 #include "core/whole_file.h"
-#include "ui/app_title.h"
+#include "ui/support/app_title.h"
 
 #include <QDir>
 #include <QtTest>
@@ -28,32 +28,31 @@ class TestSettings : public QObject {
     Q_OBJECT
   private slots:
     void noFileGivesEveryDefault() {
-        WindowSet set;
+        Harness set;
         Start(set);
         for (const SettingsKey& k : AllKeys(StartDirectory())) {
-            const QString expected =
-                k.control == "DirectoryListBox1" ? StartDirectory() : k.initial;
+            const QString expected = k.control == "directoryList" ? StartDirectory() : k.initial;
             QCOMPARE(ValueOf(k.control), expected);
         }
-        QCOMPARE(setupform->PlaylistBrowse.initialDir, QString());
+        QCOMPARE(setupDialog()->playlistDialog().initialDir, QString());
         QVERIFY(set.mixer.volumes.empty()); // the bars did not move
-        QVERIFY(setupform->isVisible());
-        QVERIFY(!MainForm->isEnabled());
-        QVERIFY(!setupform->isMinimized() && !MainForm->isMinimized());
+        QVERIFY(setupDialog()->isVisible());
+        QVERIFY(!mainWindow()->isEnabled());
+        QVERIFY(!setupDialog()->isMinimized() && !mainWindow()->isMinimized());
         QVERIFY(set.messages.shown.empty());
     }
 
     void loadsEveryKeyIntoItsControl() {
-        WindowSet set;
+        Harness set;
         const std::vector<SettingsKey> keys = AllKeys(set.cacheDir.path());
         set.WriteProgramFile("REVEILLO.INI", FileOf(keys));
         Start(set);
         for (const SettingsKey& k : keys)
             QVERIFY2(ValueOf(k.control) == k.value, qPrintable(k.key + ": " + ValueOf(k.control)));
-        QCOMPARE(setupform->PlaylistBrowse.initialDir, QString("/music/lists/"));
+        QCOMPARE(setupDialog()->playlistDialog().initialDir, QString("/music/lists/"));
         // A player path is set: the setup window stays hidden.
-        QVERIFY(!setupform->isVisible());
-        QVERIFY(MainForm->isEnabled());
+        QVERIFY(!setupDialog()->isVisible());
+        QVERIFY(mainWindow()->isEnabled());
     }
 
     void loadsOneValue_data() {
@@ -67,38 +66,39 @@ class TestSettings : public QObject {
         const QByteArray time = "[Alarms Time]\r\n";
         const QByteArray enabled = "[Alarms Enabled]\r\n";
         const QByteArray last = "[LastTimeInfos]\r\n";
-        add("hour above range", time + "Monday Hour=30", "MondayH", "23");
-        add("hour below range", time + "Monday Hour=-4", "MondayH", "0");
-        add("hour not a number", time + "Monday Hour=abc", "MondayH", "12");
-        add("hour half a number", time + "Monday Hour=7abc", "MondayH", "12");
-        add("minutes above range", time + "Monday Mins=75", "MondayMIN", "59");
-        add("minutes not a number", time + "Sunday Mins=x", "SundayMin", "0");
-        add("enabled 2", enabled + "MondayEnabled=2", "MondayOn", "1");
-        add("enabled yes", enabled + "MondayEnabled=yes", "MondayOn", "0");
-        add("enabled 0", enabled + "SundayEnabled=0", "SundayON", "0");
-        add("volume above range", last + "Volume Bar L=100", "VolumeControlL", "65");
-        add("volume below range", last + "Volume Bar R=-5", "VolumeControlR", "0");
-        add("start minimized", last + "start minimized=1", "StartMinimized", "1");
-        add("names in other case", QByteArray("[ALARMS time]\r\nthuesday HOUR=7"), "ThuesdayH",
-            "7");
+        add("hour above range", time + "Monday Hour=30", "mondayHourSpin", "23");
+        add("hour below range", time + "Monday Hour=-4", "mondayHourSpin", "0");
+        add("hour not a number", time + "Monday Hour=abc", "mondayHourSpin", "12");
+        add("hour half a number", time + "Monday Hour=7abc", "mondayHourSpin", "12");
+        add("minutes above range", time + "Monday Mins=75", "mondayMinuteSpin", "59");
+        add("minutes not a number", time + "Sunday Mins=x", "sundayMinuteSpin", "0");
+        add("enabled 2", enabled + "MondayEnabled=2", "mondayCheck", "1");
+        add("enabled yes", enabled + "MondayEnabled=yes", "mondayCheck", "0");
+        add("enabled 0", enabled + "SundayEnabled=0", "sundayCheck", "0");
+        add("volume above range", last + "Volume Bar L=100", "leftVolumeBar", "65");
+        add("volume below range", last + "Volume Bar R=-5", "rightVolumeBar", "0");
+        add("start minimized", last + "start minimized=1", "startMinimizedCheck", "1");
+        add("names in other case", QByteArray("[ALARMS time]\r\nthuesday HOUR=7"),
+            "tuesdayHourSpin", "7");
         add("blanks around names and value", QByteArray("[ Alarms Time ]\r\n\tFriday Hour \t= 6 "),
-            "FridayH", "6");
+            "fridayHourSpin", "6");
         add("quoted value with blanks inside",
-            QByteArray("[Playlists]\r\nSaterdayPlaylist = \" /m/a b.m3u \" "), "SaterdayPlaylist",
-            " /m/a b.m3u ");
+            QByteArray("[Playlists]\r\nSaterdayPlaylist = \" /m/a b.m3u \" "),
+            "saturdayPlaylistEdit", " /m/a b.m3u ");
         add("value holding =", QByteArray("[Reveillo v1.0]\nWinplay3Location=/opt/a=b/wp"),
-            "Winplay3Location", "/opt/a=b/wp");
+            "playerPathEdit", "/opt/a=b/wp");
         add("UTF-8 path, LF line ends",
-            QByteArray("[Playlists]\nMondayPlaylist=/música/réveil.m3u\n"), "MondayPlaylist",
+            QByteArray("[Playlists]\nMondayPlaylist=/música/réveil.m3u\n"), "mondayPlaylistEdit",
             "/música/réveil.m3u");
         add("second section of a name is not read",
-            QByteArray("[Alarms Time]\r\nx=1\r\n[Alarms Time]\r\nMonday Hour=5"), "MondayH", "12");
+            QByteArray("[Alarms Time]\r\nx=1\r\n[Alarms Time]\r\nMonday Hour=5"), "mondayHourSpin",
+            "12");
     }
     void loadsOneValue() {
         QFETCH(QByteArray, ini);
         QFETCH(QString, control);
         QFETCH(QString, expected);
-        WindowSet set;
+        Harness set;
         set.WriteProgramFile("REVEILLO.INI", ini);
         Start(set);
         QCOMPARE(ValueOf(control), expected);
@@ -115,7 +115,7 @@ class TestSettings : public QObject {
     void lastPlaylistDir() {
         QFETCH(QString, stored);
         QFETCH(bool, moves);
-        WindowSet set;
+        Harness set;
         if (stored == "cache")
             stored = set.cacheDir.path();
         if (stored == "file")
@@ -123,7 +123,7 @@ class TestSettings : public QObject {
         set.WriteProgramFile("REVEILLO.INI",
                              "[LastTimeInfos]\r\nLastPlaylistDir=" + stored.toUtf8() + "\r\n");
         Start(set);
-        QCOMPARE(ValueOf("DirectoryListBox1"), moves ? stored : StartDirectory());
+        QCOMPARE(ValueOf("directoryList"), moves ? stored : StartDirectory());
     }
 
     // Left before right, and the volume handler only for a bar that moves.
@@ -141,31 +141,31 @@ class TestSettings : public QObject {
     void volumeBarsSetTheOutputVolume() {
         QFETCH(QByteArray, ini);
         QFETCH(std::vector<std::uint32_t>, volumes);
-        WindowSet set;
+        Harness set;
         set.WriteProgramFile("REVEILLO.INI", "[LastTimeInfos]\r\n" + ini + "\r\n");
         Start(set);
         QCOMPARE(set.mixer.volumes, volumes);
     }
 
     void saveWritesEveryKeyInOrder() {
-        WindowSet set;
+        Harness set;
         Start(set);
         const std::vector<SettingsKey> keys = AllKeys(set.cacheDir.path());
         for (const SettingsKey& k : keys)
             SetValueOf(k.control, k.value);
-        setupform->ui->BitBtn1->click();
+        partOf<QPushButton>(setupDialog(), "saveButton")->click();
         QCOMPARE(ReadIni(set), FileOf(keys));
         QVERIFY(set.messages.shown.empty());
     }
 
     void saveWritesWhatTheControlsHold() {
-        WindowSet set;
+        Harness set;
         set.WriteProgramFile("REVEILLO.INI", "[LastTimeInfos]\r\nVolume Bar L=100\r\n");
         Start(set);
-        setupform->ui->Winplay3Location->setText("/bin/true");
+        partOf<QLineEdit>(setupDialog(), "playerPathEdit")->setText("/bin/true");
         // An emptied spin box is written as 0.
-        setupform->ui->SundayH->findChild<QLineEdit*>()->clear();
-        setupform->ui->BitBtn1->click();
+        partOf<QSpinBox>(setupDialog(), "sundayHourSpin")->findChild<QLineEdit*>()->clear();
+        partOf<QPushButton>(setupDialog(), "saveButton")->click();
         const ProfileFile saved = ProfileFile::FromText(ReadIni(set).toStdString());
         QCOMPARE(saved.ReadValue("LastTimeInfos", "Volume Bar L"),
                  std::optional<std::string>("65"));
@@ -176,7 +176,7 @@ class TestSettings : public QObject {
     }
 
     void saveKeepsLinesAddedByHand() {
-        WindowSet set;
+        Harness set;
         const QByteArray byHand = ";my alarm clock\r\n"
                                   "[REVEILLO V1.0]\r\n"
                                   "winplay3location = /old/player\r\n"
@@ -190,8 +190,8 @@ class TestSettings : public QObject {
                                   "ThuesdayPlaylist=/t.m3u\r\n";
         set.WriteProgramFile("REVEILLO.INI", byHand);
         Start(set);
-        setupform->ui->Winplay3Location->setText("/bin/true");
-        setupform->ui->BitBtn1->click();
+        partOf<QLineEdit>(setupDialog(), "playerPathEdit")->setText("/bin/true");
+        partOf<QPushButton>(setupDialog(), "saveButton")->click();
         const QByteArray text = ReadIni(set);
         QVERIFY2(text.startsWith(";my alarm clock\r\n"
                                  "[REVEILLO V1.0]\r\n"
@@ -232,16 +232,16 @@ class TestSettings : public QObject {
         QFETCH(QString, stored);
         QFETCH(QString, opened);
         QFETCH(QString, written);
-        WindowSet set;
+        Harness set;
         set.WriteProgramFile("REVEILLO.INI", "[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n"
                                              "[LastTimeInfos]\r\nLastPlaylistOpen=" +
                                                  stored.toUtf8() + "\r\n");
         Start(set);
-        QCOMPARE(MainForm->OpenListDialog.initialDir, stored);
-        QCOMPARE(setupform->PlaylistBrowse.initialDir, stored);
-        MainForm->OpenListDialog.fileName = opened; // as the playlist's Open leaves it
-        MainForm->SetupClick();
-        setupform->ui->BitBtn1->click();
+        QCOMPARE(mainWindow()->openPlaylistDialog().initialDir, stored);
+        QCOMPARE(setupDialog()->playlistDialog().initialDir, stored);
+        mainWindow()->openPlaylistDialog().fileName = opened; // as the playlist's Open leaves it
+        mainWindow()->onSetupClicked();
+        partOf<QPushButton>(setupDialog(), "saveButton")->click();
         const ProfileFile saved = ProfileFile::FromText(ReadIni(set).toStdString());
         QCOMPARE(saved.ReadValue("LastTimeInfos", "LastPlaylistOpen"),
                  std::optional<std::string>(written.toStdString()));
@@ -250,13 +250,13 @@ class TestSettings : public QObject {
     // The file name is built at each load and save: a file changed by hand
     // between two operations is seen.
     void undoReadsTheFileAsItIsNow() {
-        WindowSet set;
+        Harness set;
         set.WritePlayerSettings();
         Start(set);
         set.WriteProgramFile("REVEILLO.INI", "[Alarms Time]\r\nMonday Hour=5\r\n");
-        setupform->ui->CancelButton->click();
-        QCOMPARE(ValueOf("MondayH"), QString("5"));
-        QCOMPARE(ValueOf("Winplay3Location"), QString());
+        partOf<QPushButton>(setupDialog(), "undoButton")->click();
+        QCOMPARE(ValueOf("mondayHourSpin"), QString("5"));
+        QCOMPARE(ValueOf("playerPathEdit"), QString());
     }
 
     void failedSaveLeavesTheOldFile_data() {
@@ -268,13 +268,13 @@ class TestSettings : public QObject {
         QFETCH(bool, readOnlyDirectory);
         if (readOnlyDirectory && ::geteuid() == 0)
             QSKIP("running as root: a read-only directory does not stop writes");
-        WindowSet set;
+        Harness set;
         const QByteArray old = "[Reveillo v1.0]\r\nWinplay3Location=/old/player\r\n;mine\r\n";
         set.WriteProgramFile("REVEILLO.INI", old);
         const QString path = set.programDir.filePath("REVEILLO.INI");
         Start(set);
-        MainForm->SetupClick();
-        setupform->ui->MondayH->setValue(7);
+        mainWindow()->onSetupClicked();
+        partOf<QSpinBox>(setupDialog(), "mondayHourSpin")->setValue(7);
         const QByteArray dir = QFile::encodeName(set.programDir.path());
         if (readOnlyDirectory)
             QCOMPARE(::chmod(dir.constData(), 0555), 0);
@@ -282,7 +282,7 @@ class TestSettings : public QObject {
             QVERIFY(QDir().mkdir(QFile::decodeName(QByteArray::fromStdString(
                 TemporaryNameFor(QFile::encodeName(path).toStdString())))));
 
-        setupform->ui->BitBtn1->click();
+        partOf<QPushButton>(setupDialog(), "saveButton")->click();
         ::chmod(dir.constData(), 0755);
 
         QCOMPARE(set.messages.shown.size(), std::size_t{1});
@@ -290,12 +290,12 @@ class TestSettings : public QObject {
         QCOMPARE(set.messages.shown[0].text, "Unable to write to " + path + ".");
         QCOMPARE(set.messages.shown[0].flags, unsigned{MbIconStop | MbOk});
         QCOMPARE(ReadIni(set), old);
-        QVERIFY(setupform->isVisible());
-        QVERIFY(!MainForm->isEnabled());
+        QVERIFY(setupDialog()->isVisible());
+        QVERIFY(!mainWindow()->isEnabled());
         // OK still leaves.
-        setupform->ui->BitBtn2->click();
-        QVERIFY(!setupform->isVisible());
-        QVERIFY(MainForm->isEnabled());
+        partOf<QPushButton>(setupDialog(), "okButton")->click();
+        QVERIFY(!setupDialog()->isVisible());
+        QVERIFY(mainWindow()->isEnabled());
     }
 };
 

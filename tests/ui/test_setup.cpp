@@ -13,15 +13,15 @@
 namespace {
 
 QPushButton* Button(const QString& name) {
-    return setupform->findChild<QPushButton*>(name);
+    return setupDialog()->findChild<QPushButton*>(name);
 }
 
 const QStringList DayBrowseButtons{
-    "MondayBrowseButton", "ThuesdayBrowse",       "WednesdayBrowseButton", "ThursdayBrowsebutton",
-    "FridayBrowsebutton", "SaterdayBrowseButton", "SundayBrowsebutton"};
-const QStringList DayPlaylists{"MondayPlaylist",   "ThuesdayPlaylist", "WednesdayPlaylist",
-                               "ThursdayPlaylist", "FridayPlaylist",   "SaterdayPlaylist",
-                               "SundayPlaylist"};
+    "mondayBrowseButton", "tuesdayBrowseButton",  "wednesdayBrowseButton", "thursdayBrowseButton",
+    "fridayBrowseButton", "saturdayBrowseButton", "sundayBrowseButton"};
+const QStringList DayPlaylists{
+    "mondayPlaylistEdit", "tuesdayPlaylistEdit",  "wednesdayPlaylistEdit", "thursdayPlaylistEdit",
+    "fridayPlaylistEdit", "saturdayPlaylistEdit", "sundayPlaylistEdit"};
 
 } // namespace
 
@@ -29,33 +29,34 @@ class TestSetup : public QObject {
     Q_OBJECT
   private slots:
     void firstStartAsksForAPlayer() {
-        WindowSet set;
+        Harness set;
         Start(set);
-        QVERIFY(setupform->isVisible());
-        QVERIFY(!MainForm->isEnabled());
+        QVERIFY(setupDialog()->isVisible());
+        QVERIFY(!mainWindow()->isEnabled());
 
-        setupform->ui->BitBtn1->click(); // SAVE
+        partOf<QPushButton>(setupDialog(), "saveButton")->click(); // SAVE
         QCOMPARE(set.messages.shown.size(), std::size_t{1});
         QCOMPARE(set.messages.shown[0].caption, QString("Error!"));
         QCOMPARE(set.messages.shown[0].text,
                  QString("You must specify a path for Winplay3 before exiting setup!"));
         QCOMPARE(set.messages.shown[0].flags, unsigned{MbIconInformation | MbOk});
         QCOMPARE(ReadIni(set), QByteArray("<missing>"));
-        QVERIFY(setupform->isVisible());
-        QVERIFY(!MainForm->isEnabled());
+        QVERIFY(setupDialog()->isVisible());
+        QVERIFY(!mainWindow()->isEnabled());
 
-        setupform->ui->BitBtn2->click(); // OK leaves with no player path
-        QVERIFY(!setupform->isVisible());
-        QVERIFY(MainForm->isEnabled());
+        partOf<QPushButton>(setupDialog(), "okButton")->click(); // OK leaves with no player path
+        QVERIFY(!setupDialog()->isVisible());
+        QVERIFY(mainWindow()->isEnabled());
         QCOMPARE(ReadIni(set), QByteArray("<missing>"));
     }
 
     void choosingAPlayerAndSaving() {
-        WindowSet set;
+        Harness set;
         Start(set);
         set.dialogs.answers = {QString("/usr/bin/mpv")};
-        setupform->ui->Winplay3Browse->click();
-        QCOMPARE(setupform->ui->Winplay3Location->text(), QString("/usr/bin/mpv"));
+        partOf<QPushButton>(setupDialog(), "playerBrowseButton")->click();
+        QCOMPARE(partOf<QLineEdit>(setupDialog(), "playerPathEdit")->text(),
+                 QString("/usr/bin/mpv"));
         QCOMPARE(set.dialogs.asked.size(), std::size_t{1});
         const FileDialog& asked = set.dialogs.asked[0];
         QVERIFY(asked.executablesOnly);
@@ -64,17 +65,17 @@ class TestSetup : public QObject {
         QCOMPARE(asked.FilterPatterns(), QStringList{"*"});
         QVERIFY(asked.FilterDescription().contains("Executable"));
 
-        setupform->ui->BitBtn1->click();
+        partOf<QPushButton>(setupDialog(), "saveButton")->click();
         QVERIFY(ReadIni(set).startsWith("[Reveillo v1.0]\r\nWinplay3Location=/usr/bin/mpv\r\n"));
-        QVERIFY(!setupform->isVisible());
-        QVERIFY(MainForm->isEnabled());
+        QVERIFY(!setupDialog()->isVisible());
+        QVERIFY(mainWindow()->isEnabled());
         QVERIFY(set.messages.shown.empty());
     }
 
     // OK keeps the changes in the controls without writing them; the clock
     // reads the controls, saved or not.
     void okLeavesUnsavedChangesInForce() {
-        WindowSet set;
+        Harness set;
         const QString playlist = set.programDir.filePath("wake.m3u");
         set.WriteProgramFile("wake.m3u", "/music/a.mp3\r\n");
         const QByteArray ini = "[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n"
@@ -82,15 +83,15 @@ class TestSetup : public QObject {
                                playlist.toUtf8() + "\r\n[Alarms Enabled]\r\nMondayEnabled=1\r\n";
         set.WriteProgramFile("REVEILLO.INI", ini);
         Start(set); // Monday 06:00:00
-        MainForm->SetupClick();
-        setupform->ui->MondayH->setValue(7);
-        setupform->ui->MondayMIN->setValue(30);
-        setupform->ui->BitBtn2->click();
+        mainWindow()->onSetupClicked();
+        partOf<QSpinBox>(setupDialog(), "mondayHourSpin")->setValue(7);
+        partOf<QSpinBox>(setupDialog(), "mondayMinuteSpin")->setValue(30);
+        partOf<QPushButton>(setupDialog(), "okButton")->click();
         QCOMPARE(ReadIni(set), ini);
-        QVERIFY(MainForm->isEnabled());
+        QVERIFY(mainWindow()->isEnabled());
 
         set.clock.Set(14, 7, 30, 0);
-        MainForm->Timer1Timer();
+        mainWindow()->onClockTimeout();
         QCOMPARE(set.launcher.started.size(), std::size_t{1});
         QCOMPARE(
             set.launcher.started[0],
@@ -98,32 +99,32 @@ class TestSetup : public QObject {
     }
 
     void undoBringsBackTheSavedValues() {
-        WindowSet set;
+        Harness set;
         set.WriteProgramFile("REVEILLO.INI", "[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n"
                                              "[Alarms Time]\r\nMonday Hour=6\r\n"
                                              "[LastTimeInfos]\r\nVolume Bar L=10\r\n"
                                              "Volume Bar R=20\r\n");
         Start(set);
-        MainForm->SetupClick();
-        MainForm->ui->VolumeControlL->setValue(50);
-        MainForm->ui->VolumeControlR->setValue(60);
-        setupform->ui->MondayH->findChild<QLineEdit*>()->clear();
-        QCOMPARE(Tsetupform::SpinValue(setupform->ui->MondayH), 0);
-        setupform->ui->MondayOn->setChecked(true);
+        mainWindow()->onSetupClicked();
+        partOf<QScrollBar>(mainWindow(), "leftVolumeBar")->setValue(50);
+        partOf<QScrollBar>(mainWindow(), "rightVolumeBar")->setValue(60);
+        partOf<QSpinBox>(setupDialog(), "mondayHourSpin")->findChild<QLineEdit*>()->clear();
+        QCOMPARE(spinValue(partOf<QSpinBox>(setupDialog(), "mondayHourSpin")), 0);
+        partOf<QCheckBox>(setupDialog(), "mondayCheck")->setChecked(true);
         set.dialogs.answers = {QString("/music/x.m3u")};
-        setupform->ui->MondayBrowseButton->click();
+        partOf<QPushButton>(setupDialog(), "mondayBrowseButton")->click();
         set.mixer.volumes.clear();
 
-        setupform->ui->CancelButton->click();
-        QCOMPARE(ValueOf("VolumeControlL"), QString("10"));
-        QCOMPARE(ValueOf("VolumeControlR"), QString("20"));
+        partOf<QPushButton>(setupDialog(), "undoButton")->click();
+        QCOMPARE(ValueOf("leftVolumeBar"), QString("10"));
+        QCOMPARE(ValueOf("rightVolumeBar"), QString("20"));
         QCOMPARE(set.mixer.volumes,
                  (std::vector<std::uint32_t>{VolumeWord(10, 60), VolumeWord(10, 20)}));
-        QCOMPARE(setupform->ui->MondayH->text(), QString("6"));
-        QCOMPARE(ValueOf("MondayOn"), QString("0"));
-        QCOMPARE(ValueOf("MondayPlaylist"), QString());
-        QVERIFY(setupform->isVisible());
-        QVERIFY(!MainForm->isEnabled());
+        QCOMPARE(partOf<QSpinBox>(setupDialog(), "mondayHourSpin")->text(), QString("6"));
+        QCOMPARE(ValueOf("mondayCheck"), QString("0"));
+        QCOMPARE(ValueOf("mondayPlaylistEdit"), QString());
+        QVERIFY(setupDialog()->isVisible());
+        QVERIFY(!mainWindow()->isEnabled());
         QVERIFY(set.messages.shown.empty());
     }
 
@@ -134,7 +135,7 @@ class TestSetup : public QObject {
     }
     void dayBrowseFillsItsOwnRow() {
         QFETCH(int, day);
-        WindowSet set;
+        Harness set;
         set.WriteProgramFile("REVEILLO.INI", "[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n"
                                              "[LastTimeInfos]\r\nLastPlaylistOpen=/music/\r\n");
         Start(set);
@@ -152,19 +153,19 @@ class TestSetup : public QObject {
     }
 
     void browseCancelKeepsAndSecondChoiceReplaces() {
-        WindowSet set;
+        Harness set;
         set.WritePlayerSettings();
         Start(set);
         set.dialogs.answers = {QString("/m/first.m3u"), std::nullopt, QString("/m/second.mp3"),
                                std::nullopt};
-        setupform->ui->MondayBrowseButton->click();
-        setupform->ui->ThuesdayBrowse->click(); // cancelled
-        QCOMPARE(ValueOf("MondayPlaylist"), QString("/m/first.m3u"));
-        QCOMPARE(ValueOf("ThuesdayPlaylist"), QString());
-        setupform->ui->MondayBrowseButton->click();
-        QCOMPARE(ValueOf("MondayPlaylist"), QString("/m/second.mp3"));
-        setupform->ui->Winplay3Browse->click(); // cancelled
-        QCOMPARE(ValueOf("Winplay3Location"), QString("/bin/true"));
+        partOf<QPushButton>(setupDialog(), "mondayBrowseButton")->click();
+        partOf<QPushButton>(setupDialog(), "tuesdayBrowseButton")->click(); // cancelled
+        QCOMPARE(ValueOf("mondayPlaylistEdit"), QString("/m/first.m3u"));
+        QCOMPARE(ValueOf("tuesdayPlaylistEdit"), QString());
+        partOf<QPushButton>(setupDialog(), "mondayBrowseButton")->click();
+        QCOMPARE(ValueOf("mondayPlaylistEdit"), QString("/m/second.mp3"));
+        partOf<QPushButton>(setupDialog(), "playerBrowseButton")->click(); // cancelled
+        QCOMPARE(ValueOf("playerPathEdit"), QString("/bin/true"));
     }
 
     void startMinimized_data() {
@@ -174,33 +175,34 @@ class TestSetup : public QObject {
     }
     void startMinimized() {
         QFETCH(bool, playerSet);
-        WindowSet set;
+        Harness set;
         set.WriteProgramFile(
             "REVEILLO.INI",
             QByteArray(playerSet ? "[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n" : "") +
                 "[LastTimeInfos]\r\nStart Minimized=1\r\n");
         Start(set);
-        QVERIFY(MainForm->isMinimized());
-        QCOMPARE(MainForm->isEnabled(), playerSet);
-        QCOMPARE(setupform->isVisible(), !playerSet);
-        QCOMPARE(setupform->isMinimized(), !playerSet);
+        QVERIFY(mainWindow()->isMinimized());
+        QCOMPARE(mainWindow()->isEnabled(), playerSet);
+        QCOMPARE(setupDialog()->isVisible(), !playerSet);
+        QCOMPARE(setupDialog()->isMinimized(), !playerSet);
     }
 
     void startNotMinimized() {
-        WindowSet set;
+        Harness set;
         set.WritePlayerSettings();
         Start(set);
-        QVERIFY(!MainForm->isMinimized());
+        QVERIFY(!mainWindow()->isMinimized());
     }
 
     // The captions are not cut off with the desktop font, the spin boxes have
     // room for two digits, and the buttons carry their standard pictures.
     void layout() {
-        WindowSet set;
+        Harness set;
         Start(set);
-        for (const char* name : {"MondayOn", "thuesdayON", "WednesdayON", "ThursdayON", "FridayON",
-                                 "SaterdayON", "SundayON", "StartMinimized"}) {
-            auto* box = setupform->findChild<QCheckBox*>(name);
+        for (const char* name :
+             {"mondayCheck", "tuesdayCheck", "wednesdayCheck", "thursdayCheck", "fridayCheck",
+              "saturdayCheck", "sundayCheck", "startMinimizedCheck"}) {
+            auto* box = setupDialog()->findChild<QCheckBox*>(name);
             QStyleOptionButton option;
             option.initFrom(box);
             option.text = box->text();
@@ -210,15 +212,16 @@ class TestSetup : public QObject {
                          box->width(),
                      name);
         }
-        for (QSpinBox* spin : setupform->findChildren<QSpinBox*>()) {
+        for (QSpinBox* spin : setupDialog()->findChildren<QSpinBox*>()) {
             QCOMPARE(spin->size(), QSize(41, 22));
             QVERIFY(spin->findChild<QLineEdit*>()->width() >=
                     spin->fontMetrics().horizontalAdvance("59"));
         }
-        for (QPushButton* b :
-             {setupform->ui->CancelButton, setupform->ui->BitBtn2, setupform->ui->BitBtn1})
+        for (QPushButton* b : {partOf<QPushButton>(setupDialog(), "undoButton"),
+                               partOf<QPushButton>(setupDialog(), "okButton"),
+                               partOf<QPushButton>(setupDialog(), "saveButton")})
             QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
-        QVERIFY(setupform->ui->BitBtn2->isDefault());
+        QVERIFY(partOf<QPushButton>(setupDialog(), "okButton")->isDefault());
     }
 };
 

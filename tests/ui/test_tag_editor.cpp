@@ -1,10 +1,8 @@
 #include "fakes/fake_services.h"
 
-#include "ui/rv_about.h"
-#include "ui/rv_main.h"
-#include "ui/rv_tag.h"
-#include "ui_rv_main.h"
-#include "ui_rv_tag.h"
+#include "ui/windows/about_dialog.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/tag_editor.h"
 
 #include <QDialog>
 #include <QTemporaryDir>
@@ -101,7 +99,7 @@ class TestTagEditor : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> music_;
-    std::unique_ptr<WindowSet> set_;
+    std::unique_ptr<Harness> set_;
 
     QString Path(const QString& name = "song.mp3") const { return music_->filePath(name); }
     void Put(const QByteArray& bytes, const QString& name = "song.mp3") const {
@@ -113,31 +111,31 @@ class TestTagEditor : public QObject {
         QFile file(Path(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    Ui::TEditTag& Editor() const { return *EditTag->ui; }
 
     // Starts the program on `messages` and shows the music directory in the browser.
     void Start(RecordedMessages* messages = nullptr) {
-        set_ = std::make_unique<WindowSet>();
+        set_ = std::make_unique<Harness>();
         if (messages)
             set_->services.messages = messages;
         set_->WritePlayerSettings();
         set_->WriteProgramFile("README.RTF", "Release notes");
         set_->Create();
-        MainForm->ui->DirectoryListBox1->SetDirectory(music_->path());
-        QCOMPARE(MainForm->ui->FileListBox->Directory(), music_->path());
+        partOf<DirectoryListBox>(mainWindow(), "directoryList")->setDirectory(music_->path());
+        QCOMPARE(partOf<FileListBox>(mainWindow(), "fileList")->directory(), music_->path());
     }
     // Selects the file in the browser, as the user does before Edit Tag.
     void Select(const QString& name = "song.mp3") {
-        MainForm->ui->FileListBox->SetDirectory(music_->path());
-        const auto items = MainForm->ui->FileListBox->findItems(name, Qt::MatchExactly);
+        partOf<FileListBox>(mainWindow(), "fileList")->setDirectory(music_->path());
+        const auto items =
+            partOf<FileListBox>(mainWindow(), "fileList")->findItems(name, Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
         items.first()->setSelected(true);
     }
     void ClickEditTag() {
-        MainForm->Timer1Timer();
-        QVERIFY(MainForm->ui->EditTagButton->isEnabled());
-        QTest::mouseClick(MainForm->ui->EditTagButton, Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(EditTag));
+        mainWindow()->onClockTimeout();
+        QVERIFY(partOf<QPushButton>(mainWindow(), "editTagButton")->isEnabled());
+        QTest::mouseClick(partOf<QPushButton>(mainWindow(), "editTagButton"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(tagEditor()));
     }
     void Open(const QString& name = "song.mp3") {
         Select(name);
@@ -145,20 +143,20 @@ class TestTagEditor : public QObject {
     }
     void Fill(const QString& title, const QString& artist, const QString& album,
               const QString& year, const QString& comment) {
-        Editor().Title->setText(title);
-        Editor().Artist->setText(artist);
-        Editor().Album->setText(album);
-        Editor().Year->setText(year);
-        Editor().Comment->setText(comment);
+        partOf<QLineEdit>(tagEditor(), "titleEdit")->setText(title);
+        partOf<QLineEdit>(tagEditor(), "artistEdit")->setText(artist);
+        partOf<QLineEdit>(tagEditor(), "albumEdit")->setText(album);
+        partOf<QLineEdit>(tagEditor(), "yearEdit")->setText(year);
+        partOf<QLineEdit>(tagEditor(), "commentEdit")->setText(comment);
     }
     // The editor was left: hidden, the main window usable again.
     void VerifyLeft() {
-        QVERIFY(!EditTag->isVisible());
-        QVERIFY(MainForm->isEnabled());
+        QVERIFY(!tagEditor()->isVisible());
+        QVERIFY(mainWindow()->isEnabled());
     }
     void VerifyStillOpen() {
-        QVERIFY(EditTag->isVisible());
-        QVERIFY(!MainForm->isEnabled());
+        QVERIFY(tagEditor()->isVisible());
+        QVERIFY(!mainWindow()->isEnabled());
     }
 
   private slots:
@@ -199,21 +197,23 @@ class TestTagEditor : public QObject {
         Start();
         Open();
         VerifyStillOpen();
-        QCOMPARE(QApplication::focusWidget(), Editor().Title);
-        QCOMPARE(Editor().Filename->text(), Path());
-        QCOMPARE((QStringList{Editor().Title->text(), Editor().Artist->text(),
-                              Editor().Album->text(), Editor().Comment->text()}),
+        QCOMPARE(QApplication::focusWidget(), partOf<QLineEdit>(tagEditor(), "titleEdit"));
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "fileNameEdit")->text(), Path());
+        QCOMPARE((QStringList{partOf<QLineEdit>(tagEditor(), "titleEdit")->text(),
+                              partOf<QLineEdit>(tagEditor(), "artistEdit")->text(),
+                              partOf<QLineEdit>(tagEditor(), "albumEdit")->text(),
+                              partOf<QLineEdit>(tagEditor(), "commentEdit")->text()}),
                  fields);
-        QCOMPARE(Editor().Year->displayText(), year);
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "yearEdit")->displayText(), year);
         QCOMPARE(Get(), bytes); // looking writes nothing
         QVERIFY(set_->messages.shown.empty());
 
         // The file is taken anew each time the editor opens.
-        QTest::mouseClick(Editor().CancelButton, Qt::LeftButton);
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "cancelButton"), Qt::LeftButton);
         Open("other.mp3");
-        QCOMPARE(Editor().Filename->text(), Path("other.mp3"));
-        QCOMPARE(Editor().Title->text(), QString("Old Title"));
-        QCOMPARE(Editor().Year->displayText(), QString("1998"));
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "fileNameEdit")->text(), Path("other.mp3"));
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "titleEdit")->text(), QString("Old Title"));
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "yearEdit")->displayText(), QString("1998"));
     }
 
     // Saving appends the marker and the block once, then replaces them in place.
@@ -222,14 +222,14 @@ class TestTagEditor : public QObject {
         Start();
         Open();
         Fill("First", "Artist", "Album", "2020", "Comment");
-        QTest::mouseClick(Editor().SaveButton, Qt::LeftButton);
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
         VerifyLeft();
         QCOMPARE(Get(), Song + Marker + Block("First", "Artist", "Album", "2020", "Comment"));
 
         Open();
-        QCOMPARE(Editor().Title->text(), QString("First"));
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "titleEdit")->text(), QString("First"));
         Fill("Second", "", "Other album", "1999", "");
-        QTest::mouseClick(Editor().SaveButton, Qt::LeftButton);
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
         VerifyLeft();
         QCOMPARE(Get(), Song + Marker + Block("Second", "", "Other album", "1999", ""));
         QVERIFY(set_->messages.shown.empty());
@@ -239,7 +239,7 @@ class TestTagEditor : public QObject {
         Put(TaggedSong);
         Start();
         Open();
-        QTest::mouseClick(Editor().SaveButton, Qt::LeftButton);
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
         QCOMPARE(Get(),
                  Song + Marker + Block("Old Title", "Old Artist", "Album", "1998", "A comment", 0));
     }
@@ -248,7 +248,7 @@ class TestTagEditor : public QObject {
         Put(Song);
         Start();
         Open();
-        QTest::mouseClick(Editor().SaveButton, Qt::LeftButton);
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
         const QByteArray expected = Marker + "TAG" + QByteArray(90, ' ') + "19  " +
                                     QByteArray(30, ' ') + QByteArray(1, '\0');
         QCOMPARE(Get(), Song + expected);
@@ -260,9 +260,9 @@ class TestTagEditor : public QObject {
         Start();
         Open();
         const QString title = QString(29, 'x') + QString::fromUtf8("é"); // 31 bytes in UTF-8
-        Editor().Title->setText(title);
-        QCOMPARE(Editor().Title->text(), title);
-        QTest::mouseClick(Editor().SaveButton, Qt::LeftButton);
+        partOf<QLineEdit>(tagEditor(), "titleEdit")->setText(title);
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "titleEdit")->text(), title);
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
         QCOMPARE(Get(), Song + Marker + Block(QByteArray(29, 'x'), "", "", "19  ", ""));
     }
 
@@ -281,12 +281,12 @@ class TestTagEditor : public QObject {
         Put(Song);
         Start();
         Open();
-        Editor().Year->setFocus();
-        Editor().Year->selectAll();
-        QTest::keyClick(Editor().Year, Qt::Key_Delete);
-        Editor().Year->home(false);
-        QTest::keyClicks(Editor().Year, typed);
-        QTest::mouseClick(Editor().SaveButton, Qt::LeftButton);
+        partOf<QLineEdit>(tagEditor(), "yearEdit")->setFocus();
+        partOf<QLineEdit>(tagEditor(), "yearEdit")->selectAll();
+        QTest::keyClick(partOf<QLineEdit>(tagEditor(), "yearEdit"), Qt::Key_Delete);
+        partOf<QLineEdit>(tagEditor(), "yearEdit")->home(false);
+        QTest::keyClicks(partOf<QLineEdit>(tagEditor(), "yearEdit"), typed);
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
         QCOMPARE(Get(), Song + Marker + Block("", "", "", written, ""));
     }
 
@@ -294,12 +294,13 @@ class TestTagEditor : public QObject {
     void saveShowsTitleAndArtist() {
         Put(Song);
         Start();
-        MainForm->ui->StatusBar->SetPanelText(1, "12:34");
+        partOf<StatusBar>(mainWindow(), "statusBar")->setPanelText(1, "12:34");
         Open();
         Fill("Song", "Band", "", "", "");
-        QTest::mouseClick(Editor().SaveButton, Qt::LeftButton);
-        QCOMPARE(MainForm->ui->StatusBar->PanelText(2), QString("\"Song\" by Band"));
-        QCOMPARE(MainForm->ui->StatusBar->PanelText(1), QString("12:34"));
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
+        QCOMPARE(partOf<StatusBar>(mainWindow(), "statusBar")->panelText(2),
+                 QString("\"Song\" by Band"));
+        QCOMPARE(partOf<StatusBar>(mainWindow(), "statusBar")->panelText(1), QString("12:34"));
     }
 
     // A file that cannot be written: without a tag to read back the save
@@ -320,11 +321,12 @@ class TestTagEditor : public QObject {
         Start();
         Open();
         Fill("Song", "Band", "", "2000", "");
-        QTest::mouseClick(Editor().SaveButton, Qt::LeftButton);
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
         QCOMPARE(Get(), bytes);
         if (!failed) {
             VerifyLeft();
-            QCOMPARE(MainForm->ui->StatusBar->PanelText(2), QString("\"Old Title\" by Old Artist"));
+            QCOMPARE(partOf<StatusBar>(mainWindow(), "statusBar")->panelText(2),
+                     QString("\"Old Title\" by Old Artist"));
             QVERIFY(set_->messages.shown.empty());
             return;
         }
@@ -336,8 +338,9 @@ class TestTagEditor : public QObject {
                          "currently playing it! Click CANCEL if you changed your mind."));
         QCOMPARE(message.flags, 0x10u);
         VerifyStillOpen();
-        QCOMPARE(Editor().Title->text(), QString("Song")); // the user's entries stay
-        QTest::mouseClick(Editor().CancelButton, Qt::LeftButton);
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "titleEdit")->text(),
+                 QString("Song")); // the user's entries stay
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "cancelButton"), Qt::LeftButton);
         VerifyLeft();
     }
 
@@ -352,11 +355,11 @@ class TestTagEditor : public QObject {
         Start(&messages);
         Open();
         Fill("Typed", "", "", "", "");
-        QTest::mouseClick(Editor().SaveButton, Qt::LeftButton);
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
         QCOMPARE(messages.shown.size(), std::size_t(1));
-        EditTag->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(EditTag));
-        QCOMPARE(Editor().Title->text(), QString("Typed"));
+        tagEditor()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tagEditor()));
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "titleEdit")->text(), QString("Typed"));
         VerifyStillOpen();
     }
 
@@ -365,13 +368,13 @@ class TestTagEditor : public QObject {
         Put(TaggedSong);
         Start();
         Open();
-        Editor().Title->setText("Not saved");
-        MainForm->AboutBoxButtonClick();
-        AboutBox->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(AboutBox));
-        EditTag->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(EditTag));
-        QCOMPARE(Editor().Title->text(), QString("Old Title"));
+        partOf<QLineEdit>(tagEditor(), "titleEdit")->setText("Not saved");
+        mainWindow()->onAboutClicked();
+        aboutDialog()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(aboutDialog()));
+        tagEditor()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tagEditor()));
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "titleEdit")->text(), QString("Old Title"));
         QCOMPARE(Get(), TaggedSong);
     }
 
@@ -400,11 +403,11 @@ class TestTagEditor : public QObject {
         Put(bytes);
         Start();
         Open();
-        MainForm->ui->StatusBar->SetPanelText(2, "before");
-        QTest::mouseClick(Editor().BitBtn1, Qt::LeftButton);
+        partOf<StatusBar>(mainWindow(), "statusBar")->setPanelText(2, "before");
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "wipeButton"), Qt::LeftButton);
         VerifyLeft();
         QCOMPARE(Get(), after);
-        QCOMPARE(MainForm->ui->StatusBar->PanelText(2), QString("before"));
+        QCOMPARE(partOf<StatusBar>(mainWindow(), "statusBar")->panelText(2), QString("before"));
     }
 
     // Wiping a tagged file that cannot be changed: the error box, the editor stays.
@@ -415,7 +418,7 @@ class TestTagEditor : public QObject {
             QSKIP("this file system lets the process write to a read-only file");
         Start();
         Open();
-        QTest::mouseClick(Editor().BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "wipeButton"), Qt::LeftButton);
         QCOMPARE(Get(), TaggedSong);
         QCOMPARE(set_->messages.shown.size(), std::size_t(1));
         QCOMPARE(set_->messages.shown.front().caption, QString("Reveillo v1.0"));
@@ -431,14 +434,15 @@ class TestTagEditor : public QObject {
         const int none = Qt::NoModifier;
         const int alt = Qt::AltModifier;
         QTest::newRow("Enter in a field")
-            << "Title" << int(Qt::Key_Return) << none << Outcome::Saved;
-        QTest::newRow("keypad Enter") << "Comment" << int(Qt::Key_Enter) << none << Outcome::Saved;
-        QTest::newRow("Escape") << "Title" << int(Qt::Key_Escape) << none << Outcome::Untouched;
+            << "titleEdit" << int(Qt::Key_Return) << none << Outcome::Saved;
+        QTest::newRow("keypad Enter")
+            << "commentEdit" << int(Qt::Key_Enter) << none << Outcome::Saved;
+        QTest::newRow("Escape") << "titleEdit" << int(Qt::Key_Escape) << none << Outcome::Untouched;
         QTest::newRow("Escape on Wipe")
-            << "BitBtn1" << int(Qt::Key_Escape) << none << Outcome::Untouched;
-        QTest::newRow("Alt+W") << "Title" << int(Qt::Key_W) << alt << Outcome::Wiped;
-        QTest::newRow("Alt+S") << "Title" << int(Qt::Key_S) << alt << Outcome::Saved;
-        QTest::newRow("Alt+C") << "Title" << int(Qt::Key_C) << alt << Outcome::Untouched;
+            << "wipeButton" << int(Qt::Key_Escape) << none << Outcome::Untouched;
+        QTest::newRow("Alt+W") << "titleEdit" << int(Qt::Key_W) << alt << Outcome::Wiped;
+        QTest::newRow("Alt+S") << "titleEdit" << int(Qt::Key_S) << alt << Outcome::Saved;
+        QTest::newRow("Alt+C") << "titleEdit" << int(Qt::Key_C) << alt << Outcome::Untouched;
     }
     void keys() {
         QFETCH(QString, focus);
@@ -448,12 +452,12 @@ class TestTagEditor : public QObject {
         Put(TaggedSong);
         Start();
         Open();
-        Editor().Title->setText("New");
-        auto* target = EditTag->findChild<QWidget*>(focus);
+        partOf<QLineEdit>(tagEditor(), "titleEdit")->setText("New");
+        auto* target = tagEditor()->findChild<QWidget*>(focus);
         QVERIFY(target);
         target->setFocus();
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTRY_VERIFY(!EditTag->isVisible()); // a shortcut's click comes a moment later
+        QTRY_VERIFY(!tagEditor()->isVisible()); // a shortcut's click comes a moment later
         VerifyLeft();
         const QByteArray saved =
             Song + Marker + Block("New", "Old Artist", "Album", "1998", "A comment", 0);

@@ -5,10 +5,8 @@
 #include "platform/posix_player_launcher.h"
 #include "platform/x11_player_windows.h"
 #include "support/standin.h"
-#include "ui/rv_main.h"
-#include "ui/rv_setup.h"
-#include "ui_rv_main.h"
-#include "ui_rv_setup.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/setup_dialog.h"
 
 #include <QTest>
 #include <X11/Xlib.h>
@@ -39,7 +37,7 @@ std::optional<QRect> PlayerWindow() {
     return found;
 }
 
-struct RealPlayerSet : WindowSet {
+struct RealPlayerSet : Harness {
     PosixPlayerLauncher realLauncher;
     X11PlayerWindows realWindows;
     QTemporaryDir work;
@@ -67,13 +65,13 @@ class TestPlayerEndToEnd : public QObject {
         RealPlayerSet set;
         const QString song = set.work.filePath("it's a \"song\" $(x) & more.mp3");
         QFile(song).open(QIODevice::WriteOnly);
-        MainForm->LaunchPlayer(song);
+        mainWindow()->launchPlayer(song);
         QTRY_VERIFY_WITH_TIMEOUT(PlayerWindow().has_value(), 10000);
         QCOMPARE(StandinLines(set.out),
                  StandinRecord({QString::fromStdString(StandinPlayerPath()), song}));
         // Stop asks the window to close and ends the player's process group: whichever
         // comes first ends the player, and its window goes away.
-        MainForm->ui->Stop->click();
+        partOf<QPushButton>(mainWindow(), "stopButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!PlayerWindow().has_value(), 10000);
         QCOMPARE(set.messages.Texts(), QStringList());
     }
@@ -82,10 +80,10 @@ class TestPlayerEndToEnd : public QObject {
         RealPlayerSet set;
         const QString song = set.work.filePath("song.mp3");
         QFile(song).open(QIODevice::WriteOnly);
-        MainForm->LaunchPlayer(song);
+        mainWindow()->launchPlayer(song);
         QTRY_VERIFY_WITH_TIMEOUT(PlayerWindow().has_value(), 10000);
         const QRect before = *PlayerWindow();
-        MainForm->close();
+        mainWindow()->close();
         QTRY_COMPARE_WITH_TIMEOUT(PlayerWindow()->topLeft(), QPoint(200, 200), 10000);
         QCOMPARE(PlayerWindow()->size(), before.size());
         QVERIFY(!StandinLines(set.out).contains("closed")); // still running

@@ -2,10 +2,8 @@
 // is shown, yet the tag editor must show the selected file's tag: a Save
 // would otherwise write empty fields over it.
 #include "fakes/fake_services.h"
-#include "ui/rv_main.h"
-#include "ui/rv_tag.h"
-#include "ui_rv_main.h"
-#include "ui_rv_tag.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/tag_editor.h"
 
 #include <QTest>
 
@@ -22,19 +20,19 @@ class TestTagEditorShown : public QObject {
         song.write(QByteArray("\xFF\xFB\x90", 3) + QByteArray(4000, '\x55') + '\x1A' + block);
         song.close();
 
-        WindowSet set;
+        Harness set;
         set.WritePlayerSettings();
         set.WriteReadme();
         set.Create();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
-        MainForm->ui->DirectoryListBox1->SetDirectory(music.path());
-        MainForm->ui->FileListBox->setCurrentRow(0);
-        MainForm->Timer1Timer();
-        MainForm->ui->EditTagButton->click();
-        QVERIFY(QTest::qWaitForWindowExposed(EditTag));
-        QCOMPARE(EditTag->ui->Title->text(), QString("Sunrise"));
-        QCOMPARE(EditTag->ui->Artist->text(), QString("The Early Birds"));
-        QCOMPARE(EditTag->ui->Year->text(), QString("2026"));
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        partOf<DirectoryListBox>(mainWindow(), "directoryList")->setDirectory(music.path());
+        partOf<FileListBox>(mainWindow(), "fileList")->setCurrentRow(0);
+        mainWindow()->onClockTimeout();
+        partOf<QPushButton>(mainWindow(), "editTagButton")->click();
+        QVERIFY(QTest::qWaitForWindowExposed(tagEditor()));
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "titleEdit")->text(), QString("Sunrise"));
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "artistEdit")->text(), QString("The Early Birds"));
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "yearEdit")->text(), QString("2026"));
         QVERIFY(set.messages.shown.empty());
     }
 };

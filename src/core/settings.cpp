@@ -1,0 +1,72 @@
+#include "core/settings.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const kMainSection = "Reveillo v1.0";
+const char* const kPlaylistsSection = "Playlists";
+const char* const kEnabledSection = "Alarms Enabled";
+const char* const kTimeSection = "Alarms Time";
+const char* const kLastTimeSection = "LastTimeInfos";
+
+// The days as the keys spell them, Monday first, with their weekday numbers.
+struct DayKey {
+    const char* name;
+    int weekday;
+};
+constexpr std::array<DayKey, 7> kDayKeys = {{{"Monday", 2},
+                                             {"Thuesday", 3},
+                                             {"Wednesday", 4},
+                                             {"Thursday", 5},
+                                             {"Friday", 6},
+                                             {"Saterday", 7},
+                                             {"Sunday", 1}}};
+
+int volumeIn(const ProfileFile& profile, const char* key) {
+    return std::clamp(profile.ReadInteger(kLastTimeSection, key, Settings::kDefaultVolume), 0,
+                      Settings::kMaxVolume);
+}
+
+} // namespace
+
+Settings readSettings(const ProfileFile& profile) {
+    Settings s;
+    s.playerPath = profile.ReadString(kMainSection, "Winplay3Location", "");
+    for (const DayKey& key : kDayKeys) {
+        const std::string name = key.name;
+        DaySchedule& day = s.day(key.weekday);
+        day.playlist = profile.ReadString(kPlaylistsSection, name + "Playlist", "");
+        day.enabled = profile.ReadBool(kEnabledSection, name + "Enabled", false);
+        day.hour = profile.ReadInteger(kTimeSection, name + " Hour", DaySchedule{}.hour);
+        day.minute = profile.ReadInteger(kTimeSection, name + " Mins", DaySchedule{}.minute);
+    }
+    s.lastPlaylistDir = profile.ReadString(kLastTimeSection, "LastPlaylistDir", "");
+    s.lastPlaylistOpen = profile.ReadString(kLastTimeSection, "LastPlaylistOpen", "");
+    s.startMinimized = profile.ReadBool(kLastTimeSection, "Start Minimized", false);
+    s.volumeLeft = volumeIn(profile, "Volume Bar L");
+    s.volumeRight = volumeIn(profile, "Volume Bar R");
+    return s;
+}
+
+// The keys go out section by section, as a new file lists them.
+void writeSettings(const Settings& s, ProfileFile& profile) {
+    profile.WriteString(kMainSection, "Winplay3Location", s.playerPath);
+    for (const DayKey& key : kDayKeys)
+        profile.WriteString(kPlaylistsSection, std::string(key.name) + "Playlist",
+                            s.day(key.weekday).playlist);
+    for (const DayKey& key : kDayKeys)
+        profile.WriteBool(kEnabledSection, std::string(key.name) + "Enabled",
+                          s.day(key.weekday).enabled);
+    for (const DayKey& key : kDayKeys) {
+        profile.WriteInteger(kTimeSection, std::string(key.name) + " Hour",
+                             s.day(key.weekday).hour);
+        profile.WriteInteger(kTimeSection, std::string(key.name) + " Mins",
+                             s.day(key.weekday).minute);
+    }
+    profile.WriteString(kLastTimeSection, "LastPlaylistDir", s.lastPlaylistDir);
+    profile.WriteString(kLastTimeSection, "LastPlaylistOpen", s.lastPlaylistOpen);
+    profile.WriteBool(kLastTimeSection, "Start Minimized", s.startMinimized);
+    profile.WriteInteger(kLastTimeSection, "Volume Bar L", s.volumeLeft);
+    profile.WriteInteger(kLastTimeSection, "Volume Bar R", s.volumeRight);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/profile_file.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// One weekday's alarm as the settings file keeps it.
+struct DaySchedule {
+    bool enabled = false;
+    int hour = 12;
+    int minute = 0;
+    std::string playlist; // file-name bytes, as the file system stores them
+};
+
+// Everything "REVEILLO.INI" keeps. Numbers are held as read: the controls that
+// show them bring a value outside their range to the nearer end.
+struct Settings {
+    static constexpr int kDefaultVolume = 35;
+    static constexpr int kMaxVolume = 65;
+
+    // Indexed by weekday - 1 (1 = Sunday .. 7 = Saturday, as the clock counts).
+    std::array<DaySchedule, 7> days;
+    std::string playerPath;
+    bool startMinimized = false;
+    int volumeLeft = kDefaultVolume;  // 0..kMaxVolume
+    int volumeRight = kDefaultVolume; // 0..kMaxVolume
+    std::string lastPlaylistDir;      // the browser's directory
+    std::string lastPlaylistOpen;     // where the playlist dialogs start
+
+    DaySchedule& day(int weekday) { return days.at(static_cast<std::size_t>(weekday - 1)); }
+    const DaySchedule& day(int weekday) const {
+        return days.at(static_cast<std::size_t>(weekday - 1));
+    }
+};
+
+// The settings in a profile; missing keys give the defaults, volumes are
+// brought into 0..kMaxVolume.
+Settings readSettings(const ProfileFile& profile);
+
+// Writes every key, in the file's own order: the player, the playlists, the
+// enabled flags, the times, then the last-time values. Other lines stay.
+void writeSettings(const Settings& settings, ProfileFile& profile);

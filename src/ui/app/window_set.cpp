@@ -1,0 +1,91 @@
+#include "ui/app/window_set.h"
+
+#include "core/profile_file.h"
+#include "core/settings.h"
+#include "ui/support/error_box.h"
+#include "ui/support/fs_name.h"
+#include "ui/support/services.h"
+#include "ui/support/window_look.h"
+#include "ui/windows/about_dialog.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/setup_dialog.h"
+#include "ui/windows/tag_editor.h"
+
+#include <QApplication>
+
+// The pictures live in this static library; they are registered once before any window needs them.
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+WindowSet::WindowSet(Services& services) : services_(services) {
+    initResources();
+    main_ = std::make_unique<MainWindow>(services);
+    showWindow(main_.get());
+    setup_ = std::make_unique<SetupDialog>(services);
+    tag_ = std::make_unique<TagEditor>(services);
+    about_ = std::make_unique<AboutDialog>(services);
+    connectWindows();
+    startUp();
+}
+
+WindowSet::~WindowSet() = default;
+
+// How the windows hang together: the main window asks for the others, they
+// give the main window back its input when they are left, the clock reads
+// the setup window's live values and the tag editor reads the browser.
+void WindowSet::connectWindows() {
+    MainWindow* main = main_.get();
+    main->setAlarmSchedule(setup_.get());
+    QObject::connect(main, &MainWindow::setupRequested, setup_.get(),
+                     [this] { showWindow(setup_.get()); });
+    QObject::connect(main, &MainWindow::tagEditorRequested, tag_.get(),
+                     [this] { showWindow(tag_.get()); });
+    QObject::connect(main, &MainWindow::aboutRequested, about_.get(),
+                     [this] { showWindow(about_.get()); });
+    QObject::connect(setup_.get(), &SetupDialog::closed, main, [main] { main->setEnabled(true); });
+    QObject::connect(tag_.get(), &TagEditor::closed, main, [main] { main->setEnabled(true); });
+    QObject::connect(tag_.get(), &TagEditor::statusTextChanged, main, &MainWindow::showFileStatus);
+    tag_->setSelectedFileSource([main] { return main->selectedFile(); });
+    tag_->setSiblingWindows({main_.get(), setup_.get(), about_.get()});
+    setup_->setSaveAction([this] { saveSettings(); });
+    setup_->setReloadAction([this] { loadSettings(); });
+}
+
+// Without a player the setup window comes first; "Start Minimized" sends the
+// whole application to the taskbar: every window it shows.
+void WindowSet::startUp() {
+    MessageBoxes& messages = *services_.messages;
+    RunGuarded(messages, [this] {
+        loadSettings();
+        if (setup_->playerPath().isEmpty()) {
+            main_->setEnabled(false);
+            showWindow(setup_.get());
+        }
+        if (setup_->startMinimized())
+            minimizeShownWindows();
+    });
+    RunGuarded(messages, [this] { about_->loadReleaseNotes(); });
+}
+
+QString WindowSet::settingsPath() const {
+    return services_.programDir + QStringLiteral("REVEILLO.INI");
+}
+
+void WindowSet::loadSettings() {
+    const Settings settings = readSettings(ProfileFile::Load(fileNameBytes(settingsPath())));
+    setup_->apply(settings);
+    main_->apply(settings);
+}
+
+// The whole new file is built in memory and replaces the old one in one
+// step: a failed save leaves the old file exactly as it was.
+void WindowSet::saveSettings() {
+    const std::string path = fileNameBytes(settingsPath());
+    ProfileFile profile = ProfileFile::Load(path);
+    Settings settings;
+    setup_->collect(settings);
+    main_->collect(settings);
+    writeSettings(settings, profile);
+    profile.Save(path);
+}

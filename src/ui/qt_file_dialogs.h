@@ -1,9 +1,0 @@
-#pragma once
-
-#include "ui/services.h"
-
-// File dialogs on screen.
-class QtFileDialogs : public FileDialogs {
-  public:
-    std::optional<QString> Run(const FileDialog& dialog) override;
-};

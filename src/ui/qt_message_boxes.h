@@ -1,9 +1,0 @@
-#pragma once
-
-#include "ui/services.h"
-
-// Message boxes on screen: application-modal, with the caption, text and icon given.
-class QtMessageBoxes : public MessageBoxes {
-  public:
-    void Show(const QString& caption, const QString& text, unsigned flags) override;
-};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/support/services.h"
+
+// File dialogs on screen.
+class QtFileDialogs : public FileDialogs {
+  public:
+    std::optional<QString> Run(const FileDialog& dialog) override;
+};

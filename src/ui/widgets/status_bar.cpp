@@ -1,0 +1,45 @@
+#include "ui/widgets/status_bar.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+// Panel widths in pixels: the count panel, the total-time panel; the third takes the rest.
+// Each is widened when the font needs more room for its usual texts.
+constexpr int CountWidth = 80;
+constexpr int TimeWidth = 32;
+} // namespace
+
+StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
+    setAutoFillBackground(true);
+    const Qt::Alignment align[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignLeft};
+    const char* start[3] = {"0 file(s) in playlist", "00:00", ""};
+    for (int i = 0; i < 3; ++i) {
+        panels_[i] = new QLabel(QString::fromLatin1(start[i]), this);
+        panels_[i]->setAlignment(align[i] | Qt::AlignVCenter);
+        panels_[i]->setFrameShape(QFrame::Panel);
+        panels_[i]->setFrameShadow(QFrame::Sunken);
+        panels_[i]->setMargin(1);
+    }
+}
+
+QString StatusBar::panelText(int index) const {
+    return panels_[index]->text();
+}
+
+void StatusBar::setPanelText(int index, const QString& text) {
+    panels_[index]->setText(text);
+}
+
+void StatusBar::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    const QFontMetrics metrics(font());
+    const int edge1 =
+        std::max(CountWidth, metrics.horizontalAdvance("000 file(s) in playlist") + 8);
+    const int edge2 = edge1 + std::max(TimeWidth, metrics.horizontalAdvance("000:00") + 8);
+    const int h = height();
+    panels_[0]->setGeometry(0, 0, edge1 - 1, h);
+    panels_[1]->setGeometry(edge1, 0, edge2 - edge1 - 1, h);
+    panels_[2]->setGeometry(edge2, 0, width() - edge2, h);
+}

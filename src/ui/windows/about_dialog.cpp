@@ -1,0 +1,54 @@
+#include "ui/windows/about_dialog.h"
+
+#include "ui/support/about_text.h"
+#include "ui/support/error_box.h"
+#include "ui/support/services.h"
+#include "ui/support/window_look.h"
+#include "ui_about_dialog.h"
+
+#include "core/rtf_reader.h"
+
+#include <QFile>
+#include <stdexcept>
+#include <string_view>
+
+AboutDialog::AboutDialog(Services& services)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::AboutDialog>()), services_(services) {
+    ui->setupUi(this);
+    setUpWindowLook(this);
+    setUpReleaseNotesView();
+    ConnectGuarded(*services_.messages, ui->okButton, &QPushButton::clicked, this,
+                   &AboutDialog::onOkClicked);
+}
+
+AboutDialog::~AboutDialog() = default;
+
+// The design makes the box read-only with its vertical scroll bar always
+// shown and lets Tab leave it; a read-only box leaves Enter to the window,
+// whose default button is OK. The box keeps the palette's text-entry
+// background and text colours, readable in light and dark desktop themes.
+// Tab stops stand every half inch, as in rich text without a tab setting.
+void AboutDialog::setUpReleaseNotesView() {
+    ui->releaseNotesView->setTabStopDistance(logicalDpiX() / 2.0);
+    ui->releaseNotesView->setHtml(BuiltInAboutText());
+}
+
+void AboutDialog::loadReleaseNotes() {
+    const QString fileName = services_.programDir + QStringLiteral("README.RTF");
+    QFile file(fileName);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+        throw std::runtime_error("Cannot open file " + fileName.toStdString());
+    const RtfResult document =
+        RtfToHtml(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // The line break after the last paragraph would show as a trailing blank.
+    ui->releaseNotesView->setHtml(QString::fromStdString(document.html).trimmed());
+}
+
+void AboutDialog::onOkClicked() {
+    hide();
+}

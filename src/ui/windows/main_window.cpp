@@ -1,0 +1,175 @@
+#include "ui/windows/main_window.h"
+
+#include "ui/support/error_box.h"
+#include "ui/support/fs_name.h"
+#include "ui/support/services.h"
+#include "ui/support/window_look.h"
+#include "ui_main_window.h"
+
+#include "core/alarm_rule.h"
+#include "core/local_time.h"
+#include "core/settings.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace {
+
+QString directoryPart(const QString& fileName) {
+    return fileName.left(fileName.lastIndexOf('/') + 1);
+}
+
+} // namespace
+
+MainWindow::MainWindow(Services& services)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::MainWindow>()), services_(services),
+      alarm_(std::make_unique<AlarmRule>(services.clock->Now())) {
+    ui->setupUi(this);
+    setUpControls();
+    setUpDialogs();
+    setUpBrowser();
+    connectHandlers();
+    clockTimer_.setInterval(100);
+    clockTimer_.start();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setAlarmSchedule(const AlarmSchedule* schedule) {
+    schedule_ = schedule;
+}
+
+void MainWindow::setUpControls() {
+    setUpWindowLook(this);
+    QFont large = font();
+    large.setPixelSize(16);
+    ui->playlistLabel->setFont(large);
+    ui->clockLabel->setFont(large);
+    QFont files = font();
+    files.setPixelSize(12);
+    ui->fileList->setFont(files);
+    // Labels take the size of their text.
+    for (QLabel* label :
+         {ui->playlistLabel, ui->clockLabel, ui->volumeLabel, ui->leftLabel, ui->rightLabel})
+        label->adjustSize();
+    ui->fileList->setStyleSheet(
+        QStringLiteral("FileListBox { background: palette(highlighted-text); }"));
+    ui->fileList->setFrameShadow(QFrame::Sunken);
+    ui->driveCombo->setFocus();
+}
+
+void MainWindow::setUpDialogs() {
+    savePlaylistDialog_.kind = FileDialog::Save;
+    savePlaylistDialog_.title = QStringLiteral("Save playlist as...");
+    savePlaylistDialog_.filter = QStringLiteral("Winplay3 Compatible M3U Playlist (*.m3u)|*.m3u");
+    savePlaylistDialog_.defaultExt = QStringLiteral("m3u");
+    savePlaylistDialog_.fileName = QStringLiteral("reveillo.m3u");
+    savePlaylistDialog_.createPrompt = true;
+    openPlaylistDialog_.kind = FileDialog::Open;
+    openPlaylistDialog_.filter = QStringLiteral("Winplay3 Compatible Playlist (*.m3u)|*.m3u");
+    openPlaylistDialog_.defaultExt = QStringLiteral("m3u");
+    openPlaylistDialog_.fileMustExist = true;
+}
+
+// The browser trio: drive -> directory -> files.
+void MainWindow::setUpBrowser() {
+    ui->driveCombo->showDirectory(ui->directoryList->directory());
+    ui->fileList->setDirectory(ui->directoryList->directory());
+    connect(ui->driveCombo, &DriveComboBox::driveChosen, ui->directoryList,
+            &DirectoryListBox::setDirectory);
+    connect(ui->directoryList, &DirectoryListBox::directoryChanged, this,
+            [this](const QString& directory) {
+                ui->driveCombo->showDirectory(directory);
+                ui->fileList->setDirectory(directory);
+            });
+}
+
+void MainWindow::connectHandlers() {
+    MessageBoxes& messages = *services_.messages;
+    ConnectGuarded(messages, &clockTimer_, &QTimer::timeout, this, &MainWindow::onClockTimeout);
+    ConnectGuarded(messages, ui->setupButton, &QPushButton::clicked, this,
+                   &MainWindow::onSetupClicked);
+    ConnectGuarded(messages, ui->editTagButton, &QPushButton::clicked, this,
+                   &MainWindow::onEditTagClicked);
+    ConnectGuarded(messages, ui->aboutButton, &QPushButton::clicked, this,
+                   &MainWindow::onAboutClicked);
+    connectPlayerHandlers();
+    connectPlaylistHandlers();
+}
+
+// A spin box brings a value outside its range to the nearer end, so do the bars.
+void MainWindow::apply(const Settings& settings) {
+    // The directory list ignores an empty name, one that is not a directory
+    // and the directory it already shows.
+    ui->directoryList->setDirectory(fileNameText(settings.lastPlaylistDir));
+    openPlaylistDialog_.initialDir = fileNameText(settings.lastPlaylistOpen);
+    // Left before right; a bar whose position changes runs the volume handler.
+    ui->leftVolumeBar->setValue(settings.volumeLeft);
+    ui->rightVolumeBar->setValue(settings.volumeRight);
+}
+
+void MainWindow::collect(Settings& settings) const {
+    settings.lastPlaylistDir = fileNameBytes(ui->directoryList->directory());
+    const FileDialog& open = openPlaylistDialog_;
+    settings.lastPlaylistOpen =
+        fileNameBytes(open.fileName.isEmpty() ? open.initialDir : directoryPart(open.fileName));
+    settings.volumeLeft = ui->leftVolumeBar->value();
+    settings.volumeRight = ui->rightVolumeBar->value();
+}
+
+QString MainWindow::selectedFile() const {
+    return ui->fileList->fileName();
+}
+
+const PlaylistList& MainWindow::playlist() const {
+    return *ui->playlistList;
+}
+
+void MainWindow::showFileStatus(const QString& text) {
+    ui->statusBar->setPanelText(2, text);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    RunGuarded(*services_.messages, [this] { movePlayerWindowAside(); });
+    event->accept();
+    // Closing the main window ends the program, secondary windows included;
+    // not quit(): that asks every window, and the setup window never closes.
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::onSetupClicked() {
+    emit setupRequested();
+    setEnabled(false);
+}
+
+void MainWindow::onEditTagClicked() {
+    setEnabled(false);
+    emit tagEditorRequested();
+}
+
+void MainWindow::onAboutClicked() {
+    emit aboutRequested();
+}
+
+void MainWindow::onClockTimeout() {
+    applyControlStates();
+    const LocalDateTime now = services_.clock->Now();
+    showClock(now);
+    checkAlarm(now);
+}
+
+// The eight buttons that depend on the playlist and the browser are switched
+// here and nowhere else; setting an unchanged state costs nothing.
+void MainWindow::applyControlStates() {
+    const bool hasEntries = ui->playlistList->entryCount() > 0;
+    ui->removeButton->setEnabled(hasEntries && !ui->playlistList->selectedItems().isEmpty());
+    for (QPushButton* b :
+         {ui->shufflePlayButton, ui->playButton, ui->saveAsButton, ui->saveListButton})
+        b->setEnabled(hasEntries);
+    const bool fileSelected = !ui->fileList->fileName().isEmpty();
+    for (QPushButton* b : {ui->addButton, ui->playNowButton, ui->editTagButton})
+        b->setEnabled(fileSelected);
+}

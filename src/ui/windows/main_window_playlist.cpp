@@ -1,0 +1,203 @@
+// The main window's playlist: add, remove, file information, M3U files, playing.
+#include "ui/windows/main_window.h"
+
+#include "core/m3u.h"
+#include "core/plain_path.h"
+#include "core/rv_id3.h"
+#include "core/shuffle.h"
+#include "platform/paths.h"
+#include "ui/support/error_box.h"
+#include "ui/support/fs_name.h"
+#include "ui/support/playlist_text.h"
+#include "ui/support/services.h"
+#include "ui_main_window.h"
+
+namespace {
+
+const QString kTemporaryPlaylistName = QStringLiteral("temporary mp3 playlist.m3u");
+
+// Shows the gauge for as long as it lives, so that an error while the shuffled playlist is
+// being written hides it as well.
+class GaugeShown {
+  public:
+    explicit GaugeShown(QProgressBar* gauge) : gauge_(gauge) {
+        gauge_->setValue(0);
+        gauge_->show();
+    }
+    ~GaugeShown() { gauge_->hide(); }
+    GaugeShown(const GaugeShown&) = delete;
+    GaugeShown& operator=(const GaugeShown&) = delete;
+
+  private:
+    QProgressBar* gauge_;
+};
+
+} // namespace
+
+void MainWindow::connectPlaylistHandlers() {
+    MessageBoxes& messages = *services_.messages;
+    const auto onClick = [&](QPushButton* button, void (MainWindow::*handler)()) {
+        ConnectGuarded(messages, button, &QPushButton::clicked, this, handler);
+    };
+    onClick(ui->addButton, &MainWindow::onAddClicked);
+    onClick(ui->removeButton, &MainWindow::onRemoveClicked);
+    onClick(ui->openButton, &MainWindow::onOpenClicked);
+    onClick(ui->saveAsButton, &MainWindow::onSaveAsClicked);
+    onClick(ui->saveListButton, &MainWindow::onSaveListClicked);
+    onClick(ui->playButton, &MainWindow::onPlayClicked);
+    onClick(ui->shufflePlayButton, &MainWindow::onShufflePlayClicked);
+    onClick(ui->playNowButton, &MainWindow::onPlayNowClicked);
+    ConnectGuarded(messages, ui->fileList, &QListWidget::itemDoubleClicked, this,
+                   &MainWindow::onAddClicked);
+    ConnectGuarded(messages, ui->fileList, &FileListBox::changed, this,
+                   &MainWindow::onFileListChanged);
+    connect(ui->playlistList, &PlaylistList::countChanged, this,
+            [this](int count) { ui->statusBar->setPanelText(0, CountText(count)); });
+    connect(ui->playlistList, &PlaylistList::totalChanged, this,
+            [this](std::int32_t seconds) { ui->statusBar->setPanelText(1, TotalText(seconds)); });
+}
+
+// The tag is read before anything is appended: a file too short for a tag raises an error,
+// and nothing is added then. An error of the probe ends the handler with the entry added and
+// counted but its time not in the total.
+void MainWindow::onAddClicked() {
+    const QString path = ui->fileList->fileName();
+    if (path.isEmpty())
+        return;
+    const std::string file = fileNameBytes(path);
+    const bool tagged = ReadTag(file);
+    ui->playlistList->appendEntry(file, AddedDisplayName(tagged ? &TagRecord : nullptr, path));
+    ReadMp3Info(file);
+    ui->playlistList->addSeconds(Mp3Info.Duration);
+}
+
+// The entry's time is probed again from its file after it is gone from the list; an error
+// of that probe leaves the total as it was.
+void MainWindow::onRemoveClicked() {
+    const QList<QListWidgetItem*> selected = ui->playlistList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const std::string path = ui->playlistList->takeEntry(ui->playlistList->row(selected.first()));
+    ui->playlistList->clearSelection();
+    ui->playlistList->setCurrentItem(nullptr);
+    ReadMp3Info(path);
+    ui->playlistList->addSeconds(-Mp3Info.Duration);
+}
+
+void MainWindow::onFileListChanged() {
+    const QString path = ui->fileList->fileName();
+    if (path.isEmpty()) {
+        showFileStatus(QString());
+        return;
+    }
+    const bool tagged = ReadMp3InfoAndTag(fileNameBytes(path));
+    showFileStatus(FileInformationText(tagged ? &TagRecord : nullptr, Mp3Info));
+}
+
+// Appends one playlist line whose file is `path`; false, with nothing changed, when the file
+// cannot be probed (missing, unreadable, a directory). A plain absolute path of a file that was
+// just opened is already its own long name, which spares the lookup on every line.
+bool MainWindow::appendOpenedEntry(const std::string& path, const std::string& line) {
+    bool tagged = false;
+    try {
+        tagged = ReadMp3InfoAndTag(path);
+    } catch (const FileError&) {
+        return false;
+    }
+    const std::string fullPath = IsPlainAbsolutePath(path) ? path : LongPathForm(path);
+    ui->playlistList->appendEntry(fullPath, OpenedDisplayName(tagged ? &TagRecord : nullptr, line));
+    ui->playlistList->addSeconds(Mp3Info.Duration);
+    return true;
+}
+
+// Replaces the playlist with the entries of a chosen M3U file. Relative lines name files
+// beside the playlist file; lines whose files cannot be read are left out and listed in one
+// message at the end.
+void MainWindow::onOpenClicked() {
+    if (!openPlaylistDialog_.Execute(*services_.dialogs))
+        return;
+    ui->playlistList->clearEntries();
+    const std::string playlist = fileNameBytes(openPlaylistDialog_.fileName);
+    std::vector<std::string> skipped;
+    for (const std::string& line : ParseM3u(ReadWholeFile(playlist))) {
+        if (!appendOpenedEntry(ResolveM3uEntry(line, playlist), line))
+            skipped.push_back(line);
+    }
+    if (!skipped.empty())
+        services_.messages->Show(QStringLiteral("Open playlist"),
+                                 SkippedLinesText(openPlaylistDialog_.fileName, skipped),
+                                 MbOk | MbIconInformation);
+}
+
+QString MainWindow::longName(const QString& path) {
+    return fileNameText(LongPathForm(fileNameBytes(path)));
+}
+
+// The line written for an entry: its short form, or an empty line after shortName's message
+// when its file is gone.
+std::string MainWindow::shortNameLine(const std::string& path) {
+    return fileNameBytes(shortName(fileNameText(path)));
+}
+
+// The entries in the given order. The lines are made first and the file is written in one
+// go, so no file stays open when an error ends the handler.
+void MainWindow::writePlaylist(const std::vector<std::string>& paths, const QString& fileName) {
+    std::vector<std::string> lines;
+    lines.reserve(paths.size());
+    for (const std::string& path : paths)
+        lines.push_back(shortNameLine(path));
+    WriteWholeFile(fileNameBytes(fileName), FormatM3u(lines));
+}
+
+void MainWindow::onSaveAsClicked() {
+    if (!savePlaylistDialog_.Execute(*services_.dialogs))
+        return;
+    writePlaylist(ui->playlistList->paths(), savePlaylistDialog_.fileName);
+}
+
+// Asks for a name only while the dialog still holds its start name; later writes go to the
+// name last confirmed.
+void MainWindow::onSaveListClicked() {
+    if (savePlaylistDialog_.fileName == QStringLiteral("reveillo.m3u") &&
+        !savePlaylistDialog_.Execute(*services_.dialogs))
+        return;
+    if (savePlaylistDialog_.fileName.isEmpty())
+        return;
+    writePlaylist(ui->playlistList->paths(), savePlaylistDialog_.fileName);
+}
+
+QString MainWindow::temporaryPlaylist() const {
+    return services_.cacheDir + kTemporaryPlaylistName;
+}
+
+void MainWindow::onPlayClicked() {
+    if (ui->playlistList->entryCount() == 0)
+        return;
+    writePlaylist(ui->playlistList->paths(), temporaryPlaylist());
+    launchPlayer(shortName(temporaryPlaylist()));
+}
+
+// Writes the playlist in a fresh random order; the gauge steps once per entry written.
+void MainWindow::onShufflePlayClicked() {
+    QProgressBar* gauge = ui->playlistGauge;
+    const std::vector<std::string>& paths = ui->playlistList->paths();
+    gauge->setMaximum(static_cast<int>(paths.size()));
+    if (paths.empty())
+        return;
+    {
+        const GaugeShown shown(gauge);
+        std::mt19937_64 engine = FreshShuffleEngine();
+        std::vector<std::string> lines;
+        lines.reserve(paths.size());
+        for (const std::size_t index : ShuffledOrder(paths.size(), engine)) {
+            lines.push_back(shortNameLine(paths[index]));
+            gauge->setValue(gauge->value() + 1);
+        }
+        WriteWholeFile(fileNameBytes(temporaryPlaylist()), FormatM3u(lines));
+    }
+    launchPlayer(shortName(temporaryPlaylist()));
+}
+
+void MainWindow::onPlayNowClicked() {
+    launchPlayer(shortName(ui->fileList->fileName()));
+}

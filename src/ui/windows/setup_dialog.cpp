@@ -1,0 +1,191 @@
+#include "ui/windows/setup_dialog.h"
+
+#include "ui/support/error_box.h"
+#include "ui/support/fs_name.h"
+#include "ui/support/services.h"
+#include "ui/support/window_look.h"
+#include "ui_setup_dialog.h"
+
+#include "core/settings.h"
+
+#include <QCloseEvent>
+#include <QStyle>
+
+SetupDialog::SetupDialog(Services& services)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ui(std::make_unique<Ui::SetupDialog>()), services_(services) {
+    ui->setupUi(this);
+    setUpWindowLook(this);
+    setUpRows();
+    setUpControls();
+    connectHandlers();
+}
+
+SetupDialog::~SetupDialog() = default;
+
+void SetupDialog::setUpRows() {
+    rows_ = {{
+        {ui->sundayCheck, ui->sundayHourSpin, ui->sundayMinuteSpin, ui->sundayPlaylistEdit,
+         ui->sundayBrowseButton},
+        {ui->mondayCheck, ui->mondayHourSpin, ui->mondayMinuteSpin, ui->mondayPlaylistEdit,
+         ui->mondayBrowseButton},
+        {ui->tuesdayCheck, ui->tuesdayHourSpin, ui->tuesdayMinuteSpin, ui->tuesdayPlaylistEdit,
+         ui->tuesdayBrowseButton},
+        {ui->wednesdayCheck, ui->wednesdayHourSpin, ui->wednesdayMinuteSpin,
+         ui->wednesdayPlaylistEdit, ui->wednesdayBrowseButton},
+        {ui->thursdayCheck, ui->thursdayHourSpin, ui->thursdayMinuteSpin, ui->thursdayPlaylistEdit,
+         ui->thursdayBrowseButton},
+        {ui->fridayCheck, ui->fridayHourSpin, ui->fridayMinuteSpin, ui->fridayPlaylistEdit,
+         ui->fridayBrowseButton},
+        {ui->saturdayCheck, ui->saturdayHourSpin, ui->saturdayMinuteSpin, ui->saturdayPlaylistEdit,
+         ui->saturdayBrowseButton},
+    }};
+}
+
+void SetupDialog::setUpControls() {
+    ui->undoButton->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    ui->okButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+
+    playlistDialog_.kind = FileDialog::Open;
+    playlistDialog_.filter = QStringLiteral("Winplay3 Compatible (*.m3u, *.mp3)|*.m3u;*.mp3");
+    playlistDialog_.defaultExt = QStringLiteral("m3u");
+    playlistDialog_.fileMustExist = true;
+    // Linux programs have no common name or extension: the dialog lists executable files.
+    playerDialog_.kind = FileDialog::Open;
+    playerDialog_.filter = QStringLiteral("Executable files (*)|*");
+    playerDialog_.executablesOnly = true;
+    playerDialog_.fileMustExist = true;
+}
+
+void SetupDialog::connectHandlers() {
+    MessageBoxes& messages = *services_.messages;
+    const auto onClick = [&](QPushButton* button, void (SetupDialog::*handler)()) {
+        ConnectGuarded(messages, button, &QPushButton::clicked, this, handler);
+    };
+    onClick(ui->saveButton, &SetupDialog::onSaveClicked);
+    onClick(ui->okButton, &SetupDialog::onOkClicked);
+    onClick(ui->undoButton, &SetupDialog::onUndoClicked);
+    onClick(ui->playerBrowseButton, &SetupDialog::onPlayerBrowseClicked);
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        connect(row(weekday).browse, &QPushButton::clicked, this, [this, &messages, weekday] {
+            RunGuarded(messages, [&] { onBrowseClicked(weekday); });
+        });
+    }
+}
+
+const SetupDialog::DayRow& SetupDialog::row(int weekday) const {
+    return rows_.at(static_cast<std::size_t>(weekday - 1));
+}
+
+int spinValue(const QSpinBox* box) {
+    bool ok = false;
+    const int value = box->cleanText().toInt(&ok);
+    return ok ? value : 0;
+}
+
+AlarmRow SetupDialog::alarmRow(int weekday) const {
+    const DayRow& r = row(weekday);
+    return {r.enabled->isChecked(), spinValue(r.hour), spinValue(r.minute)};
+}
+
+QString SetupDialog::alarmPlaylist(int weekday) const {
+    return row(weekday).playlist->text();
+}
+
+QString SetupDialog::playerPath() const {
+    return ui->playerPathEdit->text();
+}
+
+bool SetupDialog::startMinimized() const {
+    return ui->startMinimizedCheck->isChecked();
+}
+
+// A spin box brings a value outside its range to the nearer end.
+void SetupDialog::apply(const Settings& settings) {
+    ui->playerPathEdit->setText(fileNameText(settings.playerPath));
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        const DaySchedule& day = settings.day(weekday);
+        const DayRow& r = row(weekday);
+        r.playlist->setText(fileNameText(day.playlist));
+        r.enabled->setChecked(day.enabled);
+        r.hour->setValue(day.hour);
+        r.minute->setValue(day.minute);
+    }
+    ui->startMinimizedCheck->setChecked(settings.startMinimized);
+    playlistDialog_.initialDir = fileNameText(settings.lastPlaylistOpen);
+}
+
+void SetupDialog::collect(Settings& settings) const {
+    settings.playerPath = fileNameBytes(playerPath());
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        const DayRow& r = row(weekday);
+        DaySchedule& day = settings.day(weekday);
+        day.playlist = fileNameBytes(r.playlist->text());
+        day.enabled = r.enabled->isChecked();
+        day.hour = spinValue(r.hour);
+        day.minute = spinValue(r.minute);
+    }
+    settings.startMinimized = ui->startMinimizedCheck->isChecked();
+}
+
+void SetupDialog::setSaveAction(std::function<void()> save) {
+    save_ = std::move(save);
+}
+
+void SetupDialog::setReloadAction(std::function<void()> reload) {
+    reload_ = std::move(reload);
+}
+
+void SetupDialog::onSaveClicked() {
+    if (playerPath().isEmpty()) {
+        services_.messages->Show(
+            QStringLiteral("Error!"),
+            QStringLiteral("You must specify a path for Winplay3 before exiting setup!"),
+            MbIconInformation | MbOk);
+        return;
+    }
+    if (save_)
+        save_(); // a failed save ends here: the window stays open, the main window disabled
+    hide();
+    emit closed();
+}
+
+void SetupDialog::onOkClicked() {
+    hide();
+    emit closed();
+}
+
+void SetupDialog::onUndoClicked() {
+    if (reload_)
+        reload_();
+}
+
+// Puts the file the user confirms into the edit; a cancelled dialog changes nothing.
+void SetupDialog::browseInto(FileDialog& dialog, QLineEdit* edit) {
+    if (dialog.Execute(*services_.dialogs))
+        edit->setText(dialog.fileName);
+}
+
+void SetupDialog::onBrowseClicked(int weekday) {
+    browseInto(playlistDialog_, row(weekday).playlist);
+}
+
+void SetupDialog::onPlayerBrowseClicked() {
+    browseInto(playerDialog_, ui->playerPathEdit);
+}
+
+// A keyboard close (Escape, the window manager's close) leaves the window as
+// OK does, so the main window is never left disabled with no window to enable it.
+void SetupDialog::reject() {
+    leaveWithoutSaving();
+}
+
+void SetupDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    leaveWithoutSaving();
+}
+
+void SetupDialog::leaveWithoutSaving() {
+    RunGuarded(*services_.messages, [this] { onOkClicked(); });
+}

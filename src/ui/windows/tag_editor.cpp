@@ -1,0 +1,188 @@
+#include "ui/windows/tag_editor.h"
+
+#include "ui/support/error_box.h"
+#include "ui/support/fs_name.h"
+#include "ui/support/services.h"
+#include "ui/support/tag_fields.h"
+#include "ui/support/window_look.h"
+#include "ui_tag_editor.h"
+
+#include "core/rv_id3.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QStyle>
+#include <QWindow>
+
+namespace {
+
+const QString YearMask = QStringLiteral("0000;_");
+const std::string UntaggedYear = "19  ";
+
+// A caption keeps its designed box; when the desktop font makes it wider than
+// the box, a narrower cut of the font is used.
+void FitCaption(QLabel* label) {
+    QFont font = label->font();
+    for (int stretch = QFont::SemiCondensed;
+         stretch >= QFont::Condensed &&
+         QFontMetrics(font).horizontalAdvance(label->text()) > label->width();
+         stretch -= 5) {
+        font.setStretch(stretch);
+    }
+    label->setFont(font);
+}
+
+} // namespace
+
+TagEditor::TagEditor(Services& services)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ui(std::make_unique<Ui::TagEditor>()), services_(services) {
+    ui->setupUi(this);
+    setUpControls();
+    connectHandlers();
+}
+
+TagEditor::~TagEditor() = default;
+
+void TagEditor::setUpControls() {
+    setUpWindowLook(this);
+    for (QLabel* label : {ui->fileNameLabel, ui->titleLabel, ui->artistLabel, ui->albumLabel,
+                          ui->yearLabel, ui->commentLabel})
+        FitCaption(label);
+    ui->yearEdit->setInputMask(YearMask);
+    ui->yearEdit->setText(YearForField(UntaggedYear));
+    ui->wipeButton->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
+    ui->saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->cancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui->titleEdit->setFocus();
+}
+
+void TagEditor::connectHandlers() {
+    MessageBoxes& messages = *services_.messages;
+    ConnectGuarded(messages, ui->saveButton, &QPushButton::clicked, this,
+                   &TagEditor::onSaveClicked);
+    ConnectGuarded(messages, ui->cancelButton, &QPushButton::clicked, this,
+                   &TagEditor::onCancelClicked);
+    ConnectGuarded(messages, ui->wipeButton, &QPushButton::clicked, this,
+                   &TagEditor::onWipeClicked);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TagEditor::noteFocusWindow);
+}
+
+void TagEditor::setSelectedFileSource(std::function<QString()> selectedFile) {
+    selectedFile_ = std::move(selectedFile);
+}
+
+void TagEditor::setSiblingWindows(std::vector<const QWidget*> windows) {
+    siblings_ = std::move(windows);
+}
+
+// Whether the window is one of the program's other windows (not a message box).
+bool TagEditor::isSiblingWindow(const QWindow* window) const {
+    for (const QWidget* sibling : siblings_) {
+        if (sibling->windowHandle() == window)
+            return true;
+    }
+    return false;
+}
+
+void TagEditor::noteFocusWindow(QWindow* window) {
+    // The fields reload when the editor becomes active again after the user
+    // went from it to another window of the program.
+    if (window == windowHandle())
+        activeSinceLoad_ = true;
+    else if (window && activeSinceLoad_ && isSiblingWindow(window))
+        reloadOnActivate_ = true;
+}
+
+// The browser's selected file, as the file system names it.
+std::string TagEditor::selectedFile() const {
+    return fileNameBytes(selectedFile_ ? selectedFile_() : QString());
+}
+
+void TagEditor::loadFields() {
+    ui->fileNameEdit->setText(selectedFile_ ? selectedFile_() : QString());
+    showTag(ReadTag(selectedFile()));
+}
+
+void TagEditor::showTag(bool tagged) {
+    ui->titleEdit->setText(tagged ? TagTextForDisplay(TagRecord.Title) : QString());
+    ui->artistEdit->setText(tagged ? TagTextForDisplay(TagRecord.Artist) : QString());
+    ui->albumEdit->setText(tagged ? TagTextForDisplay(TagRecord.Album) : QString());
+    ui->commentEdit->setText(tagged ? TagTextForDisplay(TagRecord.Comment) : QString());
+    ui->yearEdit->setText(YearForField(tagged ? TagRecord.Year : UntaggedYear));
+}
+
+void TagEditor::takeFields() {
+    TagRecord.Title = TagTextFromField(ui->titleEdit->text(), TitleCapacity);
+    TagRecord.Artist = TagTextFromField(ui->artistEdit->text(), ArtistCapacity);
+    TagRecord.Album = TagTextFromField(ui->albumEdit->text(), AlbumCapacity);
+    TagRecord.Year = YearFromField(ui->yearEdit->displayText());
+    TagRecord.Comment = TagTextFromField(ui->commentEdit->text(), CommentCapacity);
+    TagRecord.Genre = 0;
+}
+
+void TagEditor::onSaveClicked() {
+    const std::string file = selectedFile();
+    takeFields();
+    WriteTag(file);
+    if (!ReadTag(file)) {
+        services_.messages->Show(QStringLiteral("Error %1").arg(128),
+                                 QStringLiteral("Unable to write ID3 Tag to the file you "
+                                                "specified, be sure you are NOT currently playing "
+                                                "it! Click CANCEL if you changed your mind."),
+                                 MbIconStop | MbOk);
+        return;
+    }
+    emit statusTextChanged(u'"' + TagTextForDisplay(TagRecord.Title) + QStringLiteral("\" by ") +
+                           TagTextForDisplay(TagRecord.Artist));
+    leave();
+}
+
+void TagEditor::onCancelClicked() {
+    leave();
+}
+
+void TagEditor::onWipeClicked() {
+    WipeTag(selectedFile());
+    leave();
+}
+
+void TagEditor::leave() {
+    hide();
+    emit closed();
+}
+
+bool TagEditor::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        activated();
+    return handled;
+}
+
+void TagEditor::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The fields are loaded as the window appears, whether or not the window
+    // system activates it: a Save must never write fields that were not loaded.
+    reloadOnActivate_ = true;
+    activated();
+}
+
+void TagEditor::activated() {
+    if (!reloadOnActivate_)
+        return;
+    reloadOnActivate_ = false;
+    activeSinceLoad_ = false;
+    RunGuarded(*services_.messages, [this] { loadFields(); });
+}
+
+// Escape clicks Cancel.
+void TagEditor::reject() {
+    RunGuarded(*services_.messages, [this] { onCancelClicked(); });
+}
+
+void TagEditor::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closed();
+}

@@ -1,6 +1,6 @@
 #include "core/id3_file.h"
 
-#include "core/rv_id3.h"
+#include "core/file_error.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,22 +1,33 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/whole_file.h" // the reads and writes of playlist files
 
-// M3U playlist text.
+// M3U playlist text. Entries are file names as raw bytes: nothing here assumes UTF-8.
 //
-// Reading: a line ends at CR LF, at a lone LF or at a lone CR, so files written on Windows,
-// Linux and old Macs all read line by line; a Ctrl-Z (byte 26) ends the file and the line it
-// stands in; empty lines and lines starting with "#" (comments, "#EXTM3U", "#EXTINF") are not
-// entries. Every other line is an entry, used exactly as written (no trimming, no case change).
+// Reading: a UTF-8 byte-order mark at the start is skipped; a line ends at CR LF, at a lone
+// LF or at a lone CR, so files written on Windows, Linux and old Macs all read line by line; a
+// Ctrl-Z (byte 26) ends the file and the line it stands in; empty lines and lines starting
+// with "#" (comments, "#EXTM3U", "#EXTINF") are not entries. A local "file:" URL, as many
+// Linux players and file managers write, is read as the path it names (see
+// localPathOfFileUrl). Every other line is an entry, used exactly as written (no trimming, no
+// case change); other URLs ("http://...") stay entries too, and simply name no readable file.
 //
 // Writing: one line per entry followed by CR LF, nothing else.
 
 // The entry lines of a playlist file's bytes, in file order.
 std::vector<std::string> ParseM3u(std::string_view bytes);
+
+// The local path that a "file:" URL names, percent-escapes decoded:
+// "file:///home/a/My%20Song.mp3" and "file://localhost/home/a/My%20Song.mp3" give
+// "/home/a/My Song.mp3", and so does "file:/home/a/My%20Song.mp3". The scheme and "localhost"
+// match in any letter case; a "%" without two hexadecimal digits after it stays as it is.
+// Nothing for any other text, for a URL of another host and for one that decodes to a NUL.
+std::optional<std::string> localPathOfFileUrl(std::string_view line);
 
 // An absolute line (starting with "/") unchanged; a relative one joined to the directory of the
 // playlist file, as M3U players read it. A playlist path without a directory leaves the line
@@ -24,5 +35,19 @@ std::vector<std::string> ParseM3u(std::string_view bytes);
 // empty.
 std::string ResolveM3uEntry(const std::string& line, const std::string& playlistPath);
 
+// False for a name that an M3U file cannot hold: a CR or LF would split it into two lines and
+// a Ctrl-Z would end the file. Every other byte can be written.
+bool isWritableM3uEntry(std::string_view entry);
+
+// The entries of a playlist sorted into those that can be written and those that cannot,
+// each group in playlist order.
+struct M3uEntrySplit {
+    std::vector<std::string> writable;
+    std::vector<std::string> refused;
+};
+M3uEntrySplit splitWritableM3uEntries(const std::vector<std::string>& entries);
+
 // Each line followed by CR LF; an empty line stays an empty line, no lines give no bytes.
+// A line that isWritableM3uEntry refuses throws std::invalid_argument naming it, before
+// anything is produced: callers set such entries apart first (splitWritableM3uEntries).
 std::string FormatM3u(const std::vector<std::string>& lines);

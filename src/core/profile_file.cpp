@@ -8,6 +8,7 @@
 namespace {
 
 const char* const kLineEnd = "\r\n";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsQuote(char c) {
     return c == '"' || c == '\'';
@@ -64,7 +65,12 @@ bool IsBlank(const ProfileLine& line) {
 
 ProfileFile ProfileFile::FromText(std::string text) {
     ProfileFile file;
-    file.lines_ = SplitProfileLines(text);
+    std::string_view body = text;
+    if (body.starts_with(kUtf8ByteOrderMark)) {
+        file.byteOrderMark_ = kUtf8ByteOrderMark;
+        body.remove_prefix(kUtf8ByteOrderMark.size());
+    }
+    file.lines_ = SplitProfileLines(body);
     return file;
 }
 
@@ -74,6 +80,16 @@ ProfileFile ProfileFile::Load(const std::string& path) {
     } catch (const std::runtime_error&) {
         return {};
     }
+}
+
+ProfileFile ProfileFile::loadForUpdate(const std::string& path) {
+    std::optional<std::string> text;
+    try {
+        text = readWholeFileIfPresent(path);
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error("Unable to write to " + path);
+    }
+    return text ? FromText(std::move(*text)) : ProfileFile{};
 }
 
 std::optional<std::string> ProfileFile::ReadValue(std::string_view section,
@@ -129,7 +145,7 @@ void ProfileFile::WriteBool(std::string_view section, std::string_view key, bool
 }
 
 std::string ProfileFile::Text() const {
-    std::string text;
+    std::string text = byteOrderMark_;
     for (const ProfileLine& line : lines_)
         text += line.text + line.end;
     return text;

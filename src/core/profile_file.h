@@ -13,21 +13,31 @@
 // functions:
 // - "[name]" opens a section, "key=value" holds a value, ";" starts a comment line; "#" is an
 //   ordinary character;
-// - section and key names match without regard to ASCII letter case; blanks and tabs around
-//   section names (inside the brackets), keys and values are ignored; the first "=" splits;
+// - section and key names match without regard to ASCII letter case; the kProfileBlanks
+//   (blanks, tabs, other control spaces and Ctrl-Z) around section names (inside the
+//   brackets), keys and values are ignored; the first "=" splits;
 // - only the first section of a name is searched, and in it the first of duplicate keys;
 // - one pair of matching double or single quotes around a whole value is removed on reading;
 // - writing changes only the value of an existing key (its spelling and place kept), adds a new
 //   key after the last non-blank line of its section and a new section at the end of the file
 //   (after a blank line when the file does not already end in one); written lines end in CR LF;
-//   every other line, with its own line end, is kept as it was.
+//   every other line, with its own line end, is kept as it was;
+// - a UTF-8 byte-order mark at the start of the file is not part of the first line, and is
+//   written back in front of the text.
 class ProfileFile {
   public:
     // Lines may end in CR LF, LF or CR.
     static ProfileFile FromText(std::string text);
 
-    // A missing or unreadable file gives an empty profile.
+    // For showing the settings: a missing or unreadable file gives an empty profile. Never
+    // Save what this returns: it would drop every line of a file that could not be read.
     static ProfileFile Load(const std::string& path);
+
+    // For changing the file and saving it back: only a missing file gives an empty profile.
+    // Any other failure to read it (no permission, a directory in its place, a read error)
+    // raises std::runtime_error("Unable to write to " + path), the error that the save
+    // which cannot go ahead would give, and the file stays as it is.
+    static ProfileFile loadForUpdate(const std::string& path);
 
     // The value, or empty when the section or the key is missing. "key=" reads as "".
     std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
@@ -53,9 +63,10 @@ class ProfileFile {
     // The whole file as it would be written.
     std::string Text() const;
 
-    // Writes Text() to path atomically (a sibling temporary file written, flushed to the disk
-    // and renamed over path; the temporary removed on failure). On any failure the old file
-    // stays exactly as it was and std::runtime_error("Unable to write to " + path) is thrown.
+    // Writes Text() to path atomically (see ReplaceFileAtomically: through a symbolic link to
+    // its target, never over a file this process may not write, a uniquely named temporary
+    // file flushed and renamed). On any failure the old file stays exactly as it was and
+    // std::runtime_error("Unable to write to " + path) is thrown.
     void Save(const std::string& path) const;
 
   private:
@@ -70,5 +81,6 @@ class ProfileFile {
     void InsertLine(std::size_t at, std::string text);
     void AppendSection(std::string_view section, std::string keyLine);
 
+    std::string byteOrderMark_; // the UTF-8 mark the text started with, or empty
     std::vector<ProfileLine> lines_;
 };

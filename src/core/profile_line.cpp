@@ -26,10 +26,10 @@ std::vector<ProfileLine> SplitProfileLines(std::string_view text) {
 }
 
 std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t first = text.find_first_not_of(kProfileBlanks);
     if (first == std::string_view::npos)
         return {};
-    const std::size_t last = text.find_last_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(kProfileBlanks);
     return text.substr(first, last - first + 1);
 }
 

@@ -15,7 +15,11 @@ struct ProfileLine {
 // The lines of a file; a line ends at CR LF, at a lone LF or at a lone CR.
 std::vector<ProfileLine> SplitProfileLines(std::string_view text);
 
-// The text without the blanks and tabs around it.
+// What the Windows profile functions skip around names and values: tab, LF, VT, FF, CR,
+// blank, and Ctrl-Z (the old end-of-file mark that editors leave at the end of a file).
+inline constexpr std::string_view kProfileBlanks = "\t\n\v\f\r \x1a";
+
+// The text without the kProfileBlanks around it.
 std::string_view TrimBlanks(std::string_view text);
 
 // Equal when ASCII letters are folded to one case; other bytes must match exactly.

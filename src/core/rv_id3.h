@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/file_error.h"
+
 // The ID3v1 tag at the end of an MP3 file and the playing-time estimate from the file's first
 // frame header. One decoded tag and one probe result exist for the whole program; every call
 // overwrites them and each caller reads them right after its own call.
@@ -32,12 +34,6 @@ struct TMp3Info {
 extern TTagRecord TagRecord;                    // the one decoded tag
 extern TMp3Info Mp3Info;                        // the last header probe
 extern std::array<unsigned char, 128> TagBlock; // raw block of the last read / write
-
-// A failed file operation; the message names the file and the cause.
-class FileError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // True when the file's last 128 bytes begin with "TAG"; TagRecord then holds the tag. A file
 // that cannot be opened gives false; a file shorter than 128 bytes raises FileError.

@@ -1,6 +1,8 @@
 #include "core/whole_file.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
@@ -73,6 +75,93 @@ std::string DirectoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Where a symbolic link points, as written in the link.
+std::string LinkText(const std::string& link) {
+    std::string text(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink(link.c_str(), text.data(), text.size());
+        if (length < 0)
+            Fail("Unable to follow", link, errno);
+        if (static_cast<std::size_t>(length) < text.size()) {
+            text.resize(static_cast<std::size_t>(length));
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
+}
+
+constexpr int kMostLinksFollowed = 40; // as the kernel allows in one path
+
+// The file that `path` finally names once every symbolic link in its last component is
+// followed; a path that names nothing (or a dangling link's target) is returned as it is.
+// Links in the folders above need no following: rename() goes through them by itself.
+std::string followLinks(std::string path) {
+    for (int hop = 0; hop < kMostLinksFollowed; ++hop) {
+        struct stat entry {};
+        if (::lstat(path.c_str(), &entry) != 0) {
+            if (errno == ENOENT)
+                return path;
+            Fail("Unable to write to", path, errno);
+        }
+        if (!S_ISLNK(entry.st_mode))
+            return path;
+        const std::string target = LinkText(path);
+        if (target.starts_with('/')) {
+            path = target;
+        } else {
+            const std::string folder = DirectoryOf(path);
+            path = (folder == "/" ? folder : folder + '/') + target;
+        }
+    }
+    Fail("Unable to write to", path, ELOOP);
+}
+
+// Renaming over a read-only file needs only the folder's write permission, so the file
+// itself is checked first: an existing file is replaced only if it could be opened for
+// writing. Opening without O_TRUNC changes nothing in it.
+void requireWritable(const std::string& path) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.Get() < 0 && errno != ENOENT)
+        Fail("Unable to write to", path, errno);
+}
+
+// Eight letters or digits from the system's random source, for a temporary name that no
+// other save running at the same time picks.
+std::string randomSuffix() {
+    static constexpr std::string_view kAlphabet =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device source;
+    std::uint64_t draw = (std::uint64_t{source()} << 32) | source();
+    std::string suffix;
+    for (int i = 0; i < 8; ++i) {
+        suffix += kAlphabet[draw % kAlphabet.size()];
+        draw /= kAlphabet.size();
+    }
+    return suffix;
+}
+
+struct Temporary {
+    std::string name;
+    int fd;    // -1 when none could be created
+    int error; // the error of the last attempt when fd is -1
+};
+
+constexpr int kTemporaryAttempts = 100;
+
+// A new, empty sibling of `target`. O_EXCL guarantees that the file is this call's own, so
+// nothing another save prepares is ever opened or removed; the 0666 mode leaves the umask
+// in force for a file that did not exist before.
+Temporary createTemporary(const std::string& target) {
+    Temporary temp{{}, -1, EEXIST};
+    for (int attempt = 0; attempt < kTemporaryAttempts && temp.error == EEXIST; ++attempt) {
+        temp.name = target + '.' + randomSuffix() + ".tmp";
+        temp.fd = ::open(temp.name.c_str(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
+        temp.error = temp.fd < 0 ? errno : 0;
+    }
+    return temp;
+}
+
 // The new file takes the permission bits of the one it replaces; failing that, it keeps
 // the ones it was created with, which loses nothing of the contents.
 void KeepPermissions(const std::string& path, int fd) {
@@ -90,39 +179,48 @@ void SyncDirectory(const std::string& path) {
         ::fsync(dir.Get());
 }
 
-struct TemporaryOutcome {
-    bool created; // the temporary file exists and must go when anything failed
-    int error;    // 0 or the first error
-};
-
-// Creates, writes, flushes and closes the temporary file.
-TemporaryOutcome FillTemporary(const std::string& path, const std::string& temp,
-                               std::string_view bytes) {
-    // A leftover from an earlier crash is removed first, so that O_EXCL only fails on
-    // something that is really in the way (a directory, a file we may not replace).
-    ::unlink(temp.c_str());
-    Descriptor file(
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
-    if (file.Get() < 0)
-        return {false, errno};
-    KeepPermissions(path, file.Get());
+// Writes, flushes and closes the temporary file; 0 or the first error.
+int fillTemporary(Descriptor& file, const std::string& target, std::string_view bytes) {
+    KeepPermissions(target, file.Get());
     int error = WriteAll(file.Get(), bytes);
     if (error == 0 && ::fsync(file.Get()) != 0)
         error = errno;
     const int closeError = file.Close();
-    return {true, error != 0 ? error : closeError};
+    return error != 0 ? error : closeError;
+}
+
+// The open descriptor, or the error of the failed open.
+struct Opened {
+    int fd;
+    int error;
+};
+
+Opened openForReading(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return {fd, fd < 0 ? errno : 0};
+}
+
+std::string readOpened(const std::string& path, Opened opened) {
+    Descriptor file(opened.fd);
+    if (file.Get() < 0)
+        Fail("Unable to open", path, opened.error);
+    std::string bytes;
+    if (const int error = ReadAll(file.Get(), bytes))
+        Fail("Unable to read", path, error);
+    return bytes;
 }
 
 } // namespace
 
 std::string ReadWholeFile(const std::string& path) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0)
-        Fail("Unable to open", path, errno);
-    std::string bytes;
-    if (const int error = ReadAll(file.Get(), bytes))
-        Fail("Unable to read", path, error);
-    return bytes;
+    return readOpened(path, openForReading(path));
+}
+
+std::optional<std::string> readWholeFileIfPresent(const std::string& path) {
+    const Opened opened = openForReading(path);
+    if (opened.fd < 0 && opened.error == ENOENT)
+        return std::nullopt;
+    return readOpened(path, opened);
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
@@ -137,21 +235,19 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
         Fail("Unable to write to", path, error);
 }
 
-std::string TemporaryNameFor(const std::string& path) {
-    return path + ".tmp";
-}
-
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string temp = TemporaryNameFor(path);
-    const auto [created, fillError] = FillTemporary(path, temp, bytes);
-    if (!created)
-        Fail("Unable to create", temp, fillError);
-    int error = fillError;
-    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0)
+    const std::string target = followLinks(path);
+    requireWritable(target);
+    const Temporary temp = createTemporary(target);
+    if (temp.fd < 0)
+        Fail("Unable to create", temp.name, temp.error);
+    Descriptor file(temp.fd);
+    int error = fillTemporary(file, target, bytes);
+    if (error == 0 && ::rename(temp.name.c_str(), target.c_str()) != 0)
         error = errno;
     if (error != 0) {
-        ::unlink(temp.c_str());
-        Fail("Unable to write to", path, error);
+        ::unlink(temp.name.c_str());
+        Fail("Unable to write to", target, error);
     }
-    SyncDirectory(path);
+    SyncDirectory(target);
 }

@@ -1,23 +1,31 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 // Whole-file reads and writes through the system's file descriptors. Every error is a
 // std::runtime_error whose message names the file and the cause; no descriptor stays open
-// after a call, whether it succeeded or failed.
+// after a call, whether it succeeded or failed. File names and contents are raw bytes.
 
 // The file's bytes, unchanged.
 std::string ReadWholeFile(const std::string& path);
 
+// The file's bytes, or nothing when no file of that name exists (ENOENT). Every other failure
+// (a directory in its place, no permission to read, a failing read) is an error, so that a
+// caller never mistakes a file it could not read for an empty one.
+std::optional<std::string> readWholeFileIfPresent(const std::string& path);
+
 // Creates the file, or empties an existing one, and writes the bytes.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
 
-// The sibling name under which ReplaceFileAtomically prepares the new contents of `path`.
-std::string TemporaryNameFor(const std::string& path);
-
 // Replaces the contents of `path` so that it holds either the old bytes or all the new ones,
-// even across a crash or a full disk: the bytes go to TemporaryNameFor(path), are flushed to
-// the disk and the file is renamed over `path`. An existing file's permission bits are kept.
-// On failure the temporary file is removed and `path` is left as it was.
+// even across a crash, a full disk or another replacement running at the same time:
+// - a symbolic link is followed, so the link stays and its target gets the new contents;
+// - an existing file that this process may not open for writing is refused, even where its
+//   folder would allow renaming over it;
+// - the bytes go to a new temporary file with a unique name beside the target, are flushed
+//   to the disk and the temporary file is renamed over the target. The target's permission
+//   bits are kept.
+// On failure the temporary file is removed and the target is left as it was.
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes);

@@ -79,6 +79,27 @@ class TestM3u : public QObject {
         QTest::newRow("UTF-8 and other bytes pass through")
             << QByteArray("/m/Réveil ♫.mp3\n/m/\xff\x01.mp3\n")
             << QByteArrayList{"/m/Réveil ♫.mp3", "/m/\xff\x01.mp3"};
+        QTest::newRow("byte-order mark before the first line")
+            << QByteArray("\xEF\xBB\xBF/m/a.mp3\r\n/m/b.mp3\r\n") << ab;
+        QTest::newRow("byte-order mark only at the very start")
+            << QByteArray("/m/a.mp3\n\xEF\xBB\xBF/m/b.mp3\n")
+            << QByteArrayList{"/m/a.mp3", "\xEF\xBB\xBF/m/b.mp3"};
+        QTest::newRow("file URLs read as local paths")
+            << QByteArray("file:///home/a/My%20Song.mp3\r\n"
+                          "file://localhost/m/b%2fc.mp3\r\n"
+                          "FILE://LocalHost/m/%C3%A9t%c3%a9.mp3\n"
+                          "file:/m/x%25y.mp3\n")
+            << QByteArrayList{"/home/a/My Song.mp3", "/m/b/c.mp3", "/m/été.mp3", "/m/x%y.mp3"};
+        QTest::newRow("file URL escapes for non-UTF-8 bytes")
+            << QByteArray("file:///m/caf%E9.mp3\n") << QByteArrayList{"/m/caf\xe9.mp3"};
+        QTest::newRow("file URL: a % without two hex digits stays")
+            << QByteArray("file:///m/100%.mp3\nfile:///m/%zz%4.mp3")
+            << QByteArrayList{"/m/100%.mp3", "/m/%zz%4.mp3"};
+        QTest::newRow("URLs that name no local file stay as written")
+            << QByteArray("http://radio.example/a%20b.mp3\nfile://server/share/a.mp3\n"
+                          "file:relative.mp3\nfile:///m/%00.mp3\nfile://localhost\n")
+            << QByteArrayList{"http://radio.example/a%20b.mp3", "file://server/share/a.mp3",
+                              "file:relative.mp3", "file:///m/%00.mp3", "file://localhost"};
         const QByteArray longLine = "/m/" + QByteArray(5000, 'x') + ".mp3";
         QTest::newRow("long line") << longLine + "\r\n" << QByteArrayList{longLine};
     }
@@ -139,6 +160,39 @@ class TestM3u : public QObject {
         QCOMPARE(Bytes(FormatM3u(FromList(lines))), bytes);
     }
 
+    void refusesEntriesItCannotWrite_data() {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("plain") << QByteArray("/m/a.mp3") << true;
+        QTest::newRow("empty (a vanished entry)") << QByteArray() << true;
+        QTest::newRow("blanks, tab, # and other control bytes")
+            << QByteArray("/m/ #a\t\x01\x7f.mp3") << true;
+        QTest::newRow("Latin-1 byte") << QByteArray("/m/caf\xe9.mp3") << true;
+        QTest::newRow("LF") << QByteArray("/m/a\nb.mp3") << false;
+        QTest::newRow("CR") << QByteArray("/m/a\rb.mp3") << false;
+        QTest::newRow("CR LF at the end") << QByteArray("/m/a.mp3\r\n") << false;
+        QTest::newRow("Ctrl-Z") << QByteArray("/m/a\x1a.mp3") << false;
+    }
+    void refusesEntriesItCannotWrite() {
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, writable);
+        QCOMPARE(isWritableM3uEntry(entry.toStdString()), writable);
+        const std::vector<std::string> lines{"/m/first.mp3", entry.toStdString()};
+        if (writable)
+            QCOMPARE(Bytes(FormatM3u(lines)), "/m/first.mp3\r\n" + entry + "\r\n");
+        else
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, FormatM3u(lines));
+    }
+
+    void splitsWritableFromRefusedEntries() {
+        const M3uEntrySplit split = splitWritableM3uEntries(
+            {"/m/a.mp3", "/m/two\nlines.mp3", "", "/m/b.mp3", "/m/end\x1a.mp3", "/m/cr\r.mp3"});
+        QCOMPARE(ToList(split.writable), (QByteArrayList{"/m/a.mp3", "", "/m/b.mp3"}));
+        QCOMPARE(ToList(split.refused),
+                 (QByteArrayList{"/m/two\nlines.mp3", "/m/end\x1a.mp3", "/m/cr\r.mp3"}));
+        QCOMPARE(Bytes(FormatM3u(split.writable)), QByteArray("/m/a.mp3\r\n\r\n/m/b.mp3\r\n"));
+    }
+
     void fileRoundTrip() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -146,6 +200,8 @@ class TestM3u : public QObject {
         std::vector<std::string> lines;
         for (int i = 0; i < 300; ++i)
             lines.push_back("/music/Song " + std::to_string(i) + " é.mp3");
+        lines.push_back("/music/caf\xe9.mp3"); // Latin-1, not UTF-8
+        lines.push_back("/music/\x80\xff\xc3.mp3");
         WriteWholeFile(path, FormatM3u(lines));
         QCOMPARE(ToList(ParseM3u(ReadWholeFile(path))), ToList(lines));
     }

@@ -6,11 +6,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+#include <atomic>
 #include <csignal>
+#include <functional>
+#include <latch>
 #include <stdexcept>
+#include <thread>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -43,7 +50,66 @@ class FileSizeLimit {
     void (*previousHandler_)(int) = nullptr;
 };
 
-enum class Failure { MissingDirectory, DirectoryAtTemporary, FullDisk, DirectoryAtFile, ReadOnly };
+// The unprivileged user and group of Debian ("nobody", "nogroup").
+constexpr uid_t kNobody = 65534;
+
+QStringList EntriesOf(const QTemporaryDir& dir) {
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Runs `action` in a child process without root's power to ignore permissions (as nobody
+// when this process is root; as this user, who has no such power, otherwise) and returns the
+// message of the exception it threw, or "" when it threw none.
+QString ErrorWithoutRoot(const std::function<void()>& action) {
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string message;
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+             ::setresuid(kNobody, kNobody, kNobody) != 0)) {
+            message = "cannot give up root";
+        } else {
+            try {
+                action();
+            } catch (const std::exception& e) {
+                message = e.what();
+            }
+        }
+        (void)!::write(channel[1], message.data(), message.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray message;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, got);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status))
+        return "the child process died";
+    return QString::fromUtf8(message);
+}
+
+// Hands the folder to the user that ErrorWithoutRoot runs as, so that only the permissions
+// a test sets on single files stand in the way.
+bool GiveToUnprivilegedUser(const std::string& path) {
+    return ::geteuid() != 0 || ::chown(path.c_str(), kNobody, kNobody) == 0;
+}
+
+enum class Failure {
+    MissingDirectory,
+    FullDisk,
+    DirectoryAtFile,
+    ReadOnlyDirectory,
+    WriteProtectedFile,
+    UnreadableFile
+};
 
 } // namespace
 
@@ -116,6 +182,15 @@ class TestProfileFile : public QObject {
             << QByteArray("[Playlists]\r\nMondayPlaylist=/home/zoë/Réveil ♫.m3u\r\n")
             << QByteArray("Playlists") << QByteArray("MondayPlaylist") << true
             << QByteArray("/home/zoë/Réveil ♫.m3u");
+        QTest::newRow("Ctrl-Z ending the file after the value")
+            << QByteArray("[a]\r\nk=5\x1a") << QByteArray("a") << QByteArray("k") << true
+            << QByteArray("5");
+        QTest::newRow("control spaces and Ctrl-Z around names and value")
+            << QByteArray("\f[\va\x1a]\r\n\x1a\vk\f=\v v w\t\x1a\f\r\n") << QByteArray("a")
+            << QByteArray("k") << true << QByteArray("v w");
+        QTest::newRow("byte-order mark before the first section")
+            << QByteArray("\xEF\xBB\xBF[a]\r\nk=v\r\n") << QByteArray("a") << QByteArray("k")
+            << true << QByteArray("v");
         QTest::newRow("non-ASCII letters are not folded")
             << QByteArray("[a]\nÉ=1\n") << QByteArray("a") << QByteArray("é") << false
             << QByteArray();
@@ -168,6 +243,7 @@ class TestProfileFile : public QObject {
         QTest::newRow("two signs") << QByteArray("--1") << 12;
         QTest::newRow("blank inside") << QByteArray("1 2") << 12;
         QTest::newRow("fraction") << QByteArray("1.5") << 12;
+        QTest::newRow("Ctrl-Z after the number") << QByteArray("5\x1a") << 5;
     }
     void readsNumbers() {
         QFETCH(QByteArray, stored);
@@ -208,6 +284,8 @@ class TestProfileFile : public QObject {
         QTest::newRow("lone CR and blank lines") << QByteArray("\r\r[a]\r \r");
         QTest::newRow("mixed with CR CR LF") << QByteArray("x\r\r\n[a]\n;c\r\n\n");
         QTest::newRow("any bytes") << QByteArray("[\xff]\n\x01=\x1a\x00zz\n", 11);
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[a]\r\nk=v\r\n");
+        QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF");
     }
     void keepsUntouchedBytes() {
         QFETCH(QByteArray, text);
@@ -285,6 +363,12 @@ class TestProfileFile : public QObject {
         QTest::newRow("value wrapped in quotes quoted")
             << QByteArray() << QByteArray("s") << QByteArray("k") << QByteArray("'x'")
             << QByteArray("[s]\r\nk=\"'x'\"\r\n");
+        QTest::newRow("byte-order mark kept in front of a changed file")
+            << QByteArray("\xEF\xBB\xBF[a]\r\nk=1\r\n") << QByteArray("a") << QByteArray("k")
+            << QByteArray("2") << QByteArray("\xEF\xBB\xBF[a]\r\nk=2\r\n");
+        QTest::newRow("value ending in Ctrl-Z quoted")
+            << QByteArray() << QByteArray("s") << QByteArray("k") << QByteArray("x\x1a")
+            << QByteArray("[s]\r\nk=\"x\x1a\"\r\n");
         QTest::newRow("UTF-8 value")
             << QByteArray() << QByteArray("s") << QByteArray("k") << QByteArray("/home/zoë/♫.m3u")
             << QByteArray("[s]\r\nk=/home/zoë/♫.m3u\r\n");
@@ -355,6 +439,24 @@ class TestProfileFile : public QObject {
         QCOMPARE(Bytes(file.ReadString("A", "K", "")), QByteArray("v"));
     }
 
+    void loadForUpdateTakesOnlyAMissingFileAsEmpty() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::string path = dir.filePath("REVEILLO.INI").toStdString();
+        QCOMPARE(Bytes(ProfileFile::loadForUpdate(path).Text()), QByteArray());
+        WriteWholeFile(path, "[a]\nk=v");
+        QCOMPARE(Bytes(ProfileFile::loadForUpdate(path).Text()), QByteArray("[a]\nk=v"));
+
+        const std::string directory = dir.path().toStdString();
+        QString message;
+        try {
+            ProfileFile::loadForUpdate(directory);
+        } catch (const std::runtime_error& e) {
+            message = e.what();
+        }
+        QCOMPARE(message, QString::fromStdString("Unable to write to " + directory));
+    }
+
     void savesWholeFileAndLeavesNoTemporary() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -364,10 +466,7 @@ class TestProfileFile : public QObject {
         file.WriteInteger("Alarms Time", "Monday Hour", 7);
         file.Save(path);
         QCOMPARE(Bytes(ReadWholeFile(path)), Bytes(file.Text()));
-        QCOMPARE(
-            QDir(dir.path())
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-            QStringList{"REVEILLO.INI"});
+        QCOMPARE(EntriesOf(dir), QStringList{"REVEILLO.INI"});
         QCOMPARE(ProfileFile::Load(path).ReadInteger("alarms time", "monday hour", 12), 7);
     }
 
@@ -389,15 +488,20 @@ class TestProfileFile : public QObject {
     void failedSaveLeavesOldFile_data() {
         QTest::addColumn<Failure>("failure");
         QTest::newRow("directory does not exist") << Failure::MissingDirectory;
-        QTest::newRow("directory in place of the temporary") << Failure::DirectoryAtTemporary;
         QTest::newRow("disk full (file size limit)") << Failure::FullDisk;
         QTest::newRow("directory in place of the file") << Failure::DirectoryAtFile;
-        QTest::newRow("read-only directory") << Failure::ReadOnly;
+        QTest::newRow("read-only directory") << Failure::ReadOnlyDirectory;
+        QTest::newRow("write-protected file in a writable directory")
+            << Failure::WriteProtectedFile;
+        QTest::newRow("file that may be written but not read") << Failure::UnreadableFile;
     }
+    // The whole save as the settings window does it: load for update, change, save.
     void failedSaveLeavesOldFile() {
         QFETCH(Failure, failure);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
+        const std::string folder = dir.path().toStdString();
+        QVERIFY(GiveToUnprivilegedUser(folder));
         const QByteArray old("[Reveillo v1.0]\r\nWinplay3Location=/old/player\r\n;mine\r\n");
         std::string path = dir.filePath("REVEILLO.INI").toStdString();
         if (failure == Failure::MissingDirectory)
@@ -406,58 +510,149 @@ class TestProfileFile : public QObject {
             QVERIFY(QDir(dir.path()).mkdir("REVEILLO.INI"));
         else if (failure != Failure::MissingDirectory)
             WriteWholeFile(path, old.toStdString());
-        if (failure == Failure::DirectoryAtTemporary)
-            QVERIFY(QDir().mkdir(QString::fromStdString(TemporaryNameFor(path))));
-        if (failure == Failure::ReadOnly) {
-            if (::geteuid() == 0)
-                QSKIP("running as root: a read-only directory does not stop writes");
-            QCOMPARE(::chmod(dir.path().toLocal8Bit().constData(), 0555), 0);
+        if (failure == Failure::ReadOnlyDirectory)
+            QCOMPARE(::chmod(folder.c_str(), 0555), 0);
+        if (failure == Failure::WriteProtectedFile)
+            QCOMPARE(::chmod(path.c_str(), 0444), 0);
+        if (failure == Failure::UnreadableFile) {
+            QVERIFY(GiveToUnprivilegedUser(path));
+            QCOMPARE(::chmod(path.c_str(), 0200), 0);
         }
 
-        ProfileFile file = ProfileFile::FromText(old.toStdString());
-        file.WriteString("Reveillo v1.0", "Winplay3Location", std::string(200, 'n'));
-        QString message;
-        try {
+        const QString message = ErrorWithoutRoot([&] {
             std::optional<FileSizeLimit> limit;
             if (failure == Failure::FullDisk)
                 limit.emplace(16);
+            ProfileFile file = ProfileFile::loadForUpdate(path);
+            file.WriteString("Reveillo v1.0", "Winplay3Location", std::string(200, 'n'));
             file.Save(path);
-        } catch (const std::runtime_error& e) {
-            message = QString::fromStdString(e.what());
-        }
-        ::chmod(dir.path().toLocal8Bit().constData(), 0755);
+        });
+        ::chmod(folder.c_str(), 0755);
+        ::chmod(path.c_str(), 0644);
 
         QCOMPARE(message, QString::fromStdString("Unable to write to " + path));
-        const QStringList left =
-            QDir(dir.path())
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         switch (failure) {
         case Failure::MissingDirectory:
-            QCOMPARE(left, QStringList());
-            break;
-        case Failure::DirectoryAtTemporary:
-            QCOMPARE(left, (QStringList{"REVEILLO.INI", "REVEILLO.INI.tmp"}));
-            QVERIFY(QFileInfo(QString::fromStdString(TemporaryNameFor(path))).isDir());
-            QCOMPARE(Bytes(ReadWholeFile(path)), old);
+            QCOMPARE(EntriesOf(dir), QStringList());
             break;
         case Failure::DirectoryAtFile:
-            QCOMPARE(left, QStringList{"REVEILLO.INI"});
+            QCOMPARE(EntriesOf(dir), QStringList{"REVEILLO.INI"});
             QVERIFY(QFileInfo(QString::fromStdString(path)).isDir());
             break;
         default:
-            QCOMPARE(left, QStringList{"REVEILLO.INI"});
+            QCOMPARE(EntriesOf(dir), QStringList{"REVEILLO.INI"});
             QCOMPARE(Bytes(ReadWholeFile(path)), old);
         }
     }
 
-    void saveRemovesStaleTemporary() {
+    void saveGoesThroughSymbolicLinks_data() {
+        QTest::addColumn<QByteArrayList>("links"); // each "name -> target", made in this order
+        QTest::addColumn<QByteArray>("target");    // the file that gets the new contents
+        QTest::newRow("relative link to a file in another folder")
+            << QByteArrayList{"REVEILLO.INI -> real/settings.ini"}
+            << QByteArray("real/settings.ini");
+        QTest::newRow("absolute link") << QByteArrayList{"REVEILLO.INI -> @/real/settings.ini"}
+                                       << QByteArray("real/settings.ini");
+        QTest::newRow("link to a link")
+            << QByteArrayList{"real/middle -> settings.ini", "REVEILLO.INI -> real/middle"}
+            << QByteArray("real/settings.ini");
+        QTest::newRow("dangling link: its target is created")
+            << QByteArrayList{"REVEILLO.INI -> real/new.ini"} << QByteArray("real/new.ini");
+    }
+    void saveGoesThroughSymbolicLinks() {
+        QFETCH(QByteArrayList, links);
+        QFETCH(QByteArray, target);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir("real"));
+        const QByteArray root = QFile::encodeName(dir.path());
+        WriteWholeFile((root + "/real/settings.ini").toStdString(), "[a]\r\nk=old\r\n;mine\r\n");
+        for (const QByteArray& link : links) {
+            const QByteArrayList parts = link.split(' ');
+            const QByteArray to = QByteArray(parts[2]).replace("@", root);
+            QCOMPARE(::symlink(to.constData(), (root + '/' + parts[0]).constData()), 0);
+        }
+        const std::string path = (root + "/REVEILLO.INI").toStdString();
+
+        ProfileFile file = ProfileFile::loadForUpdate(path);
+        file.WriteString("a", "k", "new");
+        file.Save(path);
+
+        QVERIFY(QFileInfo(QString::fromStdString(path)).isSymLink());
+        const QByteArray saved = Bytes(ReadWholeFile((root + '/' + target).toStdString()));
+        QCOMPARE(saved, Bytes(file.Text()));
+        QCOMPARE(Bytes(ReadWholeFile(path)), saved);
+        QCOMPARE(ProfileFile::Load(path).ReadString("a", "k", ""), std::string("new"));
+        QStringList expected{"real"};
+        for (const QByteArray& link : links)
+            if (!link.startsWith("real/"))
+                expected << QString::fromUtf8(link.split(' ')[0]);
+        QCOMPARE(EntriesOf(dir), expected);
+    }
+
+    // Two saves at once each write a whole version; a reader in between never sees anything
+    // else, and neither save fails or removes what the other one prepares.
+    void concurrentSavesLeaveOneWholeVersion() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const std::string path = dir.filePath("REVEILLO.INI").toStdString();
-        WriteWholeFile(TemporaryNameFor(path), "half-written leftover of a crash");
+        std::string first = "[Mine]\r\n", second = "[Mine]\r\n";
+        for (int i = 0; i < 2000; ++i) {
+            first += "a" + std::to_string(i) + "=first\r\n";
+            second += "b" + std::to_string(i) + "=second\r\n";
+        }
+        const std::array<ProfileFile, 2> versions{ProfileFile::FromText(first),
+                                                  ProfileFile::FromText(second)};
+        versions[0].Save(path);
+        std::atomic<int> failedSaves = 0, strangeReads = 0;
+        std::atomic<bool> done = false;
+        std::thread reader([&] {
+            while (!done) {
+                try {
+                    const std::string seen = ReadWholeFile(path);
+                    if (seen != first && seen != second)
+                        ++strangeReads;
+                } catch (const std::runtime_error&) {
+                    ++strangeReads;
+                }
+            }
+        });
+        for (int round = 0; round < 100; ++round) {
+            std::latch start(2);
+            const auto save = [&](const ProfileFile& version) {
+                start.arrive_and_wait();
+                try {
+                    version.Save(path);
+                } catch (const std::runtime_error&) {
+                    ++failedSaves;
+                }
+            };
+            std::thread one(save, std::cref(versions[0]));
+            std::thread other(save, std::cref(versions[1]));
+            one.join();
+            other.join();
+            const std::string after = ReadWholeFile(path);
+            if (after != first && after != second)
+                ++strangeReads;
+        }
+        done = true;
+        reader.join();
+        QCOMPARE(failedSaves.load(), 0);
+        QCOMPARE(strangeReads.load(), 0);
+        QCOMPARE(EntriesOf(dir), QStringList{"REVEILLO.INI"});
+    }
+
+    // A file with the name an older version used for its temporary file may be another
+    // program's, or another save's in progress: saving never touches it.
+    void saveLeavesOtherFilesAlone() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::string path = dir.filePath("REVEILLO.INI").toStdString();
+        WriteWholeFile(path + ".tmp", "someone else's");
         ProfileFile::FromText("[a]\r\nk=v\r\n").Save(path);
         QCOMPARE(Bytes(ReadWholeFile(path)), QByteArray("[a]\r\nk=v\r\n"));
-        QVERIFY(!QFileInfo::exists(QString::fromStdString(TemporaryNameFor(path))));
+        QCOMPARE(Bytes(ReadWholeFile(path + ".tmp")), QByteArray("someone else's"));
+        QCOMPARE(EntriesOf(dir), (QStringList{"REVEILLO.INI", "REVEILLO.INI.tmp"}));
     }
 };
 

@@ -1,0 +1,111 @@
+#include "core/vbr_header.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string_view>
+
+namespace {
+
+constexpr std::size_t kFrameHeaderLength = 4;
+constexpr std::size_t kCrcLength = 2;
+constexpr std::size_t kVbriOffset = kFrameHeaderLength + 32;
+constexpr std::size_t kVbriFramesOffset = 14; // after "VBRI", version, delay, quality, bytes
+constexpr std::uint32_t kXingFramesFlag = 1;
+
+// What the frame header tells that the VBR header's place and meaning depend on.
+struct FrameLayout {
+    std::uint32_t sampleRate;
+    std::uint32_t samplesPerFrame;
+    std::size_t sideInfoLength;
+    bool crc;
+};
+
+std::optional<FrameLayout> layoutOf(std::span<const unsigned char> frame) {
+    if (frame.size() < kFrameHeaderLength || frame[0] != 0xFF || (frame[1] & 0xE0) != 0xE0)
+        return std::nullopt;
+    const unsigned version = (frame[1] >> 3) & 3; // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+    const unsigned layer = (frame[1] >> 1) & 3;   // 1: Layer III
+    const unsigned rateIndex = (frame[2] >> 2) & 3;
+    if (version == 1 || layer != 1 || rateIndex == 3)
+        return std::nullopt;
+    static constexpr std::array<std::uint32_t, 3> kMpeg1Rates = {44100, 48000, 32000};
+    const bool mpeg1 = version == 3;
+    const std::uint32_t divisor = mpeg1 ? 1 : version == 2 ? 2 : 4;
+    const bool mono = (frame[3] >> 6) == 3;
+    return FrameLayout{kMpeg1Rates[rateIndex] / divisor, mpeg1 ? 1152u : 576u,
+                       mpeg1 ? (mono ? 17u : 32u) : (mono ? 9u : 17u), (frame[1] & 1) == 0};
+}
+
+std::uint32_t bigEndian32(std::span<const unsigned char> bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+           std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+bool holdsTextAt(std::span<const unsigned char> frame, std::size_t at, std::string_view text) {
+    return at + text.size() <= frame.size() &&
+           std::equal(text.begin(), text.end(), frame.begin() + static_cast<std::ptrdiff_t>(at),
+                      [](char c, unsigned char b) { return static_cast<unsigned char>(c) == b; });
+}
+
+// The frame count of a Xing or Info header at `at`, or nothing.
+std::optional<std::uint32_t> xingFrames(std::span<const unsigned char> frame, std::size_t at) {
+    if (!holdsTextAt(frame, at, "Xing") && !holdsTextAt(frame, at, "Info"))
+        return std::nullopt;
+    if (at + 12 > frame.size() || (bigEndian32(frame.subspan(at + 4)) & kXingFramesFlag) == 0)
+        return std::nullopt;
+    return bigEndian32(frame.subspan(at + 8));
+}
+
+std::optional<std::uint32_t> vbriFrames(std::span<const unsigned char> frame) {
+    if (!holdsTextAt(frame, kVbriOffset, "VBRI") ||
+        kVbriOffset + kVbriFramesOffset + 4 > frame.size())
+        return std::nullopt;
+    return bigEndian32(frame.subspan(kVbriOffset + kVbriFramesOffset));
+}
+
+// numerator / denominator rounded to the nearest whole number, exact halves to the even one.
+std::int64_t roundedQuotient(std::int64_t numerator, std::int64_t denominator) {
+    std::int64_t quotient = numerator / denominator;
+    const std::int64_t twiceRest = 2 * (numerator % denominator);
+    if (twiceRest > denominator || (twiceRest == denominator && quotient % 2 == 1))
+        ++quotient;
+    return quotient;
+}
+
+std::int64_t samplesOf(const VbrHeader& header) {
+    return std::int64_t{header.frames} * header.samplesPerFrame;
+}
+
+} // namespace
+
+std::optional<VbrHeader> readVbrHeader(std::span<const unsigned char> frame) {
+    const std::optional<FrameLayout> layout = layoutOf(frame);
+    if (!layout)
+        return std::nullopt;
+    const std::size_t xingAt = kFrameHeaderLength + layout->sideInfoLength;
+    std::optional<std::uint32_t> frames = xingFrames(frame, xingAt);
+    if (!frames && layout->crc)
+        frames = xingFrames(frame, xingAt + kCrcLength);
+    if (!frames)
+        frames = vbriFrames(frame);
+    if (!frames || *frames == 0)
+        return std::nullopt;
+    return VbrHeader{*frames, layout->samplesPerFrame, layout->sampleRate};
+}
+
+std::uint16_t vbrSeconds(const VbrHeader& header) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::uint16_t>::max();
+    return static_cast<std::uint16_t>(
+        std::min(roundedQuotient(samplesOf(header), header.sampleRate), kMost));
+}
+
+std::int32_t averageKbitPerSecond(const VbrHeader& header, std::int64_t audioBytes) {
+    if (audioBytes <= 0)
+        return 0;
+    // bits / (samples / rate) / 1000, in integers: exact for any file below a few terabytes.
+    const std::int64_t kbit =
+        roundedQuotient(audioBytes * 8 * header.sampleRate, samplesOf(header) * 1000);
+    constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::min(kbit, kMost));
+}

@@ -1,7 +1,7 @@
-// Cost of probing an MP3 file for the playlist (ReadMp3Info, then ReadTag) against the bare
+// Cost of probing an MP3 file for the playlist (readMp3Info, then readTag) against the bare
 // minimum of system calls any probe needs: open, read the 3 header bytes, read the 128 tag bytes
 // at the end, close. Both run over the same directory of 1,000 small tagged files.
-#include "core/rv_id3.h"
+#include "core/id3v1.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,13 +56,16 @@ const Corpus& Files() {
 
 void BM_ReadMp3InfoAndReadTag(benchmark::State& state) {
     const auto& files = Files().Files;
+    Mp3Info info;
+    std::optional<Id3v1Tag> tag;
     for (auto _ : state) {
         for (const auto& name : files) {
-            ReadMp3Info(name);
-            benchmark::DoNotOptimize(ReadTag(name));
+            info = readMp3Info(name);
+            tag = readTag(name);
+            benchmark::DoNotOptimize(tag);
         }
     }
-    if (Mp3Info.Duration != 1 || TagRecord.Title != "Title") {
+    if (info.duration != 1 || !tag || tag->title != "Title") {
         state.SkipWithError("the probe gave a wrong answer");
     }
     state.SetItemsProcessed(state.iterations() * FileCount);

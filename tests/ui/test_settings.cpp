@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -262,7 +264,7 @@ class TestSettings : public QObject {
     void failedSaveLeavesTheOldFile_data() {
         QTest::addColumn<bool>("readOnlyDirectory");
         QTest::newRow("read-only directory") << true;
-        QTest::newRow("temporary name taken by a directory") << false;
+        QTest::newRow("disk full (file-size limit)") << false;
     }
     void failedSaveLeavesTheOldFile() {
         QFETCH(bool, readOnlyDirectory);
@@ -276,14 +278,26 @@ class TestSettings : public QObject {
         mainWindow()->onSetupClicked();
         partOf<QSpinBox>(setupDialog(), "mondayHourSpin")->setValue(7);
         const QByteArray dir = QFile::encodeName(set.programDir.path());
-        if (readOnlyDirectory)
+        // A write past the limit fails with EFBIG instead of ending the process.
+        const struct sigaction ignore = {};
+        struct sigaction previousAction = {};
+        ::sigaction(SIGXFSZ, nullptr, &previousAction);
+        struct rlimit previousLimit = {};
+        ::getrlimit(RLIMIT_FSIZE, &previousLimit);
+        if (readOnlyDirectory) {
             QCOMPARE(::chmod(dir.constData(), 0555), 0);
-        else
-            QVERIFY(QDir().mkdir(QFile::decodeName(QByteArray::fromStdString(
-                TemporaryNameFor(QFile::encodeName(path).toStdString())))));
+        } else {
+            struct sigaction action = ignore;
+            action.sa_handler = SIG_IGN;
+            ::sigaction(SIGXFSZ, &action, nullptr);
+            const struct rlimit small = {100, previousLimit.rlim_max};
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
 
         partOf<QPushButton>(setupDialog(), "saveButton")->click();
         ::chmod(dir.constData(), 0755);
+        ::setrlimit(RLIMIT_FSIZE, &previousLimit);
+        ::sigaction(SIGXFSZ, &previousAction, nullptr);
 
         QCOMPARE(set.messages.shown.size(), std::size_t{1});
         QCOMPARE(set.messages.shown[0].caption, AppTitle());

@@ -82,7 +82,7 @@ void WindowSet::loadSettings() {
 // step: a failed save leaves the old file exactly as it was.
 void WindowSet::saveSettings() {
     const std::string path = fileNameBytes(settingsPath());
-    ProfileFile profile = ProfileFile::Load(path);
+    ProfileFile profile = ProfileFile::loadForUpdate(path);
     Settings settings;
     setup_->collect(settings);
     main_->collect(settings);

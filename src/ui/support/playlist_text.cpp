@@ -35,29 +35,29 @@ QString TotalText(std::int32_t seconds) {
     return Ascii(MinutesSecondsText(seconds));
 }
 
-QString AddedDisplayName(const TTagRecord* tag, const QString& fullPath) {
-    if (tag != nullptr)
-        return '"' + TagText(tag->Title) + "\" by " + TagText(tag->Artist);
+QString AddedDisplayName(const std::optional<Id3v1Tag>& tag, const QString& fullPath) {
+    if (tag)
+        return '"' + TagText(tag->title) + "\" by " + TagText(tag->artist);
     return fullPath.section('/', -1);
 }
 
-QString OpenedDisplayName(const TTagRecord* tag, const std::string& line) {
-    if (tag != nullptr) {
-        QString name = TagText(tag->Title);
-        name.reserve(name.size() + 8 + static_cast<qsizetype>(tag->Artist.size()));
+QString OpenedDisplayName(const std::optional<Id3v1Tag>& tag, const std::string& line) {
+    if (tag) {
+        QString name = TagText(tag->title);
+        name.reserve(name.size() + 8 + static_cast<qsizetype>(tag->artist.size()));
         name += QLatin1String(" - by - ");
-        name += TagText(tag->Artist);
+        name += TagText(tag->artist);
         return name;
     }
     return QFile::decodeName(QByteArray::fromStdString(line.substr(line.rfind('/') + 1)));
 }
 
-QString FileInformationText(const TTagRecord* tag, const TMp3Info& info) {
-    const QString duration = Ascii(MinutesSecondsText(info.Duration));
-    if (tag == nullptr)
+QString FileInformationText(const std::optional<Id3v1Tag>& tag, const Mp3Info& info) {
+    const QString duration = Ascii(MinutesSecondsText(info.duration));
+    if (!tag)
         return "does not contain a valid id3 tag - " + duration;
-    return '"' + TagText(tag->Title) + "\" by " + TagText(tag->Artist) + " - " + duration + ' ' +
-           QString::number(info.Frequency) + "khz " + QString::number(info.Bitrate / 1024) +
+    return '"' + TagText(tag->title) + "\" by " + TagText(tag->artist) + " - " + duration + ' ' +
+           QString::number(info.frequency) + "khz " + QString::number(info.bitrate / 1024) +
            "kBit/s ";
 }
 
@@ -70,5 +70,20 @@ QString SkippedLinesText(const QString& playlist, const std::vector<std::string>
         text += '\n' + QFile::decodeName(QByteArray::fromStdString(lines[i]));
     if (lines.size() > ListedSkippedLines)
         text += QStringLiteral("\n... and %1 more").arg(lines.size() - ListedSkippedLines);
+    return text;
+}
+
+QString RefusedEntriesText(const std::vector<std::string>& names) {
+    QString text = QStringLiteral("%1 file(s) were left out of the playlist file, because their "
+                                  "names hold a line break or a Ctrl-Z:")
+                       .arg(names.size());
+    for (std::size_t i = 0; i < names.size() && i < ListedSkippedLines; ++i) {
+        QString shown = QFile::decodeName(QByteArray::fromStdString(names[i]));
+        shown.replace('\n', QStringLiteral("\\n")).replace('\r', QStringLiteral("\\r"));
+        shown.replace(QChar(0x1A), QStringLiteral("^Z"));
+        text += '\n' + shown;
+    }
+    if (names.size() > ListedSkippedLines)
+        text += QStringLiteral("\n... and %1 more").arg(names.size() - ListedSkippedLines);
     return text;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rv_id3.h"
+#include "core/id3v1.h"
 
 #include <QString>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <vector>
 
 // The texts the playlist shows: display names, status bar panels and the message about
-// playlist lines that could not be read. A null tag means the file has none.
+// playlist lines that could not be read. An empty tag means the file has none.
 
 // Text of a tag field: valid UTF-8 as it stands, any other byte as Windows-1252.
 QString TagText(const std::string& field);
@@ -20,14 +20,17 @@ QString CountText(std::int32_t count);
 QString TotalText(std::int32_t seconds);
 
 // Display name of an entry added from the browser: "Title" by Artist, else the file name.
-QString AddedDisplayName(const TTagRecord* tag, const QString& fullPath);
+QString AddedDisplayName(const std::optional<Id3v1Tag>& tag, const QString& fullPath);
 
 // Display name of an entry read from a playlist file: Title - by - Artist, else the file-name
 // part of the line as the playlist spells it.
-QString OpenedDisplayName(const TTagRecord* tag, const std::string& line);
+QString OpenedDisplayName(const std::optional<Id3v1Tag>& tag, const std::string& line);
 
 // Panel 2 for the browser's selected file, from its tag and its probe.
-QString FileInformationText(const TTagRecord* tag, const TMp3Info& info);
+QString FileInformationText(const std::optional<Id3v1Tag>& tag, const Mp3Info& info);
 
 // The message after Open skipped lines: how many, and the first few as written.
 QString SkippedLinesText(const QString& playlist, const std::vector<std::string>& lines);
+
+// The message about entries whose names cannot stand on a playlist line.
+QString RefusedEntriesText(const std::vector<std::string>& names);

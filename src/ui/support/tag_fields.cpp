@@ -1,6 +1,6 @@
 #include "ui/support/tag_fields.h"
 
-#include "core/rv_id3.h"
+#include "core/id3v1.h"
 #include "core/text_codec.h"
 
 namespace {
@@ -30,8 +30,8 @@ std::string TagTextFromField(const QString& text, std::size_t capacity) {
 }
 
 QString YearForField(const std::string& year) {
-    QString places(static_cast<qsizetype>(YearCapacity), YearBlank);
-    for (std::size_t i = 0; i < year.size() && i < YearCapacity; ++i) {
+    QString places(static_cast<qsizetype>(kYearCapacity), YearBlank);
+    for (std::size_t i = 0; i < year.size() && i < kYearCapacity; ++i) {
         if (year[i] >= '0' && year[i] <= '9')
             places[static_cast<qsizetype>(i)] = QChar::fromLatin1(year[i]);
     }
@@ -39,8 +39,8 @@ QString YearForField(const std::string& year) {
 }
 
 std::string YearFromField(const QString& displayed) {
-    std::string year(YearCapacity, ' ');
-    for (qsizetype i = 0; i < displayed.size() && i < static_cast<qsizetype>(YearCapacity); ++i) {
+    std::string year(kYearCapacity, ' ');
+    for (qsizetype i = 0; i < displayed.size() && i < static_cast<qsizetype>(kYearCapacity); ++i) {
         const QChar place = displayed[i];
         if (place.isDigit() && place.unicode() < 0x80)
             year[static_cast<std::size_t>(i)] = static_cast<char>(place.unicode());

@@ -84,6 +84,7 @@ class MainWindow : public QWidget {
     QString longName(const QString& path);
     bool appendOpenedEntry(const std::string& path, const std::string& line);
     std::string shortNameLine(const std::string& path);
+    std::string m3uText(const std::vector<std::string>& lines);
     void writePlaylist(const std::vector<std::string>& paths, const QString& fileName);
     QString temporaryPlaylist() const;
 

@@ -3,7 +3,7 @@
 
 #include "core/m3u.h"
 #include "core/plain_path.h"
-#include "core/rv_id3.h"
+#include "core/id3v1.h"
 #include "core/shuffle.h"
 #include "platform/paths.h"
 #include "ui/support/error_box.h"
@@ -65,10 +65,8 @@ void MainWindow::onAddClicked() {
     if (path.isEmpty())
         return;
     const std::string file = fileNameBytes(path);
-    const bool tagged = ReadTag(file);
-    ui->playlistList->appendEntry(file, AddedDisplayName(tagged ? &TagRecord : nullptr, path));
-    ReadMp3Info(file);
-    ui->playlistList->addSeconds(Mp3Info.Duration);
+    ui->playlistList->appendEntry(file, AddedDisplayName(readTag(file), path));
+    ui->playlistList->addSeconds(readMp3Info(file).duration);
 }
 
 // The entry's time is probed again from its file after it is gone from the list; an error
@@ -80,8 +78,7 @@ void MainWindow::onRemoveClicked() {
     const std::string path = ui->playlistList->takeEntry(ui->playlistList->row(selected.first()));
     ui->playlistList->clearSelection();
     ui->playlistList->setCurrentItem(nullptr);
-    ReadMp3Info(path);
-    ui->playlistList->addSeconds(-Mp3Info.Duration);
+    ui->playlistList->addSeconds(-readMp3Info(path).duration);
 }
 
 void MainWindow::onFileListChanged() {
@@ -90,8 +87,8 @@ void MainWindow::onFileListChanged() {
         showFileStatus(QString());
         return;
     }
-    const bool tagged = ReadMp3InfoAndTag(fileNameBytes(path));
-    showFileStatus(FileInformationText(tagged ? &TagRecord : nullptr, Mp3Info));
+    const Mp3Probe probe = probeMp3(fileNameBytes(path));
+    showFileStatus(FileInformationText(probe.tag, probe.info));
 }
 
 // Appends one playlist line whose file is `path`; false, with nothing changed, when the file
@@ -139,6 +136,16 @@ std::string MainWindow::shortNameLine(const std::string& path) {
     return fileNameBytes(shortName(fileNameText(path)));
 }
 
+// The playlist file's text for these lines. A name with a line break or a Ctrl-Z cannot
+// stand on an M3U line: such entries are left out and named in one message.
+std::string MainWindow::m3uText(const std::vector<std::string>& lines) {
+    const M3uEntrySplit split = splitWritableM3uEntries(lines);
+    if (!split.refused.empty())
+        services_.messages->Show(QStringLiteral("Playlist"), RefusedEntriesText(split.refused),
+                                 MbOk | MbIconInformation);
+    return FormatM3u(split.writable);
+}
+
 // The entries in the given order. The lines are made first and the file is written in one
 // go, so no file stays open when an error ends the handler.
 void MainWindow::writePlaylist(const std::vector<std::string>& paths, const QString& fileName) {
@@ -146,7 +153,7 @@ void MainWindow::writePlaylist(const std::vector<std::string>& paths, const QStr
     lines.reserve(paths.size());
     for (const std::string& path : paths)
         lines.push_back(shortNameLine(path));
-    WriteWholeFile(fileNameBytes(fileName), FormatM3u(lines));
+    WriteWholeFile(fileNameBytes(fileName), m3uText(lines));
 }
 
 void MainWindow::onSaveAsClicked() {
@@ -193,7 +200,7 @@ void MainWindow::onShufflePlayClicked() {
             lines.push_back(shortNameLine(paths[index]));
             gauge->setValue(gauge->value() + 1);
         }
-        WriteWholeFile(fileNameBytes(temporaryPlaylist()), FormatM3u(lines));
+        WriteWholeFile(fileNameBytes(temporaryPlaylist()), m3uText(lines));
     }
     launchPlayer(shortName(temporaryPlaylist()));
 }

@@ -7,7 +7,7 @@
 #include "ui/support/window_look.h"
 #include "ui_tag_editor.h"
 
-#include "core/rv_id3.h"
+#include "core/id3v1.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -19,7 +19,7 @@
 namespace {
 
 const QString YearMask = QStringLiteral("0000;_");
-const std::string UntaggedYear = "19  ";
+const std::string kUntaggedYear = "19  ";
 
 // A caption keeps its designed box; when the desktop font makes it wider than
 // the box, a narrower cut of the font is used.
@@ -52,7 +52,7 @@ void TagEditor::setUpControls() {
                           ui->yearLabel, ui->commentLabel})
         FitCaption(label);
     ui->yearEdit->setInputMask(YearMask);
-    ui->yearEdit->setText(YearForField(UntaggedYear));
+    ui->yearEdit->setText(YearForField(kUntaggedYear));
     ui->wipeButton->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
     ui->saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ui->cancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
@@ -103,31 +103,36 @@ std::string TagEditor::selectedFile() const {
 
 void TagEditor::loadFields() {
     ui->fileNameEdit->setText(selectedFile_ ? selectedFile_() : QString());
-    showTag(ReadTag(selectedFile()));
+    showTag(readTag(selectedFile()));
 }
 
-void TagEditor::showTag(bool tagged) {
-    ui->titleEdit->setText(tagged ? TagTextForDisplay(TagRecord.Title) : QString());
-    ui->artistEdit->setText(tagged ? TagTextForDisplay(TagRecord.Artist) : QString());
-    ui->albumEdit->setText(tagged ? TagTextForDisplay(TagRecord.Album) : QString());
-    ui->commentEdit->setText(tagged ? TagTextForDisplay(TagRecord.Comment) : QString());
-    ui->yearEdit->setText(YearForField(tagged ? TagRecord.Year : UntaggedYear));
+// An untagged file shows empty fields and a blank year.
+void TagEditor::showTag(const std::optional<Id3v1Tag>& tag) {
+    const Id3v1Tag shown = tag.value_or(Id3v1Tag{"", "", "", kUntaggedYear, "", 0});
+    ui->titleEdit->setText(TagTextForDisplay(shown.title));
+    ui->artistEdit->setText(TagTextForDisplay(shown.artist));
+    ui->albumEdit->setText(TagTextForDisplay(shown.album));
+    ui->commentEdit->setText(TagTextForDisplay(shown.comment));
+    ui->yearEdit->setText(YearForField(shown.year));
 }
 
-void TagEditor::takeFields() {
-    TagRecord.Title = TagTextFromField(ui->titleEdit->text(), TitleCapacity);
-    TagRecord.Artist = TagTextFromField(ui->artistEdit->text(), ArtistCapacity);
-    TagRecord.Album = TagTextFromField(ui->albumEdit->text(), AlbumCapacity);
-    TagRecord.Year = YearFromField(ui->yearEdit->displayText());
-    TagRecord.Comment = TagTextFromField(ui->commentEdit->text(), CommentCapacity);
-    TagRecord.Genre = 0;
+Id3v1Tag TagEditor::fields() const {
+    Id3v1Tag tag;
+    tag.title = TagTextFromField(ui->titleEdit->text(), kTitleCapacity);
+    tag.artist = TagTextFromField(ui->artistEdit->text(), kArtistCapacity);
+    tag.album = TagTextFromField(ui->albumEdit->text(), kAlbumCapacity);
+    tag.year = YearFromField(ui->yearEdit->displayText());
+    tag.comment = TagTextFromField(ui->commentEdit->text(), kCommentCapacity);
+    return tag;
 }
 
+// The tag is read back after writing: a file that could not be opened for
+// writing keeps its old tag or none, and the status shows what the file holds.
 void TagEditor::onSaveClicked() {
     const std::string file = selectedFile();
-    takeFields();
-    WriteTag(file);
-    if (!ReadTag(file)) {
+    writeTag(file, fields());
+    const std::optional<Id3v1Tag> written = readTag(file);
+    if (!written) {
         services_.messages->Show(QStringLiteral("Error %1").arg(128),
                                  QStringLiteral("Unable to write ID3 Tag to the file you "
                                                 "specified, be sure you are NOT currently playing "
@@ -135,8 +140,8 @@ void TagEditor::onSaveClicked() {
                                  MbIconStop | MbOk);
         return;
     }
-    emit statusTextChanged(u'"' + TagTextForDisplay(TagRecord.Title) + QStringLiteral("\" by ") +
-                           TagTextForDisplay(TagRecord.Artist));
+    emit statusTextChanged(u'"' + TagTextForDisplay(written->title) + QStringLiteral("\" by ") +
+                           TagTextForDisplay(written->artist));
     leave();
 }
 
@@ -145,7 +150,7 @@ void TagEditor::onCancelClicked() {
 }
 
 void TagEditor::onWipeClicked() {
-    WipeTag(selectedFile());
+    wipeTag(selectedFile());
     leave();
 }
 

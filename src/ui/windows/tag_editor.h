@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include "core/id3v1.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,8 +51,8 @@ class TagEditor : public QDialog {
     bool isSiblingWindow(const QWindow* window) const;
     void activated();
     std::string selectedFile() const;
-    void showTag(bool tagged);
-    void takeFields();
+    void showTag(const std::optional<Id3v1Tag>& tag);
+    Id3v1Tag fields() const;
     void leave();
 
     std::unique_ptr<Ui::TagEditor> ui;

@@ -7,6 +7,9 @@ enum class RtfWordKind {
     Ignored,         // unknown or without effect on the text shown
     SkipDestination, // a group whose content is not text (font table, picture ...)
     ColorTable,
+    FontTable,
+    Object,       // an embedded object: only its \result group is text
+    ObjectResult, // the text or picture shown for an embedded object
     Red,
     Green,
     Blue,
@@ -27,6 +30,11 @@ enum class RtfWordKind {
     Unicode,
     UnicodeSkipCount,
     Binary,
+    Font,             // \fN: defines font N in the font table, selects it elsewhere
+    FontCharset,      // \fcharsetN of a font table entry
+    FontCodePage,     // \cpgN of a font table entry
+    DefaultFont,      // \deffN
+    DocumentCodePage, // value: the code page, or 0 when the parameter names it (\ansicpgN)
 };
 
 struct RtfWordInfo {

@@ -1,11 +1,13 @@
 #include "core/rtf_reader.h"
 
+#include "core/rtf_code_page.h"
 #include "core/rtf_control_words.h"
 #include "core/rtf_html_writer.h"
 #include "core/text_codec.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -17,8 +19,12 @@ constexpr std::size_t kMaxColors = 1024;
 constexpr int kMaxHalfPoints = 400;
 constexpr std::int64_t kMaxIndent = 14400; // ten inches, in twips
 constexpr std::int64_t kMaxUnicodeSkip = 32;
+constexpr std::size_t kMaxFonts = 4096;
+constexpr std::int64_t kMaxCodePage = 65535;
+// No code page has longer characters; more bytes without one are not text.
+constexpr std::size_t kMaxCharBytes = 4;
 
-enum class Destination { Text, Skip, ColorTable };
+enum class Destination { Text, Skip, ColorTable, FontTable, Object };
 
 struct GroupState {
     bool bold = false;
@@ -27,6 +33,7 @@ struct GroupState {
     int halfPoints = 0;
     std::size_t colorIndex = 0;
     std::int64_t unicodeSkip = 1;
+    std::optional<std::int64_t> font; // none: the document's default font
     RtfParagraphFormat paragraph;
     Destination destination = Destination::Text;
 };
@@ -35,6 +42,12 @@ struct ControlWord {
     std::string_view name;
     bool hasParam = false;
     std::int64_t param = 0;
+};
+
+// What a font table entry says about the bytes written in that font.
+struct FontEntry {
+    std::optional<int> charset;
+    std::optional<int> codePage;
 };
 
 struct ColorEntry {
@@ -80,6 +93,13 @@ class RtfParser {
     void ReadHexByte();
     bool ConsumeSkipped();
     void Text(char32_t c);
+    void show(char32_t c);
+    void textByte(unsigned char byte);
+    void decodePendingBytes();
+    void flushPendingBytes();
+    int currentCodePage() const;
+    CodePageDecoder& decoder(int codePage);
+    void fontWord(const RtfWordInfo& info, const ControlWord& word);
     void Symbol(char c);
     void Word(const ControlWord& word);
     void Destination(RtfWordKind kind);
@@ -103,6 +123,14 @@ class RtfParser {
     std::vector<std::optional<std::uint32_t>> colors_;
     ColorEntry color_;
     RtfHtmlWriter writer_;
+    int documentCodePage_ = kWindowsLatin1CodePage;
+    std::int64_t defaultFont_ = 0;
+    std::int64_t fontEntry_ = 0; // the font table entry being read
+    std::map<std::int64_t, FontEntry> fonts_;
+    std::map<int, CodePageDecoder> decoders_;
+    // The start of a multi-byte character and the code page it is written in.
+    std::string pendingBytes_;
+    int pendingCodePage_ = kWindowsLatin1CodePage;
 };
 
 std::string RtfParser::Run() {
@@ -119,14 +147,16 @@ std::string RtfParser::Run() {
         } else {
             ++pos_;
             if (c != '\r' && c != '\n')
-                Text(Cp1252ToUnicode(static_cast<unsigned char>(c)));
+                textByte(static_cast<unsigned char>(c));
         }
     }
+    flushPendingBytes();
     FlushHighSurrogate();
     return writer_.Finish(Top().paragraph);
 }
 
 void RtfParser::OpenGroup() {
+    flushPendingBytes();
     pendingSkip_ = 0;
     if (stack_.size() >= kMaxDepth)
         ++overflow_;
@@ -137,6 +167,7 @@ void RtfParser::OpenGroup() {
 // A closing brace without its opening one is ignored, so that text after a
 // stray brace is still shown.
 void RtfParser::CloseGroup() {
+    flushPendingBytes();
     pendingSkip_ = 0;
     if (overflow_ > 0)
         --overflow_;
@@ -149,6 +180,10 @@ void RtfParser::ReadControl() {
     if (pos_ >= in_.size())
         return;
     const char c = in_[pos_];
+    // A control word or symbol ends a multi-byte character: the trail byte
+    // follows its lead byte directly, as \'hh or as itself.
+    if (c != '\'')
+        flushPendingBytes();
     if (!IsLetter(c)) {
         ++pos_;
         Symbol(c);
@@ -197,9 +232,10 @@ void RtfParser::ReadHexByte() {
         value = (value < 0 ? 0 : value * 16) + digit;
         ++pos_;
     }
-    if (ConsumeSkipped() || value < 0)
-        return;
-    Text(Cp1252ToUnicode(static_cast<unsigned char>(value)));
+    if (value < 0)
+        ConsumeSkipped();
+    else
+        textByte(static_cast<unsigned char>(value));
 }
 
 // After \uN the next N characters (the fallback for older readers) are
@@ -212,8 +248,11 @@ bool RtfParser::ConsumeSkipped() {
 }
 
 void RtfParser::Text(char32_t c) {
-    if (ConsumeSkipped())
-        return;
+    if (!ConsumeSkipped())
+        show(c);
+}
+
+void RtfParser::show(char32_t c) {
     switch (Top().destination) {
     case Destination::Text:
         if (c == '\t' || (c >= 0x20 && c != 0x7F))
@@ -224,8 +263,73 @@ void RtfParser::Text(char32_t c) {
             EndColorEntry();
         break;
     case Destination::Skip:
+    case Destination::FontTable:
+    case Destination::Object:
         break;
     }
+}
+
+// A byte of text, written as itself or as \'hh: a character of the current
+// font's code page, or part of one.
+void RtfParser::textByte(unsigned char byte) {
+    if (ConsumeSkipped())
+        return;
+    if (Top().destination != Destination::Text) {
+        show(byte); // tables need only their ASCII separators
+        return;
+    }
+    const int codePage = currentCodePage();
+    if (!pendingBytes_.empty() && codePage != pendingCodePage_)
+        flushPendingBytes();
+    if (pendingBytes_.empty() && byte < 0x80 && codePage != kSymbolCodePage) {
+        show(byte);
+        return;
+    }
+    pendingBytes_ += static_cast<char>(byte);
+    pendingCodePage_ = codePage;
+    decodePendingBytes();
+}
+
+void RtfParser::decodePendingBytes() {
+    CodePageDecoder& bytes = decoder(pendingCodePage_);
+    while (!pendingBytes_.empty()) {
+        DecodedChar decoded = bytes.decode(pendingBytes_);
+        if (decoded.used == 0) {
+            if (pendingBytes_.size() < kMaxCharBytes)
+                return; // wait for the rest of the character
+            decoded = {0xFFFD, 1};
+        }
+        pendingBytes_.erase(0, decoded.used);
+        if (decoded.codePoint != 0)
+            show(decoded.codePoint);
+    }
+}
+
+// The start of a character that its group, the text or a control word cut
+// short shows as U+FFFD.
+void RtfParser::flushPendingBytes() {
+    if (pendingBytes_.empty())
+        return;
+    pendingBytes_.clear();
+    show(0xFFFD);
+}
+
+// The code page of the current font: its \cpg, else its \fcharset, else the
+// document's.
+int RtfParser::currentCodePage() const {
+    const auto found = fonts_.find(stack_.back().font.value_or(defaultFont_));
+    if (found == fonts_.end())
+        return documentCodePage_;
+    const FontEntry& font = found->second;
+    if (font.codePage)
+        return *font.codePage;
+    if (font.charset)
+        return codePageOfCharset(*font.charset, documentCodePage_);
+    return documentCodePage_;
+}
+
+CodePageDecoder& RtfParser::decoder(int codePage) {
+    return decoders_.try_emplace(codePage, codePage).first->second;
 }
 
 void RtfParser::Symbol(char c) {
@@ -271,7 +375,17 @@ void RtfParser::Word(const ControlWord& word) {
     switch (info.kind) {
     case RtfWordKind::SkipDestination:
     case RtfWordKind::ColorTable:
+    case RtfWordKind::FontTable:
+    case RtfWordKind::Object:
+    case RtfWordKind::ObjectResult:
         Destination(info.kind);
+        break;
+    case RtfWordKind::Font:
+    case RtfWordKind::FontCharset:
+    case RtfWordKind::FontCodePage:
+    case RtfWordKind::DefaultFont:
+    case RtfWordKind::DocumentCodePage:
+        fontWord(info, word);
         break;
     case RtfWordKind::Red:
     case RtfWordKind::Green:
@@ -301,13 +415,58 @@ void RtfParser::Word(const ControlWord& word) {
 void RtfParser::Destination(RtfWordKind kind) {
     if (!Formatting())
         return;
-    if (kind == RtfWordKind::SkipDestination) {
-        Top().destination = Destination::Skip;
-        return;
+    auto& destination = Top().destination;
+    switch (kind) {
+    case RtfWordKind::ColorTable:
+        destination = Destination::ColorTable;
+        colors_.clear();
+        color_ = ColorEntry{};
+        break;
+    case RtfWordKind::FontTable:
+        destination = Destination::FontTable;
+        break;
+    case RtfWordKind::Object:
+        destination = Destination::Object;
+        break;
+    case RtfWordKind::ObjectResult:
+        // What an embedded object looks like is shown in its place.
+        if (destination == Destination::Object)
+            destination = Destination::Text;
+        break;
+    default:
+        destination = Destination::Skip;
+        break;
     }
-    Top().destination = Destination::ColorTable;
-    colors_.clear();
-    color_ = ColorEntry{};
+}
+
+// \fN names the entry being defined inside the font table and selects the
+// font everywhere else.
+void RtfParser::fontWord(const RtfWordInfo& info, const ControlWord& word) {
+    const bool inFontTable = Top().destination == Destination::FontTable;
+    const auto codePage = static_cast<int>(Clamp(word.param, 0, kMaxCodePage));
+    const bool roomForFont = fonts_.size() < kMaxFonts || fonts_.contains(fontEntry_);
+    switch (info.kind) {
+    case RtfWordKind::Font:
+        if (inFontTable)
+            fontEntry_ = word.param;
+        else if (Formatting())
+            Top().font = word.param;
+        break;
+    case RtfWordKind::FontCharset:
+        if (inFontTable && roomForFont)
+            fonts_[fontEntry_].charset = static_cast<int>(Clamp(word.param, 0, 255));
+        break;
+    case RtfWordKind::FontCodePage:
+        if (inFontTable && roomForFont)
+            fonts_[fontEntry_].codePage = codePage;
+        break;
+    case RtfWordKind::DefaultFont:
+        defaultFont_ = word.param;
+        break;
+    default:
+        documentCodePage_ = info.value != 0 ? static_cast<int>(info.value) : codePage;
+        break;
+    }
 }
 
 void RtfParser::CharacterFormat(const RtfWordInfo& info, const ControlWord& word) {
@@ -337,6 +496,7 @@ void RtfParser::CharacterFormat(const RtfWordInfo& info, const ControlWord& word
         state.bold = state.italic = state.underline = false;
         state.halfPoints = 0;
         state.colorIndex = 0;
+        state.font.reset();
         break;
     case RtfWordKind::ParagraphDefault:
         state.paragraph = RtfParagraphFormat{};
@@ -379,7 +539,10 @@ void RtfParser::EndColorEntry() {
 void RtfParser::Unicode(std::int64_t value) {
     if (value < 0)
         value += 0x10000;
-    const char32_t c = value < 0 || value > 0x10FFFF ? 0xFFFD : static_cast<char32_t>(value);
+    char32_t c = value < 0 || value > 0x10FFFF ? 0xFFFD : static_cast<char32_t>(value);
+    // Symbol fonts' characters are written as U+F020 to U+F0FF.
+    if (c >= 0xF020 && c <= 0xF0FF && currentCodePage() == kSymbolCodePage)
+        c = symbolFontToUnicode(static_cast<unsigned char>(c & 0xFF));
     const std::int64_t skip = Top().unicodeSkip;
     if (c >= 0xD800 && c <= 0xDBFF) {
         FlushHighSurrogate();

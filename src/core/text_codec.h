@@ -10,6 +10,11 @@
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to U+FFFD.
 char32_t Cp1252ToUnicode(unsigned char byte);
 
+// The Unicode code point of a byte in the Symbol font's layout (Greek
+// letters, arrows, mathematical signs, the bullet at 0xB7). Bytes the font
+// leaves empty map to U+FFFD.
+char32_t symbolFontToUnicode(unsigned char byte);
+
 // Appends a code point as UTF-8; surrogates and values beyond U+10FFFF are
 // written as U+FFFD so that the result is always valid UTF-8.
 void AppendUtf8(std::string& out, char32_t codePoint);

@@ -109,6 +109,57 @@ void TestRtfReader::convert_data() {
                R"({\rtf1\ansi\deff0\foo12 \bar-3\qwertyuiopasdfghjklzxcvbnmqwertyuiop Word})")
         << true << QStringList{">Word<"} << QStringList{"foo", "bar", "qwerty", "12"};
 
+    // Code pages.
+    QTest::newRow("Cyrillic code page and font charset")
+        << QByteArray(R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset204 Arial;}})"
+                      R"(\f0 \'cf\'f0\'e8\'e2\'e5\'f2\par})")
+        << true << QStringList{u">Привет</p>"_qs} << QStringList{u"Ïðèâåò"_qs};
+    QTest::newRow("document code page without a font")
+        << QByteArray(R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8\'e2\'e5\'f2})") << true
+        << QStringList{u"Привет"_qs} << QStringList{};
+    QTest::newRow("default charset and default font")
+        << QByteArray(R"({\rtf1\ansicpg1251\deff1{\fonttbl{\f0\fcharset0 A;}{\f1\fcharset1 B;}})"
+                      R"({\f0\'e4\plain\'e4})")
+        << true << QStringList{u">äд<"_qs} << QStringList{};
+    QTest::newRow("font code page before its charset")
+        << QByteArray(R"({\rtf1{\fonttbl\f0\fcharset0\cpg1251 A;\f1 B;}\f0\'e4\f1\'e4})") << true
+        << QStringList{u">дä<"_qs} << QStringList{};
+    QTest::newRow("Shift-JIS lead and trail bytes")
+        << QByteArray(R"({\rtf1\ansi\ansicpg932{\fonttbl{\f0\fcharset128 MS Mincho;}}\f0 )"
+                      R"(\'82\'a0\'83e\'82\'a2 a})")
+        << true << QStringList{u">あテい a<"_qs} << QStringList{u"\uFFFD"_qs};
+    QTest::newRow("Shift-JIS with unicode and two fallback bytes")
+        << QByteArray(R"({\rtf1\ansicpg932\uc2\u12354\'82\'a0 x\u12356\'82\'a2})") << true
+        << QStringList{u">あ xい<"_qs} << QStringList{u"\uFFFD"_qs};
+    QTest::newRow("double-byte character cut short")
+        << QByteArray(R"({\rtf1\ansicpg932 {\'82}a\'82\par b\'82 c\'82)") << true
+        << QStringList{u">\uFFFDa\uFFFD</p>"_qs, u">b\uFFFD c\uFFFD</p>"_qs} << QStringList{};
+    QTest::newRow("Mac Roman") << QByteArray(R"({\rtf1\mac caf\'8e \'d2q\'d3})") << true
+                               << QStringList{u"café “q”"_qs} << QStringList{};
+    QTest::newRow("PC code pages 437 and 850")
+        << QByteArray(R"({\rtf1{\pc Stra\'e1e}{\pca  \'82\'a4}})") << true
+        << QStringList{u"Straße éñ"_qs} << QStringList{};
+    QTest::newRow("font switch mid-paragraph")
+        << QByteArray(
+               R"({\rtf1\ansi\deff0{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset204 Cyr;})"
+               R"({\f2\fcharset161 Greek;}}caf\'e9 {\f1 \'e4\'e0} \'e9 \f2\'e1 \f0\'e9\par})")
+        << true << QStringList{u">café да é α é</p>"_qs} << QStringList{};
+    QTest::newRow("unknown code page falls back to 1252")
+        << QByteArray(R"({\rtf1\ansi\ansicpg99999{\fonttbl{\f0\cpg4242 X;}}caf\'e9 {\f0\'80}})")
+        << true << QStringList{u"café €"_qs} << QStringList{u"\uFFFD"_qs};
+    QTest::newRow("symbol font bullet and letters")
+        << QByteArray(R"({\rtf1{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset2 Symbol;}}\f0 )"
+                      R"({\f1\'b7}\tab Item {\f1 a\'b3b}{\f1\u-3913?}\par})")
+        << true << QStringList{u">•\tItem α≥β•</p>"_qs} << QStringList{u"·"_qs, "?"};
+    QTest::newRow("embedded object shows its result")
+        << QByteArray(R"({\rtf1 before {\object\objemb{\*\objclass Paint}{\*\objdata 0105})"
+                      R"( hidden{\result {\pict\wmetafile8 0a0b}shown {\b result}}} after})")
+        << true << QStringList{">before shown <b>result</b> after<"}
+        << QStringList{"Paint", "0105", "0a0b", "hidden"};
+    QTest::newRow("result outside an object is ignored")
+        << QByteArray(R"({\rtf1{\info{\result secret}}text})") << true << QStringList{">text<"}
+        << QStringList{"secret"};
+
     // Character formatting.
     QTest::newRow("bold, italic and underline runs")
         << QByteArray(R"({\rtf1 a{\b b}{\i i}\ul u\ul0 n\ul v\ulnone w})") << true
@@ -262,8 +313,14 @@ void TestRtfReader::randomInputGivesWellFormedHtml() {
 
 // Inputs that would be slow to read with quadratic work, read at full size.
 void TestRtfReader::largeInputStaysLinear() {
-    const QByteArray units[] = {"{\\b x}\\par ",         "\\u8364?", "{", "}", "\\'e9", "{\\*\\x}",
-                                "\\fs99999999999999999 "};
+    const QByteArray units[] = {"{\\b x}\\par ",
+                                "\\u8364?",
+                                "{",
+                                "}",
+                                "\\'e9",
+                                "{\\*\\x}",
+                                "\\fs99999999999999999 ",
+                                "\\ansicpg932\\'82\\'a0"};
     for (const QByteArray& unit : units) {
         const QByteArray input = "{\\rtf1 " + unit.repeated(200000) + "}";
         const RtfResult result = Read(input);

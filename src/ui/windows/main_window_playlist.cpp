@@ -95,15 +95,15 @@ void MainWindow::onFileListChanged() {
 // cannot be probed (missing, unreadable, a directory). A plain absolute path of a file that was
 // just opened is already its own long name, which spares the lookup on every line.
 bool MainWindow::appendOpenedEntry(const std::string& path, const std::string& line) {
-    bool tagged = false;
+    Mp3Probe probe;
     try {
-        tagged = ReadMp3InfoAndTag(path);
+        probe = probeMp3(path);
     } catch (const FileError&) {
         return false;
     }
     const std::string fullPath = IsPlainAbsolutePath(path) ? path : LongPathForm(path);
-    ui->playlistList->appendEntry(fullPath, OpenedDisplayName(tagged ? &TagRecord : nullptr, line));
-    ui->playlistList->addSeconds(Mp3Info.Duration);
+    ui->playlistList->appendEntry(fullPath, OpenedDisplayName(probe.tag, line));
+    ui->playlistList->addSeconds(probe.info.duration);
     return true;
 }
 

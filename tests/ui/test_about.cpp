@@ -91,7 +91,7 @@ class TestAbout : public QObject {
 
     // The README that ships with the program reads as rich text: bold headings.
     void shippedReadme() {
-        QFile shipped(QDir::cleanPath(QStringLiteral(RV_TEST_DATA_DIR "/../../README.RTF")));
+        QFile shipped(QStringLiteral(RV_SOURCE_DIR "/README.RTF"));
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         const QByteArray readme = shipped.readAll();
         Start(&readme);

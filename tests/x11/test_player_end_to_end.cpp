@@ -65,7 +65,7 @@ class TestPlayerEndToEnd : public QObject {
         RealPlayerSet set;
         const QString song = set.work.filePath("it's a \"song\" $(x) & more.mp3");
         QFile(song).open(QIODevice::WriteOnly);
-        mainWindow()->launchPlayer(song);
+        mainWindow()->launchPlayer(QFile::encodeName(song).toStdString());
         QTRY_VERIFY_WITH_TIMEOUT(PlayerWindow().has_value(), 10000);
         QCOMPARE(StandinLines(set.out),
                  StandinRecord({QString::fromStdString(StandinPlayerPath()), song}));
@@ -80,7 +80,7 @@ class TestPlayerEndToEnd : public QObject {
         RealPlayerSet set;
         const QString song = set.work.filePath("song.mp3");
         QFile(song).open(QIODevice::WriteOnly);
-        mainWindow()->launchPlayer(song);
+        mainWindow()->launchPlayer(QFile::encodeName(song).toStdString());
         QTRY_VERIFY_WITH_TIMEOUT(PlayerWindow().has_value(), 10000);
         const QRect before = *PlayerWindow();
         mainWindow()->close();

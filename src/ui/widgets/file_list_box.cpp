@@ -1,6 +1,11 @@
 #include "ui/widgets/file_list_box.h"
 
-#include <QDir>
+#include "platform/directory_listing.h"
+#include "ui/support/fs_name.h"
+
+namespace {
+constexpr int kNameBytesRole = Qt::UserRole;
+}
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -11,22 +16,28 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
 void FileListBox::setDirectory(const QString& directory) {
     directory_ = directory;
     {
-        const QSignalBlocker quiet(this); // one Changed for the whole refill
+        const QSignalBlocker quiet(this); // one changed() for the whole refill
         clear();
-        QDir dir(directory);
-        dir.setNameFilters({QStringLiteral("*.mp3")});
-        dir.setFilter(QDir::Files | QDir::NoDotAndDotDot);
-        dir.setSorting(QDir::Name | QDir::IgnoreCase);
-        addItems(dir.entryList());
+        for (const std::string& name : mp3FileNamesIn(fileNameBytes(directory))) {
+            auto* item = new QListWidgetItem(fileNameText(name), this);
+            item->setData(kNameBytesRole, QByteArray::fromStdString(name));
+        }
         setCurrentRow(-1);
         clearSelection();
     }
     emit changed();
 }
 
-QString FileListBox::fileName() const {
+std::string FileListBox::selectedPath() const {
     const QList<QListWidgetItem*> selected = selectedItems();
     if (selected.isEmpty())
         return {};
-    return QDir(directory_).filePath(selected.first()->text());
+    std::string path = fileNameBytes(directory_);
+    if (!path.ends_with('/'))
+        path += '/';
+    return path + selected.first()->data(kNameBytesRole).toByteArray().toStdString();
+}
+
+QString FileListBox::fileName() const {
+    return fileNameText(selectedPath());
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QListWidget>
+#include <string>
 
 // The file list: the "*.mp3" files (any letter case, ordinary files only) of
-// one directory, single selection.
+// one directory, single selection. Each entry keeps its name as the file
+// system stores it, so a name in another coding than the desktop's still
+// names its file; the list shows it decoded.
 class FileListBox : public QListWidget {
     Q_OBJECT
   public:
@@ -11,9 +14,12 @@ class FileListBox : public QListWidget {
 
     QString directory() const { return directory_; }
     // Reads the list anew for `directory`; afterwards nothing is selected and
-    // Changed is emitted.
+    // changed() is emitted.
     void setDirectory(const QString& directory);
-    // The full path of the selected entry, or empty when none is selected.
+    // The full path of the selected entry in file-system bytes, or empty when
+    // none is selected.
+    std::string selectedPath() const;
+    // The same path as text to show.
     QString fileName() const;
 
   signals:

@@ -120,8 +120,8 @@ void MainWindow::collect(Settings& settings) const {
     settings.volumeRight = ui->rightVolumeBar->value();
 }
 
-QString MainWindow::selectedFile() const {
-    return ui->fileList->fileName();
+std::string MainWindow::selectedFile() const {
+    return ui->fileList->selectedPath();
 }
 
 const PlaylistList& MainWindow::playlist() const {
@@ -169,7 +169,7 @@ void MainWindow::applyControlStates() {
     for (QPushButton* b :
          {ui->shufflePlayButton, ui->playButton, ui->saveAsButton, ui->saveListButton})
         b->setEnabled(hasEntries);
-    const bool fileSelected = !ui->fileList->fileName().isEmpty();
+    const bool fileSelected = !ui->fileList->selectedPath().empty();
     for (QPushButton* b : {ui->addButton, ui->playNowButton, ui->editTagButton})
         b->setEnabled(fileSelected);
 }

@@ -31,8 +31,9 @@ class MainWindow : public QWidget {
     void apply(const Settings& settings);
     void collect(Settings& settings) const;
 
-    // The full path of the file selected in the browser; empty when none is.
-    QString selectedFile() const;
+    // The full path of the file selected in the browser, in file-system
+    // bytes; empty when none is.
+    std::string selectedFile() const;
     const PlaylistList& playlist() const;
     const QTimer& clockTimer() const { return clockTimer_; }
     // The playlist Open dialog; the settings keep the directory it last used.
@@ -59,7 +60,7 @@ class MainWindow : public QWidget {
     void onPlayClicked();
     void onShufflePlayClicked();
     void onPlayNowClicked();
-    void launchPlayer(const QString& path);
+    void launchPlayer(const std::string& path);
 
   signals:
     void setupRequested();
@@ -80,10 +81,8 @@ class MainWindow : public QWidget {
     void showClock(const LocalDateTime& now);
     void checkAlarm(const LocalDateTime& now);
     void movePlayerWindowAside();
-    QString shortName(const QString& path);
-    QString longName(const QString& path);
+    std::string shortName(const std::string& path);
     bool appendOpenedEntry(const std::string& path, const std::string& line);
-    std::string shortNameLine(const std::string& path);
     std::string m3uText(const std::vector<std::string>& lines);
     void writePlaylist(const std::vector<std::string>& paths, const QString& fileName);
     QString temporaryPlaylist() const;

@@ -41,35 +41,37 @@ void MainWindow::checkAlarm(const LocalDateTime& now) {
         return;
     const auto readRow = [this](int weekday) { return schedule_->alarmRow(weekday); };
     if (alarm_->Tick(now, readRow))
-        launchPlayer(schedule_->alarmPlaylist(now.weekday));
+        launchPlayer(fileNameBytes(schedule_->alarmPlaylist(now.weekday)));
 }
 
-void MainWindow::launchPlayer(const QString& path) {
-    if (path.isEmpty()) {
+void MainWindow::launchPlayer(const std::string& path) {
+    if (path.empty()) {
         services_.messages->Show(QStringLiteral("DICK HEAD!"),
                                  QStringLiteral("Nothing to play? what the hell do you think "
                                                 "you're doing?"),
                                  MbOk);
         return;
     }
-    const QString player = shortName(schedule_ ? schedule_->playerPath() : QString());
-    const QString argument = shortName(path);
-    if (player.isEmpty())
+    const std::string player =
+        shortName(fileNameBytes(schedule_ ? schedule_->playerPath() : QString()));
+    const std::string argument = shortName(path);
+    if (player.empty())
         return; // there is no program to start
-    std::vector<std::string> argv{fileNameBytes(player)};
-    if (!argument.isEmpty())
-        argv.push_back(fileNameBytes(argument));
+    std::vector<std::string> argv{player};
+    if (!argument.empty())
+        argv.push_back(argument);
     services_.launcher->Start(argv);
 }
 
-QString MainWindow::shortName(const QString& path) {
-    const std::optional<std::string> shortForm = ShortPathForm(fileNameBytes(path));
+// The path as the player is given it; empty, after a message, when it names no file.
+std::string MainWindow::shortName(const std::string& path) {
+    const std::optional<std::string> shortForm = ShortPathForm(path);
     if (!shortForm) {
         services_.messages->Show(QStringLiteral("error!"),
                                  QStringLiteral("unable to convert to short file names!"), MbOk);
         return {};
     }
-    return fileNameText(*shortForm);
+    return *shortForm;
 }
 
 void MainWindow::onStopClicked() {

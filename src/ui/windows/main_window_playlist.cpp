@@ -1,9 +1,9 @@
 // The main window's playlist: add, remove, file information, M3U files, playing.
 #include "ui/windows/main_window.h"
 
+#include "core/id3v1.h"
 #include "core/m3u.h"
 #include "core/plain_path.h"
-#include "core/id3v1.h"
 #include "core/shuffle.h"
 #include "platform/paths.h"
 #include "ui/support/error_box.h"
@@ -61,11 +61,10 @@ void MainWindow::connectPlaylistHandlers() {
 // and nothing is added then. An error of the probe ends the handler with the entry added and
 // counted but its time not in the total.
 void MainWindow::onAddClicked() {
-    const QString path = ui->fileList->fileName();
-    if (path.isEmpty())
+    const std::string file = ui->fileList->selectedPath();
+    if (file.empty())
         return;
-    const std::string file = fileNameBytes(path);
-    ui->playlistList->appendEntry(file, AddedDisplayName(readTag(file), path));
+    ui->playlistList->appendEntry(file, AddedDisplayName(readTag(file), fileNameText(file)));
     ui->playlistList->addSeconds(readMp3Info(file).duration);
 }
 
@@ -82,12 +81,12 @@ void MainWindow::onRemoveClicked() {
 }
 
 void MainWindow::onFileListChanged() {
-    const QString path = ui->fileList->fileName();
-    if (path.isEmpty()) {
+    const std::string path = ui->fileList->selectedPath();
+    if (path.empty()) {
         showFileStatus(QString());
         return;
     }
-    const Mp3Probe probe = probeMp3(fileNameBytes(path));
+    const Mp3Probe probe = probeMp3(path);
     showFileStatus(FileInformationText(probe.tag, probe.info));
 }
 
@@ -126,16 +125,6 @@ void MainWindow::onOpenClicked() {
                                  MbOk | MbIconInformation);
 }
 
-QString MainWindow::longName(const QString& path) {
-    return fileNameText(LongPathForm(fileNameBytes(path)));
-}
-
-// The line written for an entry: its short form, or an empty line after shortName's message
-// when its file is gone.
-std::string MainWindow::shortNameLine(const std::string& path) {
-    return fileNameBytes(shortName(fileNameText(path)));
-}
-
 // The playlist file's text for these lines. A name with a line break or a Ctrl-Z cannot
 // stand on an M3U line: such entries are left out and named in one message.
 std::string MainWindow::m3uText(const std::vector<std::string>& lines) {
@@ -146,13 +135,14 @@ std::string MainWindow::m3uText(const std::vector<std::string>& lines) {
     return FormatM3u(split.writable);
 }
 
-// The entries in the given order. The lines are made first and the file is written in one
-// go, so no file stays open when an error ends the handler.
+// The entries in the given order, each line the entry's short form, or an empty line after
+// shortName's message when its file is gone. The lines are made first and the file is written in
+// one go, so no file stays open when an error ends the handler.
 void MainWindow::writePlaylist(const std::vector<std::string>& paths, const QString& fileName) {
     std::vector<std::string> lines;
     lines.reserve(paths.size());
     for (const std::string& path : paths)
-        lines.push_back(shortNameLine(path));
+        lines.push_back(shortName(path));
     WriteWholeFile(fileNameBytes(fileName), m3uText(lines));
 }
 
@@ -181,7 +171,7 @@ void MainWindow::onPlayClicked() {
     if (ui->playlistList->entryCount() == 0)
         return;
     writePlaylist(ui->playlistList->paths(), temporaryPlaylist());
-    launchPlayer(shortName(temporaryPlaylist()));
+    launchPlayer(shortName(fileNameBytes(temporaryPlaylist())));
 }
 
 // Writes the playlist in a fresh random order; the gauge steps once per entry written.
@@ -197,14 +187,14 @@ void MainWindow::onShufflePlayClicked() {
         std::vector<std::string> lines;
         lines.reserve(paths.size());
         for (const std::size_t index : ShuffledOrder(paths.size(), engine)) {
-            lines.push_back(shortNameLine(paths[index]));
+            lines.push_back(shortName(paths[index]));
             gauge->setValue(gauge->value() + 1);
         }
         WriteWholeFile(fileNameBytes(temporaryPlaylist()), m3uText(lines));
     }
-    launchPlayer(shortName(temporaryPlaylist()));
+    launchPlayer(shortName(fileNameBytes(temporaryPlaylist())));
 }
 
 void MainWindow::onPlayNowClicked() {
-    launchPlayer(shortName(ui->fileList->fileName()));
+    launchPlayer(shortName(ui->fileList->selectedPath()));
 }

@@ -70,7 +70,7 @@ void TagEditor::connectHandlers() {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TagEditor::noteFocusWindow);
 }
 
-void TagEditor::setSelectedFileSource(std::function<QString()> selectedFile) {
+void TagEditor::setSelectedFileSource(std::function<std::string()> selectedFile) {
     selectedFile_ = std::move(selectedFile);
 }
 
@@ -98,11 +98,11 @@ void TagEditor::noteFocusWindow(QWindow* window) {
 
 // The browser's selected file, as the file system names it.
 std::string TagEditor::selectedFile() const {
-    return fileNameBytes(selectedFile_ ? selectedFile_() : QString());
+    return selectedFile_ ? selectedFile_() : std::string();
 }
 
 void TagEditor::loadFields() {
-    ui->fileNameEdit->setText(selectedFile_ ? selectedFile_() : QString());
+    ui->fileNameEdit->setText(fileNameText(selectedFile()));
     showTag(readTag(selectedFile()));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDialog>
 #include "core/id3v1.h"
+#include <QDialog>
 
 #include <functional>
 #include <memory>
@@ -23,8 +23,9 @@ class TagEditor : public QDialog {
     explicit TagEditor(Services& services);
     ~TagEditor() override;
 
-    // Where the editor reads the file to edit: the full path, or empty.
-    void setSelectedFileSource(std::function<QString()> selectedFile);
+    // Where the editor reads the file to edit: the full path in file-system
+    // bytes, or empty.
+    void setSelectedFileSource(std::function<std::string()> selectedFile);
     // The program's other windows: going to one of them and back reloads the fields.
     void setSiblingWindows(std::vector<const QWidget*> windows);
 
@@ -57,7 +58,7 @@ class TagEditor : public QDialog {
 
     std::unique_ptr<Ui::TagEditor> ui;
     Services& services_;
-    std::function<QString()> selectedFile_;
+    std::function<std::string()> selectedFile_;
     std::vector<const QWidget*> siblings_;
     // The fields are loaded again when the editor is shown and when it becomes
     // active after another of the program's windows was; a message box coming

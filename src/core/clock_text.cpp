@@ -10,6 +10,13 @@ std::string DayName(int weekday) {
     return (weekday >= 1 && weekday <= 7) ? names[weekday - 1] : "";
 }
 
+int msToNextSecond(const LocalDateTime& t) {
+    // A few milliseconds past the boundary, so that a timer firing a hair early still reads
+    // the new second.
+    constexpr int kMargin = 2;
+    return 1000 - t.millisecond + kMargin;
+}
+
 std::string ClockText(const LocalDateTime& t) {
     return DayName(t.weekday) + " - " + TwoDigits(static_cast<std::uint16_t>(t.hour)) + ":" +
            TwoDigits(static_cast<std::uint16_t>(t.minute)) + ":" +

@@ -9,3 +9,7 @@ std::string DayName(int weekday);
 
 // The clock text: day name, " - ", HH:MM:SS.
 std::string ClockText(const LocalDateTime& t);
+
+// Milliseconds from `t` to just past the start of the next second: the clock
+// wakes once a second, on the second, whatever the previous wake-up's delay.
+int msToNextSecond(const LocalDateTime& t);

@@ -53,9 +53,14 @@ struct AlarmSet : Harness {
 class PaintCounter : public QObject {
   public:
     int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
+    QRegion painted; // in the coordinates of the window
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
             ++count;
+            auto* widget = static_cast<QWidget*>(watched);
+            const QRegion region = static_cast<QPaintEvent*>(event)->region();
+            painted += region.translated(widget->mapTo(widget->window(), QPoint(0, 0)));
+        }
         return false;
     }
 };
@@ -233,6 +238,26 @@ class TestClockPlayer : public QObject {
         set.TickAt(14, 10, 0, 6);
         QCoreApplication::processEvents();
         QVERIFY(paints.count > 0); // the clock's second changed: the label is redrawn
+        // Only the label's own area is drawn again (with the picture behind it).
+        const QRect label = partOf<QLabel>(mainWindow(), "clockLabel")->geometry();
+        QCOMPARE(paints.painted.subtracted(label), QRegion());
+    }
+
+    // The clock wakes once a second, just past the boundary, however late the last tick was.
+    void timerArmsForTheNextSecond_data() {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("on the second") << 0 << 1002;
+        QTest::newRow("a quarter late") << 250 << 752;
+        QTest::newRow("just before the next") << 999 << 3;
+    }
+    void timerArmsForTheNextSecond() {
+        QFETCH(int, ms);
+        QFETCH(int, interval);
+        AlarmSet set;
+        set.TickAt(14, 10, 0, 5, ms);
+        QVERIFY(mainWindow()->clockTimer().isActive());
+        QCOMPARE(mainWindow()->clockTimer().interval(), interval);
     }
 
     void closingMovesThePlayerWindow() {

@@ -23,6 +23,24 @@ QList<QPushButton*> EightButtons(MainWindow* ui) {
             partOf<QPushButton>(ui, "playNowButton"),  partOf<QPushButton>(ui, "editTagButton")};
 }
 
+// The eight buttons' states as the rule gives them for what the window shows now: Remove
+// needs a selected entry, the playlist's buttons an entry, the browser's a selected file.
+QList<bool> RuleStates(MainWindow* ui) {
+    auto* playlist = partOf<PlaylistList>(ui, "playlistList");
+    const bool entries = playlist->entryCount() > 0;
+    const bool entrySelected = entries && !playlist->selectedItems().isEmpty();
+    const bool fileSelected = !partOf<FileListBox>(ui, "fileList")->selectedItems().isEmpty();
+    return {entrySelected, entries,      entries,      entries,
+            entries,       fileSelected, fileSelected, fileSelected};
+}
+
+QList<bool> ShownStates(MainWindow* ui) {
+    QList<bool> states;
+    for (QPushButton* b : EightButtons(ui))
+        states << b->isEnabled();
+    return states;
+}
+
 void Touch(const QString& path) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -72,7 +90,8 @@ class TestMainWindow : public QObject {
         QCOMPARE(mainWindow()->windowTitle(), QString("Reveillo"));
         QCOMPARE(mainWindow()->playlist().entryCount(), 0);
         QCOMPARE(mainWindow()->playlist().totalSeconds(), 0);
-        QCOMPARE(mainWindow()->clockTimer().interval(), 100);
+        QCOMPARE(mainWindow()->clockTimer().interval(), 1002); // at 06:00:00.000, the next second
+        QVERIFY(mainWindow()->clockTimer().isSingleShot());
         QVERIFY(mainWindow()->clockTimer().isActive());
         QVERIFY(set.messages.shown.empty());
     }
@@ -114,6 +133,53 @@ class TestMainWindow : public QObject {
         QTest::newRow("file selected") << 0 << false << true << false << false << true;
         QTest::newRow("everything") << 1 << true << true << true << true << true;
     }
+    // No clock tick runs here: every state must follow the action that changed what it reads.
+    void buttonStatesFollowEachAction() {
+        QTemporaryDir music;
+        for (const char* name : {"a.mp3", "b.mp3"}) {
+            QFile file(music.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("\xFF\xFB\x90") + QByteArray(4000, '\0'));
+        }
+        Harness set;
+        set.WritePlayerSettings();
+        set.WriteReadme();
+        set.Create();
+        MainWindow* ui = mainWindow();
+        auto* files = partOf<FileListBox>(ui, "fileList");
+        auto* playlist = partOf<PlaylistList>(ui, "playlistList");
+        const auto click = [ui](const char* name) {
+            emit partOf<QPushButton>(ui, name)->clicked();
+        };
+        const QList<std::pair<const char*, std::function<void()>>> steps{
+            {"browse",
+             [&] { partOf<DirectoryListBox>(ui, "directoryList")->setDirectory(music.path()); }},
+            {"select a file", [&] { files->setCurrentRow(0); }},
+            {"add it", [&] { click("addButton"); }},
+            {"add the other",
+             [&] {
+                 files->setCurrentRow(1);
+                 click("addButton");
+             }},
+            {"select no entry", [&] { playlist->clearSelection(); }},
+            {"select an entry", [&] { playlist->setCurrentRow(1); }},
+            {"remove it", [&] { click("removeButton"); }},
+            {"select the last entry", [&] { playlist->setCurrentRow(0); }},
+            {"remove it too", [&] { click("removeButton"); }},
+            {"browse elsewhere",
+             [&] {
+                 partOf<DirectoryListBox>(ui, "directoryList")->setDirectory(QDir::rootPath());
+             }},
+        };
+        QCOMPARE(ShownStates(ui), RuleStates(ui));
+        for (const auto& [name, action] : steps) {
+            action();
+            QVERIFY2(ShownStates(ui) == RuleStates(ui), name);
+        }
+        QCOMPARE(playlist->entryCount(), 0);
+        QVERIFY(set.messages.shown.empty());
+    }
+
     void controlRules() {
         QFETCH(int, count);
         QFETCH(bool, entrySelected);

@@ -21,7 +21,6 @@ static void initResources() {
 WindowSet::WindowSet(Services& services) : services_(services) {
     initResources();
     main_ = std::make_unique<MainWindow>(services);
-    showWindow(main_.get());
     setup_ = std::make_unique<SetupDialog>(services);
     tag_ = std::make_unique<TagEditor>(services);
     about_ = std::make_unique<AboutDialog>(services);
@@ -52,12 +51,14 @@ void WindowSet::connectWindows() {
     setup_->setReloadAction([this] { loadSettings(); });
 }
 
+// The main window is shown once everything its first frame shows is in place.
 // Without a player the setup window comes first; "Start Minimized" sends the
 // whole application to the taskbar: every window it shows.
 void WindowSet::startUp() {
     MessageBoxes& messages = *services_.messages;
+    RunGuarded(messages, [this] { loadSettings(); });
+    showWindow(main_.get());
     RunGuarded(messages, [this] {
-        loadSettings();
         if (setup_->playerPath().isEmpty()) {
             main_->setEnabled(false);
             showWindow(setup_.get());

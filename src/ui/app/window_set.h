@@ -15,8 +15,9 @@ struct Services;
 class WindowSet {
   public:
     // Creates the four windows in order (main, setup, tag editor, about),
-    // running each start-up step (an error escaping one is shown in the
-    // standard error box and start-up goes on), and shows the main window.
+    // reads the settings into them, shows the main window and reads the
+    // release notes; an error escaping a step is shown in the standard error
+    // box and start-up goes on.
     explicit WindowSet(Services& services);
     ~WindowSet();
     WindowSet(const WindowSet&) = delete;

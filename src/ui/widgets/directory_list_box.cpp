@@ -35,8 +35,8 @@ void DirectoryListBox::setDirectory(const QString& path) {
 
 void DirectoryListBox::fill() {
     clear();
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon open(QStringLiteral(":/images/icons/folder_open.png"));
+    const QIcon closed(QStringLiteral(":/images/icons/folder_closed.png"));
 
     QTreeWidgetItem* parent = new QTreeWidgetItem(this, {QStringLiteral("/")});
     parent->setData(0, PathRole, QStringLiteral("/"));

@@ -7,16 +7,34 @@
 #include "ui_main_window.h"
 
 #include "core/alarm_rule.h"
+#include "core/clock_text.h"
 #include "core/local_time.h"
 #include "core/settings.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <algorithm>
 
 namespace {
 
 QString directoryPart(const QString& fileName) {
     return fileName.left(fileName.lastIndexOf('/') + 1);
+}
+
+// Wide enough for the longest day name with the widest digits, and for the text the label
+// starts with.
+QSize clockLabelSize(const QFontMetrics& metrics, const QString& startText) {
+    int widestDigit = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        widestDigit = std::max(widestDigit, metrics.horizontalAdvance(QChar(digit)));
+    int widestDay = 0;
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        widestDay = std::max(widestDay,
+                             metrics.horizontalAdvance(QString::fromStdString(DayName(weekday))));
+    const int width =
+        widestDay + metrics.horizontalAdvance(QStringLiteral(" - ::")) + 6 * widestDigit;
+    return {std::max(width, metrics.horizontalAdvance(startText)), metrics.height()};
 }
 
 } // namespace
@@ -32,8 +50,11 @@ MainWindow::MainWindow(Services& services)
     setUpDialogs();
     setUpBrowser();
     connectHandlers();
-    clockTimer_.setInterval(100);
-    clockTimer_.start();
+    applyControlStates();
+    // One wake-up a second, on the second: the clock text and the alarm need no more.
+    clockTimer_.setSingleShot(true);
+    clockTimer_.setTimerType(Qt::PreciseTimer);
+    clockTimer_.start(msToNextSecond(services.clock->Now()));
 }
 
 MainWindow::~MainWindow() = default;
@@ -51,10 +72,12 @@ void MainWindow::setUpControls() {
     QFont files = font();
     files.setPixelSize(12);
     ui->fileList->setFont(files);
-    // Labels take the size of their text.
-    for (QLabel* label :
-         {ui->playlistLabel, ui->clockLabel, ui->volumeLabel, ui->leftLabel, ui->rightLabel})
+    // Labels take the size of their text; the clock's size fits every text it
+    // shows, so a new second repaints it without measuring it again.
+    for (QLabel* label : {ui->playlistLabel, ui->volumeLabel, ui->leftLabel, ui->rightLabel})
         label->adjustSize();
+    ui->clockLabel->setFixedSize(
+        clockLabelSize(ui->clockLabel->fontMetrics(), ui->clockLabel->text()));
     ui->fileList->setStyleSheet(
         QStringLiteral("FileListBox { background: palette(highlighted-text); }"));
     ui->fileList->setFrameShadow(QFrame::Sunken);
@@ -154,15 +177,17 @@ void MainWindow::onAboutClicked() {
     emit aboutRequested();
 }
 
+// The timer is armed again first, so that an error in the alarm's handling
+// never stops the clock.
 void MainWindow::onClockTimeout() {
-    applyControlStates();
     const LocalDateTime now = services_.clock->Now();
+    clockTimer_.start(msToNextSecond(now));
     showClock(now);
     checkAlarm(now);
 }
 
 // The eight buttons that depend on the playlist and the browser are switched
-// here and nowhere else; setting an unchanged state costs nothing.
+// here and nowhere else, whenever the playlist or either selection changes.
 void MainWindow::applyControlStates() {
     const bool hasEntries = ui->playlistList->entryCount() > 0;
     ui->removeButton->setEnabled(hasEntries && !ui->playlistList->selectedItems().isEmpty());

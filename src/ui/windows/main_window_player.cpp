@@ -30,10 +30,8 @@ void MainWindow::connectPlayerHandlers() {
 
 void MainWindow::showClock(const LocalDateTime& now) {
     const QString text = QString::fromStdString(ClockText(now));
-    if (ui->clockLabel->text() == text)
-        return;
-    ui->clockLabel->setText(text);
-    ui->clockLabel->adjustSize();
+    if (ui->clockLabel->text() != text)
+        ui->clockLabel->setText(text);
 }
 
 void MainWindow::checkAlarm(const LocalDateTime& now) {

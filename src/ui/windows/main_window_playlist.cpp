@@ -51,6 +51,10 @@ void MainWindow::connectPlaylistHandlers() {
                    &MainWindow::onAddClicked);
     ConnectGuarded(messages, ui->fileList, &FileListBox::changed, this,
                    &MainWindow::onFileListChanged);
+    connect(ui->playlistList, &PlaylistList::countChanged, this, &MainWindow::applyControlStates);
+    connect(ui->playlistList, &QListWidget::itemSelectionChanged, this,
+            &MainWindow::applyControlStates);
+    connect(ui->fileList, &FileListBox::changed, this, &MainWindow::applyControlStates);
     connect(ui->playlistList, &PlaylistList::countChanged, this,
             [this](int count) { ui->statusBar->setPanelText(0, CountText(count)); });
     connect(ui->playlistList, &PlaylistList::totalChanged, this,

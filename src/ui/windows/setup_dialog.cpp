@@ -9,7 +9,7 @@
 #include "core/settings.h"
 
 #include <QCloseEvent>
-#include <QStyle>
+#include <QIcon>
 
 SetupDialog::SetupDialog(Services& services)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -43,9 +43,9 @@ void SetupDialog::setUpRows() {
 }
 
 void SetupDialog::setUpControls() {
-    ui->undoButton->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    ui->okButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ui->saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->undoButton->setIcon(QIcon(QStringLiteral(":/images/icons/undo.png")));
+    ui->okButton->setIcon(QIcon(QStringLiteral(":/images/icons/ok.png")));
+    ui->saveButton->setIcon(QIcon(QStringLiteral(":/images/icons/save.png")));
 
     playlistDialog_.kind = FileDialog::Open;
     playlistDialog_.filter = QStringLiteral("Winplay3 Compatible (*.m3u, *.mp3)|*.m3u;*.mp3");

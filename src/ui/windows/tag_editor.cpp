@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QStyle>
+#include <QIcon>
 #include <QWindow>
 
 namespace {
@@ -53,9 +53,9 @@ void TagEditor::setUpControls() {
         FitCaption(label);
     ui->yearEdit->setInputMask(YearMask);
     ui->yearEdit->setText(YearForField(kUntaggedYear));
-    ui->wipeButton->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
-    ui->saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ui->cancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui->wipeButton->setIcon(QIcon(QStringLiteral(":/images/icons/wipe.png")));
+    ui->saveButton->setIcon(QIcon(QStringLiteral(":/images/icons/ok.png")));
+    ui->cancelButton->setIcon(QIcon(QStringLiteral(":/images/icons/cancel.png")));
     ui->titleEdit->setFocus();
 }
 

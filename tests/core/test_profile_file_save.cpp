@@ -123,13 +123,16 @@ bool arrangeFailure(Failure failure, const QTemporaryDir& dir, const std::string
     if (failure == Failure::DirectoryAtFile)
         return QDir(dir.path()).mkdir("REVEILLO.INI");
     WriteWholeFile(path, old.toStdString());
+    // The file is the saving user's own, so that only the cause under test stops the save.
+    if (!GiveToUnprivilegedUser(path))
+        return false;
     switch (failure) {
     case Failure::ReadOnlyDirectory:
         return ::chmod(dir.path().toStdString().c_str(), 0555) == 0;
     case Failure::WriteProtectedFile:
         return ::chmod(path.c_str(), 0444) == 0;
     case Failure::UnreadableFile:
-        return GiveToUnprivilegedUser(path) && ::chmod(path.c_str(), 0200) == 0;
+        return ::chmod(path.c_str(), 0200) == 0;
     default:
         return true;
     }

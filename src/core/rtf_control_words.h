@@ -1,6 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+
+// A control word as written: its name without the backslash and its numeric
+// parameter, if it has one.
+struct RtfControlWord {
+    std::string_view name;
+    bool hasParam = false;
+    std::int64_t param = 0;
+};
 
 // What the RTF reader does with a control word.
 enum class RtfWordKind {

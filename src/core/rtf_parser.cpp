@@ -1,0 +1,122 @@
+#include "core/rtf_parser.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int HexValue(char c) {
+    if (IsDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::string RtfParser::Run() {
+    while (pos_ < in_.size()) {
+        const char c = in_[pos_];
+        if (c == '{') {
+            ++pos_;
+            OpenGroup();
+        } else if (c == '}') {
+            ++pos_;
+            CloseGroup();
+        } else if (c == '\\') {
+            ReadControl();
+        } else {
+            ++pos_;
+            if (c != '\r' && c != '\n')
+                textByte(static_cast<unsigned char>(c));
+        }
+    }
+    flushPendingBytes();
+    FlushHighSurrogate();
+    return writer_.Finish(Top().paragraph);
+}
+
+void RtfParser::OpenGroup() {
+    flushPendingBytes();
+    pendingSkip_ = 0;
+    groups_.open();
+}
+
+void RtfParser::CloseGroup() {
+    flushPendingBytes();
+    pendingSkip_ = 0;
+    groups_.close();
+}
+
+void RtfParser::ReadControl() {
+    ++pos_;
+    if (pos_ >= in_.size())
+        return;
+    const char c = in_[pos_];
+    // A control word or symbol ends a multi-byte character: the trail byte
+    // follows its lead byte directly, as \'hh or as itself.
+    if (c != '\'')
+        flushPendingBytes();
+    if (!IsLetter(c)) {
+        ++pos_;
+        Symbol(c);
+        return;
+    }
+    Word(ReadControlWord());
+}
+
+RtfControlWord RtfParser::ReadControlWord() {
+    RtfControlWord word;
+    const std::size_t start = pos_;
+    while (pos_ < in_.size() && IsLetter(in_[pos_]))
+        ++pos_;
+    word.name = in_.substr(start, pos_ - start);
+    const bool negative = pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1]);
+    if (negative)
+        ++pos_;
+    if (pos_ < in_.size() && IsDigit(in_[pos_])) {
+        word.hasParam = true;
+        word.param = negative ? -ReadNumber() : ReadNumber();
+    }
+    if (pos_ < in_.size() && in_[pos_] == ' ')
+        ++pos_;
+    return word;
+}
+
+// Reads all the digits but stops growing the value far beyond any
+// meaningful RTF parameter, so huge numbers cannot overflow.
+std::int64_t RtfParser::ReadNumber() {
+    constexpr std::int64_t kCeiling = std::int64_t{1} << 40;
+    std::int64_t value = 0;
+    while (pos_ < in_.size() && IsDigit(in_[pos_])) {
+        value = std::min(value * 10 + (in_[pos_] - '0'), kCeiling);
+        ++pos_;
+    }
+    return value;
+}
+
+// \'hh with one or two hex digits; a \' without any is dropped.
+void RtfParser::ReadHexByte() {
+    int value = -1;
+    for (int digits = 0; digits < 2 && pos_ < in_.size(); ++digits) {
+        const int digit = HexValue(in_[pos_]);
+        if (digit < 0)
+            break;
+        value = (value < 0 ? 0 : value * 16) + digit;
+        ++pos_;
+    }
+    if (value < 0)
+        ConsumeSkipped();
+    else
+        textByte(static_cast<unsigned char>(value));
+}

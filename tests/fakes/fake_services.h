@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -76,19 +77,36 @@ class ScriptedDialogs : public FileDialogs {
     }
 };
 
-// Records the argument vectors it was asked to start.
+// Records the argument vectors it was asked to start. A start fails with
+// `failWith` when that is set; the test decides how a started player ended by
+// filling `ends` (player ids count from 1).
 class RecordedLauncher : public PlayerLauncher {
   public:
     std::vector<std::vector<std::string>> started;
     int stops = 0;
+    int failWith = 0;
+    std::map<PlayerId, PlayerEnd> ends;
     void Start(const std::vector<std::string>& argv) override { started.push_back(argv); }
+    PlayerStart start(const std::vector<std::string>& argv) override {
+        if (failWith != 0)
+            return PlayerStart{0, failWith};
+        started.push_back(argv);
+        return PlayerStart{started.size(), 0};
+    }
+    std::optional<PlayerEnd> endOf(PlayerId id) const override {
+        const auto end = ends.find(id);
+        return end == ends.end() ? std::nullopt : std::optional<PlayerEnd>(end->second);
+    }
     void StopAll() override { ++stops; }
 };
 
+// Records the volumes set and how often the output was unmuted.
 class RecordedMixer : public Mixer {
   public:
     std::vector<std::uint32_t> volumes;
+    int unmutes = 0;
     void SetVolume(std::uint32_t volume) override { volumes.push_back(volume); }
+    void unmute() override { ++unmutes; }
 };
 
 class RecordedWindows : public PlayerWindows {

@@ -2,8 +2,11 @@
 // Stand-ins for everything the windows reach outside themselves, and a
 // fixture that creates the four windows on them.
 
+#include "core/alarm_rule.h"
 #include "core/local_time.h"
+#include "platform/alarm_tone.h"
 #include "platform/mixer.h"
+#include "platform/notifier.h"
 #include "platform/player_launcher.h"
 #include "platform/player_windows.h"
 #include "ui/file_dialog.h"
@@ -24,6 +27,8 @@ class SetClock : public Clock {
   public:
     LocalDateTime now;
     LocalDateTime Now() const override { return now; }
+    // Moves the clock on by `ms` (back when negative).
+    void Advance(std::int64_t ms) { now = localDateTimeAt(AlarmRule::LocalMs(now) + ms); }
     // 2026-12-14 is a Monday (weekday 2).
     void Set(int day, int hour, int minute, int second, int ms = 0) {
         now.year = 2026;
@@ -100,13 +105,38 @@ class RecordedLauncher : public PlayerLauncher {
     void StopAll() override { ++stops; }
 };
 
-// Records the volumes set and how often the output was unmuted.
+// Records the volumes set and, for each unmute, how many volumes had been set
+// before it.
 class RecordedMixer : public Mixer {
   public:
     std::vector<std::uint32_t> volumes;
-    int unmutes = 0;
+    std::vector<std::size_t> unmutes;
     void SetVolume(std::uint32_t volume) override { volumes.push_back(volume); }
-    void unmute() override { ++unmutes; }
+    void unmute() override { unmutes.push_back(volumes.size()); }
+};
+
+// An alarm tone that only records whether it sounds.
+class RecordedTone : public AlarmTone {
+  public:
+    int starts = 0;
+    bool on = false;
+    void start() override {
+        starts += on ? 0 : 1;
+        on = true;
+    }
+    void stop() override { on = false; }
+    bool playing() const override { return on; }
+};
+
+// Records the notifications asked for; answers as `answers` says.
+class RecordedNotifier : public Notifier {
+  public:
+    std::vector<std::string> shown;
+    bool answers = true;
+    bool notify(const std::string& summary) override {
+        shown.push_back(summary);
+        return answers;
+    }
 };
 
 class RecordedWindows : public PlayerWindows {

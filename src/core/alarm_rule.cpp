@@ -81,15 +81,14 @@ AlarmTick AlarmRule::check(const LocalDateTime& now, const RowReader& readRow) {
     if (lastMinute <= previous)
         return {};
     const std::int64_t firstMinute = (FloorDiv(previous, MinuteMs) + 1) * MinuteMs;
-    const std::int64_t lastDay = FloorDiv(lastMinute, DayMs);
-    const std::int64_t firstDay =
-        std::max(FloorDiv(firstMinute, DayMs), lastDay - kDaysLookedAt + 1);
+    const std::int64_t today = FloorDiv(lastMinute, DayMs);
+    const std::int64_t firstDay = std::max(FloorDiv(firstMinute, DayMs), today - kDaysLookedAt + 1);
 
     std::vector<std::int64_t> reached;
     std::vector<std::int64_t> missed;
-    for (std::int64_t day = firstDay; day <= lastDay; ++day) {
+    for (std::int64_t day = firstDay; day <= today; ++day) {
         const std::optional<std::int64_t> moment =
-            RowMoment(readRow(WeekdayBefore(now.weekday, lastDay - day)), day * DayMs);
+            RowMoment(readRow(WeekdayBefore(now.weekday, today - day)), day * DayMs);
         if (!moment)
             continue;
         const MomentOutcome outcome = judgeMoment(*moment, previous, current);
@@ -98,13 +97,20 @@ AlarmTick AlarmRule::check(const LocalDateTime& now, const RowReader& readRow) {
         else if (outcome == MomentOutcome::Missed && lastMissed_ != *moment)
             missed.push_back(*moment);
     }
-    // Moments in the grace come after every missed one; only the last fires.
-    AlarmTick result;
+    return settle(std::move(reached), std::move(missed), now);
+}
+
+// Moments in the grace come after every missed one; only the last of them
+// fires and any earlier ones count as missed.
+AlarmTick AlarmRule::settle(std::vector<std::int64_t> reached, std::vector<std::int64_t> missed,
+                            const LocalDateTime& now) {
+    const std::int64_t today = FloorDiv(LocalMs(now), DayMs);
     const auto at = [&](std::int64_t moment) {
         LocalDateTime t = localDateTimeAt(moment);
-        t.weekday = WeekdayBefore(now.weekday, lastDay - FloorDiv(moment, DayMs));
+        t.weekday = WeekdayBefore(now.weekday, today - FloorDiv(moment, DayMs));
         return t;
     };
+    AlarmTick result;
     if (!reached.empty()) {
         lastFired_ = reached.back();
         result.fired = at(reached.back());

@@ -63,6 +63,9 @@ class AlarmRule {
     static std::int64_t LocalMs(const LocalDateTime& t);
 
   private:
+    AlarmTick settle(std::vector<std::int64_t> reached, std::vector<std::int64_t> missed,
+                     const LocalDateTime& now);
+
     std::int64_t previous_;
     std::optional<std::int64_t> lastFired_;
     std::optional<std::int64_t> lastMissed_;

@@ -1,5 +1,7 @@
 // Reveillo start-up: the application, its services, the four windows, the message loop.
+#include "platform/alsa_alarm_tone.h"
 #include "platform/alsa_mixer.h"
+#include "platform/dbus_notifier.h"
 #include "platform/paths.h"
 #include "platform/posix_player_launcher.h"
 #include "platform/system_clock.h"
@@ -25,6 +27,8 @@ int main(int argc, char* argv[]) {
     PosixPlayerLauncher launcher;
     AlsaMixer mixer;
     X11PlayerWindows playerWindows;
+    AlsaAlarmTone tone;
+    DbusNotifier notifier;
     Services services;
     services.clock = &clock;
     services.messages = &messages;
@@ -32,6 +36,8 @@ int main(int argc, char* argv[]) {
     services.launcher = &launcher;
     services.mixer = &mixer;
     services.windows = &playerWindows;
+    services.tone = &tone;
+    services.notifier = &notifier;
     services.programDir = fileNameText(ProgramDirectory());
     services.cacheDir = fileNameText(UserCacheDirectory());
 

@@ -1,7 +1,9 @@
 // Writes a PNG of each of Reveillo's four windows into a directory.
 // Usage: reveillo_screenshot OUTDIR PROGRAMDIR
 // PROGRAMDIR stands in for the executable's directory (REVEILLO.INI, README.RTF).
+#include "platform/alsa_alarm_tone.h"
 #include "platform/alsa_mixer.h"
+#include "platform/dbus_notifier.h"
 #include "platform/posix_player_launcher.h"
 #include "platform/system_clock.h"
 #include "platform/x11_player_windows.h"
@@ -52,14 +54,19 @@ int main(int argc, char* argv[]) {
     PosixPlayerLauncher launcher;
     AlsaMixer mixer;
     X11PlayerWindows windows;
-    Services services{&clock,
-                      &messages,
-                      &dialogs,
-                      &launcher,
-                      &mixer,
-                      &windows,
-                      QDir(argv[2]).absolutePath() + '/',
-                      QDir::tempPath() + '/'};
+    AlsaAlarmTone tone;
+    DbusNotifier notifier;
+    Services services;
+    services.clock = &clock;
+    services.messages = &messages;
+    services.dialogs = &dialogs;
+    services.launcher = &launcher;
+    services.mixer = &mixer;
+    services.windows = &windows;
+    services.tone = &tone;
+    services.notifier = &notifier;
+    services.programDir = QDir(argv[2]).absolutePath() + '/';
+    services.cacheDir = QDir::tempPath() + '/';
     WindowSet set(services);
     const QDir out(argv[1]);
     // Every file the browser shows goes into the playlist, the first stays selected.

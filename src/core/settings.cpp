@@ -33,6 +33,11 @@ int volumeIn(const ProfileFile& profile, const char* key) {
 Settings readSettings(const ProfileFile& profile) {
     Settings s;
     s.playerPath = profile.ReadString(kMainSection, "Winplay3Location", "");
+    s.snoozeMinutes =
+        std::clamp(profile.ReadInteger(kMainSection, "Snooze Minutes", s.snoozeMinutes), 1,
+                   Settings::kMaxSnoozeMinutes);
+    s.fadeInSeconds = std::clamp(profile.ReadInteger(kMainSection, "Fade In Seconds", 0), 0,
+                                 Settings::kMaxFadeInSeconds);
     for (const DayKey& key : kDayKeys) {
         const std::string name = key.name;
         DaySchedule& day = s.day(key.weekday);
@@ -52,6 +57,8 @@ Settings readSettings(const ProfileFile& profile) {
 // The keys go out section by section, as a new file lists them.
 void writeSettings(const Settings& s, ProfileFile& profile) {
     profile.WriteString(kMainSection, "Winplay3Location", s.playerPath);
+    profile.WriteInteger(kMainSection, "Snooze Minutes", s.snoozeMinutes);
+    profile.WriteInteger(kMainSection, "Fade In Seconds", s.fadeInSeconds);
     for (const DayKey& key : kDayKeys)
         profile.WriteString(kPlaylistsSection, std::string(key.name) + "Playlist",
                             s.day(key.weekday).playlist);

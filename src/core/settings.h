@@ -19,10 +19,15 @@ struct DaySchedule {
 struct Settings {
     static constexpr int kDefaultVolume = 35;
     static constexpr int kMaxVolume = 65;
+    static constexpr int kDefaultSnoozeMinutes = 9;
+    static constexpr int kMaxSnoozeMinutes = 60;
+    static constexpr int kMaxFadeInSeconds = 600;
 
     // Indexed by weekday - 1 (1 = Sunday .. 7 = Saturday, as the clock counts).
     std::array<DaySchedule, 7> days;
     std::string playerPath;
+    int snoozeMinutes = kDefaultSnoozeMinutes; // 1..kMaxSnoozeMinutes
+    int fadeInSeconds = 0;                     // 0 (no fade) ..kMaxFadeInSeconds
     bool startMinimized = false;
     int volumeLeft = kDefaultVolume;  // 0..kMaxVolume
     int volumeRight = kDefaultVolume; // 0..kMaxVolume
@@ -35,10 +40,11 @@ struct Settings {
     }
 };
 
-// The settings in a profile; missing keys give the defaults, volumes are
-// brought into 0..kMaxVolume.
+// The settings in a profile; missing keys give the defaults, volumes, snooze
+// and fade-in times are brought into their ranges.
 Settings readSettings(const ProfileFile& profile);
 
-// Writes every key, in the file's own order: the player, the playlists, the
+// Writes every key, in the file's own order: the player (with the snooze and
+// fade-in times), the playlists, the
 // enabled flags, the times, then the last-time values. Other lines stay.
 void writeSettings(const Settings& settings, ProfileFile& profile);

@@ -1,6 +1,7 @@
 #include "platform/alsa_mixer.h"
 
 #include <alsa/asoundlib.h>
+#include <initializer_list>
 
 namespace {
 
@@ -94,5 +95,16 @@ void AlsaMixer::SetVolume(std::uint32_t volume) {
     if (element != nullptr) {
         SetChannels(element, static_cast<std::uint16_t>(volume & 0xFFFF),
                     static_cast<std::uint16_t>(volume >> 16));
+    }
+}
+
+void AlsaMixer::unmute() {
+    QuietAlsaErrors quiet;
+    DefaultCardMixer mixer;
+    for (const char* name : {"PCM", "Master"}) {
+        snd_mixer_elem_t* element = mixer.Find(name);
+        if (element != nullptr && snd_mixer_selem_has_playback_switch(element)) {
+            snd_mixer_selem_set_playback_switch_all(element, 1);
+        }
     }
 }

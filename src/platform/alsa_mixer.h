@@ -8,7 +8,10 @@ long ChannelLevel(std::uint16_t value, long min, long max);
 // Output volume through the ALSA simple mixer of the "default" card: the
 // element "PCM" when it exists, else "Master", left and right set separately.
 // No card or no such element: nothing happens and nothing is reported.
+// Unmuting turns on the playback switch of that element and of "Master": on
+// many cards "PCM" has no switch and the mute sits on "Master".
 class AlsaMixer : public Mixer {
   public:
     void SetVolume(std::uint32_t volume) override;
+    void unmute() override;
 };

@@ -1,7 +1,29 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+// Names one player started by a launcher; 0 names none.
+using PlayerId = std::uint64_t;
+
+// What starting a player gave: its id, or the errno of a start that failed
+// (no such file, not executable, no memory ...).
+struct PlayerStart {
+    PlayerId id = 0;
+    int error = 0;
+    bool started() const { return id != 0; }
+};
+
+// How a player ended: its exit status, or the signal that ended it.
+struct PlayerEnd {
+    bool bySignal = false;
+    int code = 0; // the exit status, or the signal's number
+    // Status 0 is a normal end: some players hand the file to a running
+    // instance of themselves and exit at once.
+    bool failed() const { return bySignal || code != 0; }
+};
 
 // Starts the outside MP3 player and ends the ones it started.
 class PlayerLauncher {
@@ -10,6 +32,10 @@ class PlayerLauncher {
     // Starts argv[0] with the argument vector argv, without a shell, in a
     // session of its own. Returns at once; a failure to start is not reported.
     virtual void Start(const std::vector<std::string>& argv) = 0;
+    // The same start, reporting its outcome: an empty argv fails with EINVAL.
+    virtual PlayerStart start(const std::vector<std::string>& argv) = 0;
+    // How the player ended; nothing while it runs or for an id never given out.
+    virtual std::optional<PlayerEnd> endOf(PlayerId id) const = 0;
     // Ends (SIGTERM to its process group) every player started here that still runs.
     virtual void StopAll() = 0;
 };

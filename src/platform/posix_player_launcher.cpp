@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <map>
 #include <mutex>
-#include <set>
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -13,12 +13,15 @@
 
 extern char** environ;
 
-// Pids of started players that have not ended yet. A pid stays here until its
-// waiter has seen the process end, and the waiter reaps it only after removing
-// it, so a pid in this set can never belong to some other, newer process.
+// Pids of started players that have not ended yet, with their ids. A pid stays
+// here until its waiter has seen the process end, and the waiter reaps it only
+// after removing it, so a pid in this map can never belong to some other, newer
+// process. How each ended player ended stays on record under its id.
 struct StartedPlayers {
-    std::mutex mutex;
-    std::set<pid_t> running;
+    mutable std::mutex mutex;
+    std::map<pid_t, PlayerId> running;
+    std::map<PlayerId, PlayerEnd> ended;
+    PlayerId lastId = 0;
 };
 
 namespace {
@@ -47,12 +50,15 @@ class SpawnAttributes {
     posix_spawnattr_t attr_;
 };
 
-// Waits until the process has ended without reaping it, so its pid stays taken.
-void WaitForEnd(pid_t pid) {
+// Waits until the process has ended without reaping it, so its pid stays
+// taken, and tells how it ended.
+PlayerEnd WaitForEnd(pid_t pid) {
     siginfo_t info{};
     while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) == -1 &&
            errno == EINTR) {
     }
+    const bool bySignal = info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED;
+    return PlayerEnd{bySignal, info.si_status};
 }
 
 void Reap(pid_t pid) {
@@ -61,10 +67,12 @@ void Reap(pid_t pid) {
 }
 
 void WatchPlayer(std::shared_ptr<StartedPlayers> players, pid_t pid) {
-    WaitForEnd(pid);
+    const PlayerEnd end = WaitForEnd(pid);
     {
         std::lock_guard lock(players->mutex);
-        players->running.erase(pid);
+        const auto entry = players->running.find(pid);
+        players->ended[entry->second] = end;
+        players->running.erase(entry);
     }
     Reap(pid);
 }
@@ -78,8 +86,12 @@ PosixPlayerLauncher::PosixPlayerLauncher() : players_(std::make_shared<StartedPl
 PosixPlayerLauncher::~PosixPlayerLauncher() = default;
 
 void PosixPlayerLauncher::Start(const std::vector<std::string>& argv) {
+    start(argv);
+}
+
+PlayerStart PosixPlayerLauncher::start(const std::vector<std::string>& argv) {
     if (argv.empty()) {
-        return;
+        return PlayerStart{0, EINVAL};
     }
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
@@ -90,12 +102,18 @@ void PosixPlayerLauncher::Start(const std::vector<std::string>& argv) {
 
     SpawnAttributes attributes;
     pid_t pid = 0;
-    if (posix_spawn(&pid, args[0], nullptr, attributes.get(), args.data(), environ) != 0) {
-        return;
+    // glibc's posix_spawn reports a failed exec (missing file, no execute
+    // permission) as its result, not only a failed fork.
+    if (const int error =
+            posix_spawn(&pid, args[0], nullptr, attributes.get(), args.data(), environ);
+        error != 0) {
+        return PlayerStart{0, error};
     }
+    PlayerId id = 0;
     {
         std::lock_guard lock(players_->mutex);
-        players_->running.insert(pid);
+        id = ++players_->lastId;
+        players_->running.emplace(pid, id);
     }
     try {
         std::thread(WatchPlayer, players_, pid).detach();
@@ -103,11 +121,21 @@ void PosixPlayerLauncher::Start(const std::vector<std::string>& argv) {
         // No thread for a waiter: the player runs on unwatched and stays
         // listed, which is harmless since its pid cannot be reused unreaped.
     }
+    return PlayerStart{id, 0};
+}
+
+std::optional<PlayerEnd> PosixPlayerLauncher::endOf(PlayerId id) const {
+    std::lock_guard lock(players_->mutex);
+    const auto entry = players_->ended.find(id);
+    if (entry == players_->ended.end()) {
+        return std::nullopt;
+    }
+    return entry->second;
 }
 
 void PosixPlayerLauncher::StopAll() {
     std::lock_guard lock(players_->mutex);
-    for (pid_t pid : players_->running) {
+    for (const auto& [pid, id] : players_->running) {
         // The player leads its own session, so its process group id is its pid.
         kill(-pid, SIGTERM);
     }

@@ -8,7 +8,8 @@ struct StartedPlayers;
 
 // Starts players with posix_spawn, each in a session of its own. Every started
 // player is reaped by a small waiter thread when it ends, so none stays a
-// zombie. Players outlive the launcher: destroying it neither ends them nor waits.
+// zombie, and the waiter keeps how it ended for endOf. Players outlive the launcher: destroying it
+// neither ends them nor waits.
 class PosixPlayerLauncher : public PlayerLauncher {
   public:
     PosixPlayerLauncher();
@@ -17,6 +18,8 @@ class PosixPlayerLauncher : public PlayerLauncher {
     PosixPlayerLauncher& operator=(const PosixPlayerLauncher&) = delete;
 
     void Start(const std::vector<std::string>& argv) override;
+    PlayerStart start(const std::vector<std::string>& argv) override;
+    std::optional<PlayerEnd> endOf(PlayerId id) const override;
     void StopAll() override;
 
   private:

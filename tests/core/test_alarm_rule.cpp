@@ -1,5 +1,9 @@
 #include "core/alarm_rule.h"
+#include "core/alarm_text.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTest>
 
 namespace {
@@ -16,6 +20,30 @@ LocalDateTime At(int day, int h, int m, int s, int ms = 0) {
     t.second = s;
     t.millisecond = ms;
     return t;
+}
+
+LocalDateTime At(const QDateTime& when) {
+    LocalDateTime t;
+    t.year = when.date().year();
+    t.month = when.date().month();
+    t.day = when.date().day();
+    t.weekday = when.date().dayOfWeek() % 7 + 1; // Qt counts from Monday = 1 to Sunday = 7
+    t.hour = when.time().hour();
+    t.minute = when.time().minute();
+    t.second = when.time().second();
+    t.millisecond = when.time().msec();
+    return t;
+}
+
+QDateTime Dt(int day, const QString& time) {
+    return QDateTime(QDate(2026, 12, day), QTime::fromString(time, "hh:mm:ss.zzz"));
+}
+
+QStringList Texts(const std::vector<LocalDateTime>& moments) {
+    QStringList texts;
+    for (const LocalDateTime& m : moments)
+        texts << QString::fromStdString(alarmMomentText(m));
+    return texts;
 }
 
 struct Schedule {
@@ -139,6 +167,122 @@ class TestAlarmRule : public QObject {
         QVERIFY(!rule.Tick(At(16, 7, 5, 0, 100), s.Reader()));
         // Woken on Thursday at 07:20: too late for Thursday's alarm.
         QVERIFY(!rule.Tick(At(17, 7, 20, 0), s.Reader()));
+    }
+
+    // Rows: "weekday=hh:mm" each; the tick goes from `before` to `after`.
+    void missedAfterSleep_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QDateTime>("before");
+        QTest::addColumn<QDateTime>("after");
+        QTest::addColumn<QString>("fired");
+        QTest::addColumn<QStringList>("missed");
+        QTest::newRow("asleep past the grace")
+            << QStringList{"2=07:00"} << Dt(14, "06:55:00.000") << Dt(14, "07:15:00.001")
+            << QString() << QStringList{"Monday 07:00"};
+        QTest::newRow("woken exactly at the grace's end")
+            << QStringList{"2=07:00"} << Dt(14, "06:55:00.000") << Dt(14, "07:15:00.000")
+            << "Monday 07:00" << QStringList{};
+        QTest::newRow("asleep two nights")
+            << QStringList{"1=07:00", "2=07:00", "3=07:00", "4=07:00"} << Dt(14, "06:00:00.000")
+            << Dt(16, "07:05:00.000") << "Wednesday 07:00"
+            << QStringList{"Monday 07:00", "Thuesday 07:00"};
+        QTest::newRow("yesterday's alarm fires after midnight")
+            << QStringList{"2=23:55"} << Dt(14, "23:50:00.000") << Dt(15, "00:06:00.000")
+            << "Monday 23:55" << QStringList{};
+        QTest::newRow("two alarms in the grace: the later fires")
+            << QStringList{"2=23:55", "3=00:05"} << Dt(14, "23:50:00.000") << Dt(15, "00:06:00.000")
+            << "Thuesday 00:05" << QStringList{"Monday 23:55"};
+        QTest::newRow("asleep three weeks: each weekday once")
+            << QStringList{"2=07:00", "7=09:30"} << Dt(14, "06:00:00.000")
+            << QDateTime(QDate(2027, 1, 4), QTime(8, 0)) << QString()
+            << QStringList{"Saterday 09:30", "Monday 07:00"};
+        QTest::newRow("disabled day is not missed")
+            << QStringList{"!2=07:00"} << Dt(14, "06:55:00.000") << Dt(14, "08:00:00.000")
+            << QString() << QStringList{};
+        QTest::newRow("clock stepped forward over the alarm")
+            << QStringList{"2=07:00"} << Dt(14, "06:59:59.900") << Dt(14, "09:00:00.000")
+            << QString() << QStringList{"Monday 07:00"};
+    }
+    void missedAfterSleep() {
+        QFETCH(QStringList, rows);
+        QFETCH(QDateTime, before);
+        QFETCH(QDateTime, after);
+        QFETCH(QString, fired);
+        QFETCH(QStringList, missed);
+        Schedule s;
+        for (const QString& row : rows) {
+            const bool enabled = !row.startsWith('!');
+            const QStringList parts = row.mid(enabled ? 0 : 1).split(QRegularExpression("[=:]"));
+            s.rows[parts[0].toInt()] = {enabled, parts[1].toInt(), parts[2].toInt()};
+        }
+        AlarmRule rule(At(before));
+        const AlarmTick tick = rule.check(At(after), s.Reader());
+        QCOMPARE(tick.fired ? QString::fromStdString(alarmMomentText(*tick.fired)) : QString(),
+                 fired);
+        QCOMPARE(Texts(tick.missed), missed);
+    }
+
+    void missedIsReportedOnce() {
+        Schedule s;
+        s.rows[2] = {true, 7, 0};
+        AlarmRule rule(At(14, 6, 0, 0));
+        QCOMPARE(rule.check(At(14, 8, 0, 0), s.Reader()).missed.size(), size_t(1));
+        // The clock is set back and runs over the moment again, still too late.
+        QVERIFY(rule.check(At(14, 6, 0, 0), s.Reader()).missed.empty());
+        QVERIFY(rule.check(At(14, 8, 0, 0), s.Reader()).missed.empty());
+    }
+
+    void localDateTimeAtInvertsLocalMs_data() {
+        QTest::addColumn<QDateTime>("when");
+        QTest::newRow("epoch") << QDateTime(QDate(1970, 1, 1), QTime(0, 0));
+        QTest::newRow("new year's eve") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999));
+        QTest::newRow("leap day") << QDateTime(QDate(2028, 2, 29), QTime(12, 30, 5, 7));
+        QTest::newRow("before 1970") << QDateTime(QDate(1969, 12, 31), QTime(6, 0));
+    }
+    void localDateTimeAtInvertsLocalMs() {
+        QFETCH(QDateTime, when);
+        const LocalDateTime expected = At(when);
+        const LocalDateTime t = localDateTimeAt(AlarmRule::LocalMs(expected));
+        QCOMPARE(
+            QList<int>(
+                {t.year, t.month, t.day, t.weekday, t.hour, t.minute, t.second, t.millisecond}),
+            QList<int>({expected.year, expected.month, expected.day, expected.weekday,
+                        expected.hour, expected.minute, expected.second, expected.millisecond}));
+    }
+
+    // A snooze set at 07:00:23 for 9 minutes: the ticks from `tick1` to `tick2`.
+    void oneOffMoment_data() {
+        QTest::addColumn<QTime>("tick1");
+        QTest::addColumn<QTime>("tick2");
+        QTest::addColumn<int>("outcome1");
+        QTest::addColumn<int>("outcome2");
+        const int nothing = int(MomentOutcome::Nothing);
+        const int fired = int(MomentOutcome::Fired);
+        const int missed = int(MomentOutcome::Missed);
+        QTest::newRow("reached on time")
+            << QTime(7, 9, 22, 900) << QTime(7, 9, 23) << nothing << fired;
+        QTest::newRow("fires once") << QTime(7, 9, 23) << QTime(7, 9, 24) << fired << nothing;
+        QTest::newRow("asleep within the grace")
+            << QTime(7, 5, 0) << QTime(7, 24, 23) << nothing << fired;
+        QTest::newRow("asleep past the grace")
+            << QTime(7, 5, 0) << QTime(7, 24, 23, 1) << nothing << missed;
+        QTest::newRow("clock stepped back before it")
+            << QTime(6, 0, 0) << QTime(6, 30, 0) << nothing << nothing;
+        QTest::newRow("missed once") << QTime(8, 0, 0) << QTime(8, 0, 1) << missed << nothing;
+    }
+    void oneOffMoment() {
+        QFETCH(QTime, tick1);
+        QFETCH(QTime, tick2);
+        QFETCH(int, outcome1);
+        QFETCH(int, outcome2);
+        const LocalDateTime start = At(14, 7, 0, 23);
+        OneOffMoment snooze(AlarmRule::LocalMs(start) + 9 * 60 * 1000, start);
+        QCOMPARE(
+            int(snooze.tick(At(14, tick1.hour(), tick1.minute(), tick1.second(), tick1.msec()))),
+            outcome1);
+        QCOMPARE(
+            int(snooze.tick(At(14, tick2.hour(), tick2.minute(), tick2.second(), tick2.msec()))),
+            outcome2);
     }
 
     void aChangedTimeCountsFromTheNextCheck() {

@@ -23,6 +23,10 @@ QString fieldOf(const Settings& s, const QString& field) {
     }
     if (field == "player")
         return QString::fromStdString(s.playerPath);
+    if (field == "snooze")
+        return QString::number(s.snoozeMinutes);
+    if (field == "fade")
+        return QString::number(s.fadeInSeconds);
     if (field == "minimized")
         return QString::number(s.startMinimized);
     if (field == "left")
@@ -99,6 +103,26 @@ class TestSettings : public QObject {
                                       << "12";
         QTest::newRow("minute default") << QByteArray() << "wed minute"
                                         << "0";
+        const QByteArray main = "[Reveillo v1.0]\n";
+        QTest::newRow("snooze") << main + "Snooze Minutes=15"
+                                << "snooze"
+                                << "15";
+        QTest::newRow("snooze default, older file") << QByteArray() << "snooze"
+                                                    << "9";
+        QTest::newRow("snooze below range") << main + "Snooze Minutes=0"
+                                            << "snooze"
+                                            << "1";
+        QTest::newRow("snooze above range") << main + "Snooze Minutes=90"
+                                            << "snooze"
+                                            << "60";
+        QTest::newRow("fade in") << main + "Fade In Seconds=30"
+                                 << "fade"
+                                 << "30";
+        QTest::newRow("fade default, older file") << QByteArray() << "fade"
+                                                  << "0";
+        QTest::newRow("fade below range") << main + "Fade In Seconds=-3"
+                                          << "fade"
+                                          << "0";
     }
     void keyTable() {
         QFETCH(QByteArray, ini);
@@ -120,6 +144,8 @@ class TestSettings : public QObject {
         const QString text = QString::fromStdString(profile.Text());
         const QStringList order{"[Reveillo v1.0]",
                                 "Winplay3Location=/usr/bin/mpv",
+                                "Snooze Minutes=9",
+                                "Fade In Seconds=0",
                                 "[Playlists]",
                                 "MondayPlaylist=",
                                 "SundayPlaylist=/m/sunday.m3u",
@@ -141,7 +167,7 @@ class TestSettings : public QObject {
             QVERIFY2(found >= 0, qPrintable(part + " missing or out of order in:\n" + text));
             at = found + part.size();
         }
-        QCOMPARE(text.count('='), 1 + 7 + 7 + 14 + 5);
+        QCOMPARE(text.count('='), 3 + 7 + 7 + 14 + 5);
     }
 
     // Writing back what was read changes nothing, hand-added lines included.

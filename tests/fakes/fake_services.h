@@ -2,8 +2,11 @@
 // Stand-ins for everything the windows reach outside themselves, and a
 // fixture that creates the four windows on them.
 
+#include "core/alarm_rule.h"
 #include "core/local_time.h"
+#include "platform/alarm_tone.h"
 #include "platform/mixer.h"
+#include "platform/notifier.h"
 #include "platform/player_launcher.h"
 #include "platform/player_windows.h"
 #include "ui/app/window_set.h"
@@ -25,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QtWidgets>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +38,8 @@ class SetClock : public Clock {
   public:
     LocalDateTime now;
     LocalDateTime Now() const override { return now; }
+    // Moves the clock on by `ms` (back when negative).
+    void Advance(std::int64_t ms) { now = localDateTimeAt(AlarmRule::LocalMs(now) + ms); }
     // 2026-12-14 is a Monday (weekday 2).
     void Set(int day, int hour, int minute, int second, int ms = 0) {
         now.year = 2026;
@@ -87,19 +93,61 @@ class ScriptedDialogs : public FileDialogs {
     }
 };
 
-// Records the argument vectors it was asked to start.
+// Records the argument vectors it was asked to start. A start fails with
+// `failWith` when that is set; the test decides how a started player ended by
+// filling `ends` (player ids count from 1).
 class RecordedLauncher : public PlayerLauncher {
   public:
     std::vector<std::vector<std::string>> started;
     int stops = 0;
+    int failWith = 0;
+    std::map<PlayerId, PlayerEnd> ends;
     void Start(const std::vector<std::string>& argv) override { started.push_back(argv); }
+    PlayerStart start(const std::vector<std::string>& argv) override {
+        if (failWith != 0)
+            return PlayerStart{0, failWith};
+        started.push_back(argv);
+        return PlayerStart{started.size(), 0};
+    }
+    std::optional<PlayerEnd> endOf(PlayerId id) const override {
+        const auto end = ends.find(id);
+        return end == ends.end() ? std::nullopt : std::optional<PlayerEnd>(end->second);
+    }
     void StopAll() override { ++stops; }
 };
 
+// Records the volumes set and, for each unmute, how many volumes had been set
+// before it.
 class RecordedMixer : public Mixer {
   public:
     std::vector<std::uint32_t> volumes;
+    std::vector<std::size_t> unmutes;
     void SetVolume(std::uint32_t volume) override { volumes.push_back(volume); }
+    void unmute() override { unmutes.push_back(volumes.size()); }
+};
+
+// An alarm tone that only records whether it sounds.
+class RecordedTone : public AlarmTone {
+  public:
+    int starts = 0;
+    bool on = false;
+    void start() override {
+        starts += on ? 0 : 1;
+        on = true;
+    }
+    void stop() override { on = false; }
+    bool playing() const override { return on; }
+};
+
+// Records the notifications asked for; answers as `answers` says.
+class RecordedNotifier : public Notifier {
+  public:
+    std::vector<std::string> shown;
+    bool answers = true;
+    bool notify(const std::string& summary) override {
+        shown.push_back(summary);
+        return answers;
+    }
 };
 
 class RecordedWindows : public PlayerWindows {
@@ -165,6 +213,8 @@ struct Harness {
     RecordedLauncher launcher;
     RecordedMixer mixer;
     RecordedWindows windows;
+    RecordedTone tone;
+    RecordedNotifier notifier;
     Services services;
 
     std::unique_ptr<WindowSet> windowSet;
@@ -177,6 +227,8 @@ struct Harness {
         services.launcher = &launcher;
         services.mixer = &mixer;
         services.windows = &windows;
+        services.tone = &tone;
+        services.notifier = &notifier;
         services.programDir = programDir.path() + '/';
         services.cacheDir = cacheDir.path() + '/';
     }

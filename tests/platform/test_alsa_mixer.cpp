@@ -51,6 +51,7 @@ class TestAlsaMixer : public QObject {
         AlsaMixer mixer;
         mixer.SetVolume(35000u << 16 | 35000u);
         mixer.SetVolume(0xFFFFFFFFu);
+        mixer.unmute();
         dup2(savedStderr, STDERR_FILENO);
         close(savedStderr);
         QCOMPARE(QFile(captured.fileName()).size(), qint64(0));

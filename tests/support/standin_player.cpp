@@ -4,9 +4,12 @@
 // file named by RV_STANDIN_OUT. With RV_STANDIN_WINDOW set it opens a window
 // titled "WinPlay3" (230 x 160) that takes WM_DELETE_WINDOW; on that message it
 // appends "closed" and exits. It ends on its own after RV_STANDIN_SECONDS
-// seconds when that is set, otherwise it runs until it is killed.
+// seconds when that is set, otherwise it runs until it is killed. Ending on its
+// own, it exits with the status RV_STANDIN_EXIT (0 when unset), or dies by the
+// signal numbered RV_STANDIN_SIGNAL when that is set.
 #include <X11/Xlib.h>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
@@ -64,6 +67,16 @@ void WaitForInput(int fd) {
     select(fd + 1, fd >= 0 ? &set : nullptr, nullptr, nullptr, &tick);
 }
 
+// The end of a run that was not asked to stop: an exit status or a signal.
+int EndOnItsOwn() {
+    if (const char* signal = std::getenv("RV_STANDIN_SIGNAL")) {
+        std::signal(std::atoi(signal), SIG_DFL);
+        std::raise(std::atoi(signal));
+    }
+    const char* status = std::getenv("RV_STANDIN_EXIT");
+    return status != nullptr ? std::atoi(status) : 0;
+}
+
 Window OpenWindow(Display* display, Atom deleteWindow) {
     const int screen = DefaultScreen(display);
     const Window window =
@@ -107,7 +120,7 @@ int RunWindow(const std::optional<Deadline>& end) {
         WaitForInput(ConnectionNumber(display));
     }
     XCloseDisplay(display);
-    return 0;
+    return EndOnItsOwn();
 }
 
 } // namespace
@@ -121,5 +134,5 @@ int main(int argc, char** argv) {
     while (!Expired(end)) {
         WaitForInput(-1);
     }
-    return 0;
+    return EndOnItsOwn();
 }

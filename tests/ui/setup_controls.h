@@ -1,5 +1,5 @@
 #pragma once
-// The controls that the settings file fills, reached by name, and the 34 keys
+// The controls that the settings file fills, reached by name, and the 36 keys
 // with a distinct value for each.
 
 #include "fakes/fake_services.h"
@@ -64,11 +64,13 @@ struct SettingsKey {
     QString initial; // the control's value with no settings file
 };
 
-// The 34 keys in the order of the file. `directory` must exist: the directory
+// The 36 keys in the order of the file. `directory` must exist: the directory
 // list only moves to a real directory.
 inline std::vector<SettingsKey> AllKeys(const QString& directory) {
     std::vector<SettingsKey> keys{
-        {"Reveillo v1.0", "Winplay3Location", "playerPathEdit", "/usr/lib/wp3/winplay3 é", ""}};
+        {"Reveillo v1.0", "Winplay3Location", "playerPathEdit", "/usr/lib/wp3/winplay3 é", ""},
+        {"Reveillo v1.0", "Snooze Minutes", "snoozeSpin", "15", "9"},
+        {"Reveillo v1.0", "Fade In Seconds", "fadeSpin", "30", "0"}};
     const QStringList days{"Monday", "Thuesday", "Wednesday", "Thursday",
                            "Friday", "Saterday", "Sunday"};
     const QStringList rows{"monday", "tuesday",  "wednesday", "thursday",

@@ -12,9 +12,10 @@
 
 namespace {
 
-QString MakeFile(const QTemporaryDir& dir, const QString& name) {
+QString MakeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes = {}) {
     QFile file(dir.filePath(name));
     file.open(QIODevice::WriteOnly);
+    file.write(bytes);
     return file.fileName();
 }
 
@@ -29,7 +30,8 @@ std::vector<std::string> Argv(std::initializer_list<QString> args) {
 struct AlarmSet : Harness {
     QTemporaryDir files;
     QString player = MakeFile(files, "my player");
-    QString playlist = MakeFile(files, "wake up; $(reboot).m3u");
+    QString song = MakeFile(files, "song.mp3", "\xFF\xFB\x90");
+    QString playlist = MakeFile(files, "wake up; $(reboot).m3u", "song.mp3\r\n");
 
     AlarmSet() {
         WritePlayerSettings(player);
@@ -145,18 +147,18 @@ class TestClockPlayer : public QObject {
         QVERIFY(set.messages.shown.empty());
     }
 
-    void alarmWithEmptyPlaylistShowsTheMessage() {
+    // Nobody is awake to read a message: the alarm sounds its own tone instead.
+    void alarmWithEmptyPlaylistSoundsTheTone() {
         AlarmSet set;
         set.SetRow(2, true, 12, 0, QString());
         set.TickAt(14, 11, 59, 59, 900);
         set.TickAt(14, 12, 0, 0);
         set.TickAt(14, 12, 0, 0, 100);
-        QCOMPARE(set.messages.shown.size(), size_t(1));
-        QCOMPARE(set.messages.shown[0].caption, QString("DICK HEAD!"));
-        QCOMPARE(set.messages.shown[0].text,
-                 QString("Nothing to play? what the hell do you think you're doing?"));
-        QCOMPARE(set.messages.shown[0].flags, unsigned(MbOk));
+        QVERIFY(set.messages.shown.empty());
         QVERIFY(set.launcher.started.empty());
+        QVERIFY(set.tone.on);
+        partOf<QPushButton>(mainWindow(), "stopButton")->click();
+        QVERIFY(!set.tone.on);
     }
 
     void launchMessagesInOrderWhenBothPathsFail() {

@@ -199,6 +199,8 @@ class TestSettings : public QObject {
                                  "[REVEILLO V1.0]\r\n"
                                  "winplay3location=/bin/true\r\n"
                                  "MyKey=mine\r\n"
+                                 "Snooze Minutes=9\r\n"
+                                 "Fade In Seconds=0\r\n"
                                  "\r\n"
                                  "[Mine]\r\n"
                                  "x = 1\r\n"

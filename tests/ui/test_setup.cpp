@@ -77,7 +77,8 @@ class TestSetup : public QObject {
     void okLeavesUnsavedChangesInForce() {
         Harness set;
         const QString playlist = set.programDir.filePath("wake.m3u");
-        set.WriteProgramFile("wake.m3u", "/music/a.mp3\r\n");
+        set.WriteProgramFile("a.mp3", "\xFF\xFB\x90");
+        set.WriteProgramFile("wake.m3u", "a.mp3\r\n");
         const QByteArray ini = "[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n"
                                "[Playlists]\r\nMondayPlaylist=" +
                                playlist.toUtf8() + "\r\n[Alarms Enabled]\r\nMondayEnabled=1\r\n";
@@ -212,7 +213,8 @@ class TestSetup : public QObject {
                          box->width(),
                      name);
         }
-        for (QSpinBox* spin : setupDialog()->findChildren<QSpinBox*>()) {
+        for (QSpinBox* spin :
+             setupDialog()->findChildren<QSpinBox*>(QRegularExpression("(Hour|Minute)Spin$"))) {
             QCOMPARE(spin->size(), QSize(41, 22));
             QVERIFY(spin->findChild<QLineEdit*>()->width() >=
                     spin->fontMetrics().horizontalAdvance("59"));

@@ -1,7 +1,11 @@
 #include "ui/app/window_set.h"
 
+#include "core/local_time.h"
 #include "core/profile_file.h"
 #include "core/settings.h"
+#include "ui/app/alarm_engine.h"
+#include "ui/app/alarm_windows.h"
+#include "ui/app/setup_alarm_schedule.h"
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
 #include "ui/support/services.h"
@@ -24,7 +28,12 @@ WindowSet::WindowSet(Services& services) : services_(services) {
     setup_ = std::make_unique<SetupDialog>(services);
     tag_ = std::make_unique<TagEditor>(services);
     about_ = std::make_unique<AboutDialog>(services);
+    schedule_ = std::make_unique<SetupAlarmSchedule>(*setup_, *main_);
+    const AlarmParts parts{services.clock, services.launcher, services.windows,
+                           services.mixer, services.tone,     services.notifier};
+    engine_ = std::make_unique<AlarmEngine>(parts, *schedule_);
     connectWindows();
+    connectAlarm();
     startUp();
 }
 
@@ -35,7 +44,7 @@ WindowSet::~WindowSet() = default;
 // the setup window's live values and the tag editor reads the browser.
 void WindowSet::connectWindows() {
     MainWindow* main = main_.get();
-    main->setAlarmSchedule(setup_.get());
+    main->setPlayerPathSource([this] { return setup_->playerPath(); });
     QObject::connect(main, &MainWindow::setupRequested, setup_.get(),
                      [this] { showWindow(setup_.get()); });
     QObject::connect(main, &MainWindow::tagEditorRequested, tag_.get(),
@@ -69,6 +78,33 @@ void WindowSet::startUp() {
     RunGuarded(messages, [this] { about_->loadReleaseNotes(); });
 }
 
+// The alarm runs on the main window's clock; its Stop and volume bars reach a
+// ringing alarm, and it rings in a window of its own.
+void WindowSet::connectAlarm() {
+    MainWindow* main = main_.get();
+    AlarmEngine* engine = engine_.get();
+    QObject::connect(main, &MainWindow::clockTicked, engine, [this](const LocalDateTime& now) {
+        engine_->tick(now);
+        // A new day moves the next alarm on; a ringing or snoozed alarm may move it any time.
+        if (now.day != shownDay_ || engine_->session() != nullptr)
+            showNextAlarm();
+    });
+    QObject::connect(main, &MainWindow::stopped, engine, &AlarmEngine::stop);
+    QObject::connect(main, &MainWindow::volumeChanged, engine, &AlarmEngine::volumeBarsMoved);
+    QObject::connect(engine, &AlarmEngine::statusMessage, main, &MainWindow::showFileStatus);
+    QObject::connect(engine, &AlarmEngine::ringing, main, [this] { showNextAlarm(); });
+    QObject::connect(setup_.get(), &SetupDialog::testAlarmRequested, engine, [this](int weekday) {
+        engine_->testAlarm(fileNameBytes(setup_->alarmPlaylist(weekday)));
+    });
+    showAlarmWindows(*engine);
+}
+
+void WindowSet::showNextAlarm() {
+    const LocalDateTime now = services_.clock->Now();
+    shownDay_ = now.day;
+    main_->showNextAlarm(engine_->nextAlarmText(now));
+}
+
 QString WindowSet::settingsPath() const {
     return services_.programDir + QStringLiteral("REVEILLO.INI");
 }
@@ -77,6 +113,7 @@ void WindowSet::loadSettings() {
     const Settings settings = readSettings(ProfileFile::Load(fileNameBytes(settingsPath())));
     setup_->apply(settings);
     main_->apply(settings);
+    showNextAlarm();
 }
 
 // The whole new file is built in memory and replaces the old one in one
@@ -89,4 +126,5 @@ void WindowSet::saveSettings() {
     main_->collect(settings);
     writeSettings(settings, profile);
     profile.Save(path);
+    showNextAlarm();
 }

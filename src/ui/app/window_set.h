@@ -4,7 +4,9 @@
 #include <memory>
 
 class AboutDialog;
+class AlarmEngine;
 class MainWindow;
+class SetupAlarmSchedule;
 class SetupDialog;
 class TagEditor;
 struct Services;
@@ -27,6 +29,7 @@ class WindowSet {
     SetupDialog& setupDialog() { return *setup_; }
     TagEditor& tagEditor() { return *tag_; }
     AboutDialog& aboutDialog() { return *about_; }
+    AlarmEngine& alarmEngine() { return *engine_; }
 
     // "REVEILLO.INI" into the windows' controls, and back.
     void loadSettings();
@@ -35,6 +38,8 @@ class WindowSet {
 
   private:
     void connectWindows();
+    void connectAlarm();
+    void showNextAlarm();
     void startUp();
 
     Services& services_;
@@ -42,4 +47,7 @@ class WindowSet {
     std::unique_ptr<SetupDialog> setup_;
     std::unique_ptr<TagEditor> tag_;
     std::unique_ptr<AboutDialog> about_;
+    std::unique_ptr<SetupAlarmSchedule> schedule_;
+    std::unique_ptr<AlarmEngine> engine_;
+    int shownDay_ = 0; // the day of month the next alarm was last worked out on
 };

@@ -3,7 +3,9 @@
 #include <QString>
 #include <optional>
 
+class AlarmTone;
 class Clock;
+class Notifier;
 class PlayerLauncher;
 class Mixer;
 class PlayerWindows;
@@ -40,6 +42,8 @@ struct Services {
     PlayerLauncher* launcher = nullptr;
     Mixer* mixer = nullptr;
     PlayerWindows* windows = nullptr;
+    AlarmTone* tone = nullptr;    // the alarm's own sound when the player fails
+    Notifier* notifier = nullptr; // desktop notifications of missed alarms
     // Directory of the executable, with its trailing "/": "REVEILLO.INI" and
     // "README.RTF" stand there.
     QString programDir;

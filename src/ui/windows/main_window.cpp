@@ -6,7 +6,6 @@
 #include "ui/support/window_look.h"
 #include "ui_main_window.h"
 
-#include "core/alarm_rule.h"
 #include "core/clock_text.h"
 #include "core/local_time.h"
 #include "core/settings.h"
@@ -43,8 +42,7 @@ MainWindow::MainWindow(Services& services)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::MainWindow>()), services_(services),
-      alarm_(std::make_unique<AlarmRule>(services.clock->Now())) {
+      ui(std::make_unique<Ui::MainWindow>()), services_(services) {
     ui->setupUi(this);
     setUpControls();
     setUpDialogs();
@@ -59,8 +57,8 @@ MainWindow::MainWindow(Services& services)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::setAlarmSchedule(const AlarmSchedule* schedule) {
-    schedule_ = schedule;
+void MainWindow::setPlayerPathSource(std::function<QString()> playerPath) {
+    playerPath_ = std::move(playerPath);
 }
 
 void MainWindow::setUpControls() {
@@ -155,6 +153,11 @@ void MainWindow::showFileStatus(const QString& text) {
     ui->statusBar->setPanelText(2, text);
 }
 
+void MainWindow::showNextAlarm(const QString& text) {
+    if (ui->nextAlarmLabel->text() != text)
+        ui->nextAlarmLabel->setText(text);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     RunGuarded(*services_.messages, [this] { movePlayerWindowAside(); });
     event->accept();
@@ -177,13 +180,13 @@ void MainWindow::onAboutClicked() {
     emit aboutRequested();
 }
 
-// The timer is armed again first, so that an error in the alarm's handling
+// The timer is armed again first, so that an error in what the tick drives
 // never stops the clock.
 void MainWindow::onClockTimeout() {
     const LocalDateTime now = services_.clock->Now();
     clockTimer_.start(msToNextSecond(now));
     showClock(now);
-    checkAlarm(now);
+    emit clockTicked(now);
 }
 
 // The eight buttons that depend on the playlist and the browser are switched

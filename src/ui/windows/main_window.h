@@ -4,29 +4,30 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace Ui {
 class MainWindow;
 }
-class AlarmRule;
-class AlarmSchedule;
 class PlaylistList;
 struct LocalDateTime;
 struct Services;
 struct Settings;
 
-// The main window: file browser, playlist, buttons, clock, status bar,
-// volume bars and the clock timer. It asks for the other windows with
-// signals and reads the alarm settings through an AlarmSchedule.
+// The main window: file browser, playlist, buttons, clock, next alarm, status
+// bar, volume bars and the clock timer. It asks for the other windows with
+// signals, announces each clock tick, and reads the player's path through a
+// function handed to it.
 class MainWindow : public QWidget {
     Q_OBJECT
   public:
     explicit MainWindow(Services& services);
     ~MainWindow() override;
 
-    void setAlarmSchedule(const AlarmSchedule* schedule);
+    void setPlayerPathSource(std::function<QString()> playerPath);
     // The browser's directory, where the playlist dialogs start and the volume bars.
     void apply(const Settings& settings);
     void collect(Settings& settings) const;
@@ -35,6 +36,8 @@ class MainWindow : public QWidget {
     // bytes; empty when none is.
     std::string selectedFile() const;
     const PlaylistList& playlist() const;
+    // The volume bars' setting: left in the low, right in the high 16 bits.
+    std::uint32_t volumeWord() const;
     const QTimer& clockTimer() const { return clockTimer_; }
     // The playlist Open dialog; the settings keep the directory it last used.
     FileDialog& openPlaylistDialog() { return openPlaylistDialog_; }
@@ -42,6 +45,8 @@ class MainWindow : public QWidget {
   public slots:
     // Shows a text in the status bar's file-information panel.
     void showFileStatus(const QString& text);
+    // "Next alarm: <weekday> <hh:mm>" or "No alarm set".
+    void showNextAlarm(const QString& text);
 
     // The handlers. Public so that each can also be run whatever the state of
     // its control; an escaping error is the caller's to show.
@@ -66,6 +71,12 @@ class MainWindow : public QWidget {
     void setupRequested();
     void tagEditorRequested();
     void aboutRequested();
+    // Once a second, with the time the clock shows.
+    void clockTicked(const LocalDateTime& now);
+    // Stop was pressed: the players were ended.
+    void stopped();
+    // The volume bars moved; the word holds left and right.
+    void volumeChanged(std::uint32_t volume);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,7 +90,6 @@ class MainWindow : public QWidget {
     void connectPlaylistHandlers();
     void applyControlStates();
     void showClock(const LocalDateTime& now);
-    void checkAlarm(const LocalDateTime& now);
     void movePlayerWindowAside();
     std::string shortName(const std::string& path);
     bool appendOpenedEntry(const std::string& path, const std::string& line);
@@ -89,8 +99,7 @@ class MainWindow : public QWidget {
 
     std::unique_ptr<Ui::MainWindow> ui;
     Services& services_;
-    const AlarmSchedule* schedule_ = nullptr;
-    std::unique_ptr<AlarmRule> alarm_;
+    std::function<QString()> playerPath_;
     QTimer clockTimer_;
     FileDialog savePlaylistDialog_;
     FileDialog openPlaylistDialog_;

@@ -1,7 +1,6 @@
 // The main window's clock, alarm and player handling.
 #include "ui/windows/main_window.h"
 
-#include "core/alarm_rule.h"
 #include "core/clock_text.h"
 #include "core/volume.h"
 #include "platform/mixer.h"
@@ -11,7 +10,6 @@
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
 #include "ui/support/services.h"
-#include "ui/windows/alarm_schedule.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -34,14 +32,6 @@ void MainWindow::showClock(const LocalDateTime& now) {
         ui->clockLabel->setText(text);
 }
 
-void MainWindow::checkAlarm(const LocalDateTime& now) {
-    if (schedule_ == nullptr)
-        return;
-    const auto readRow = [this](int weekday) { return schedule_->alarmRow(weekday); };
-    if (alarm_->Tick(now, readRow))
-        launchPlayer(fileNameBytes(schedule_->alarmPlaylist(now.weekday)));
-}
-
 void MainWindow::launchPlayer(const std::string& path) {
     if (path.empty()) {
         services_.messages->Show(QStringLiteral("DICK HEAD!"),
@@ -50,8 +40,7 @@ void MainWindow::launchPlayer(const std::string& path) {
                                  MbOk);
         return;
     }
-    const std::string player =
-        shortName(fileNameBytes(schedule_ ? schedule_->playerPath() : QString()));
+    const std::string player = shortName(fileNameBytes(playerPath_ ? playerPath_() : QString()));
     const std::string argument = shortName(path);
     if (player.empty())
         return; // there is no program to start
@@ -75,10 +64,17 @@ std::string MainWindow::shortName(const std::string& path) {
 void MainWindow::onStopClicked() {
     services_.windows->CloseWindow(kPlayerWindowTitle);
     services_.launcher->StopAll();
+    emit stopped();
+}
+
+std::uint32_t MainWindow::volumeWord() const {
+    return VolumeWord(ui->leftVolumeBar->value(), ui->rightVolumeBar->value());
 }
 
 void MainWindow::onVolumeChanged() {
-    services_.mixer->SetVolume(VolumeWord(ui->leftVolumeBar->value(), ui->rightVolumeBar->value()));
+    const std::uint32_t volume = volumeWord();
+    services_.mixer->SetVolume(volume);
+    emit volumeChanged(volume);
 }
 
 void MainWindow::movePlayerWindowAside() {

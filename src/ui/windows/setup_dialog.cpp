@@ -6,10 +6,12 @@
 #include "ui/support/window_look.h"
 #include "ui_setup_dialog.h"
 
+#include "core/local_time.h"
 #include "core/settings.h"
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <algorithm>
 
 SetupDialog::SetupDialog(Services& services)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -43,6 +45,9 @@ void SetupDialog::setUpRows() {
 }
 
 void SetupDialog::setUpControls() {
+    for (const DayRow& r : rows_)
+        for (QWidget* part : r.parts())
+            part->installEventFilter(this);
     ui->undoButton->setIcon(QIcon(QStringLiteral(":/images/icons/undo.png")));
     ui->okButton->setIcon(QIcon(QStringLiteral(":/images/icons/ok.png")));
     ui->saveButton->setIcon(QIcon(QStringLiteral(":/images/icons/save.png")));
@@ -67,11 +72,19 @@ void SetupDialog::connectHandlers() {
     onClick(ui->okButton, &SetupDialog::onOkClicked);
     onClick(ui->undoButton, &SetupDialog::onUndoClicked);
     onClick(ui->playerBrowseButton, &SetupDialog::onPlayerBrowseClicked);
+    connect(ui->testAlarmButton, &QPushButton::clicked, this, [this] {
+        emit testAlarmRequested(chosenWeekday_ != 0 ? chosenWeekday_
+                                                    : services_.clock->Now().weekday);
+    });
     for (int weekday = 1; weekday <= 7; ++weekday) {
         connect(row(weekday).browse, &QPushButton::clicked, this, [this, &messages, weekday] {
             RunGuarded(messages, [&] { onBrowseClicked(weekday); });
         });
     }
+}
+
+std::array<QWidget*, 5> SetupDialog::DayRow::parts() const {
+    return {enabled, hour, minute, playlist, browse};
 }
 
 const SetupDialog::DayRow& SetupDialog::row(int weekday) const {
@@ -97,6 +110,14 @@ QString SetupDialog::playerPath() const {
     return ui->playerPathEdit->text();
 }
 
+int SetupDialog::snoozeMinutes() const {
+    return ui->snoozeSpin->value();
+}
+
+int SetupDialog::fadeInSeconds() const {
+    return ui->fadeSpin->value();
+}
+
 bool SetupDialog::startMinimized() const {
     return ui->startMinimizedCheck->isChecked();
 }
@@ -113,6 +134,8 @@ void SetupDialog::apply(const Settings& settings) {
         r.minute->setValue(day.minute);
     }
     ui->startMinimizedCheck->setChecked(settings.startMinimized);
+    ui->snoozeSpin->setValue(settings.snoozeMinutes);
+    ui->fadeSpin->setValue(settings.fadeInSeconds);
     playlistDialog_.initialDir = fileNameText(settings.lastPlaylistOpen);
 }
 
@@ -127,6 +150,8 @@ void SetupDialog::collect(Settings& settings) const {
         day.minute = spinValue(r.minute);
     }
     settings.startMinimized = ui->startMinimizedCheck->isChecked();
+    settings.snoozeMinutes = snoozeMinutes();
+    settings.fadeInSeconds = fadeInSeconds();
 }
 
 void SetupDialog::setSaveAction(std::function<void()> save) {
@@ -184,6 +209,18 @@ void SetupDialog::reject() {
 void SetupDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
     leaveWithoutSaving();
+}
+
+// The row last worked in is the one "Test alarm" rings.
+bool SetupDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (int weekday = 1; weekday <= 7; ++weekday) {
+            const std::array<QWidget*, 5> parts = row(weekday).parts();
+            if (std::find(parts.begin(), parts.end(), watched) != parts.end())
+                chosenWeekday_ = weekday;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SetupDialog::leaveWithoutSaving() {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/alarm_rule.h"
 #include "ui/support/file_dialog.h"
-#include "ui/windows/alarm_schedule.h"
 
 #include <QDialog>
 #include <array>
@@ -18,19 +18,23 @@ class QSpinBox;
 struct Services;
 struct Settings;
 
-// The setup window: the week's alarm schedule, the player's path and the
-// start-minimized option. Its controls are the live settings, which the
-// clock reads through AlarmSchedule. Saving and reloading the settings file
-// are asked for with signals; leaving the window emits closed().
-class SetupDialog : public QDialog, public AlarmSchedule {
+// The setup window: the week's alarm schedule, the player's path, the snooze
+// and fade-in times and the start-minimized option. Its controls are the live
+// settings, which the alarm reads at the moment of use, saved or not.
+// Saving and reloading the settings file are actions handed to it; leaving
+// the window emits closed().
+class SetupDialog : public QDialog {
     Q_OBJECT
   public:
     explicit SetupDialog(Services& services);
     ~SetupDialog() override;
 
-    AlarmRow alarmRow(int weekday) const override;
-    QString alarmPlaylist(int weekday) const override;
-    QString playerPath() const override;
+    // The row of a day of the week, 1 = Sunday .. 7 = Saturday.
+    AlarmRow alarmRow(int weekday) const;
+    QString alarmPlaylist(int weekday) const;
+    QString playerPath() const;
+    int snoozeMinutes() const;
+    int fadeInSeconds() const;
     bool startMinimized() const;
     // The day rows' playlist dialog.
     const FileDialog& playlistDialog() const { return playlistDialog_; }
@@ -52,9 +56,12 @@ class SetupDialog : public QDialog, public AlarmSchedule {
 
   signals:
     void closed();
+    // "Test alarm": ring the alarm of this day now.
+    void testAlarmRequested(int weekday);
 
   protected:
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -65,6 +72,7 @@ class SetupDialog : public QDialog, public AlarmSchedule {
         QSpinBox* minute;
         QLineEdit* playlist;
         QPushButton* browse;
+        std::array<QWidget*, 5> parts() const;
     };
     void setUpRows();
     void setUpControls();
@@ -76,6 +84,7 @@ class SetupDialog : public QDialog, public AlarmSchedule {
     std::unique_ptr<Ui::SetupDialog> ui;
     Services& services_;
     std::array<DayRow, 7> rows_{}; // by weekday - 1, Sunday first
+    int chosenWeekday_ = 0;        // the row last worked in; 0: none yet
     std::function<void()> save_;
     std::function<void()> reload_;
     FileDialog playlistDialog_; // shared by the seven day rows

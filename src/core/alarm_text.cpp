@@ -1,0 +1,17 @@
+#include "core/alarm_text.h"
+
+#include "core/clock_text.h"
+#include "core/number_format.h"
+
+std::string alarmMomentText(const LocalDateTime& moment) {
+    return DayName(moment.weekday) + " " + TwoDigits(static_cast<std::uint16_t>(moment.hour)) +
+           ":" + TwoDigits(static_cast<std::uint16_t>(moment.minute));
+}
+
+std::string missedAlarmText(const LocalDateTime& moment) {
+    return "Missed alarm: " + alarmMomentText(moment);
+}
+
+std::string nextAlarmText(const std::optional<LocalDateTime>& moment) {
+    return moment ? "Next alarm: " + alarmMomentText(*moment) : "No alarm set";
+}

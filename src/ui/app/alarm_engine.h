@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/alarm_rule.h"
+#include "ui/app/alarm_session.h"
+#include "ui/app/alarm_setup.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+// Where the alarm reads the settings, at the moment of use: the day rows of
+// the setup window, and what a day's alarm plays (its playlist, the player,
+// snooze and fade times, the volume bars).
+class AlarmSchedule {
+  public:
+    virtual ~AlarmSchedule() = default;
+    virtual AlarmRow row(int weekday) const = 0;
+    virtual AlarmSetup setup(int weekday) const = 0;
+};
+
+// The alarm clock behind the windows: every clock tick runs the alarm rule,
+// rings a session when an alarm fires and reports alarms that the machine
+// slept through. One session at a time: a new alarm stops the one before.
+class AlarmEngine : public QObject {
+    Q_OBJECT
+  public:
+    AlarmEngine(const AlarmParts& parts, const AlarmSchedule& schedule, QObject* parent = nullptr);
+
+    // Called with every clock tick's reading of the time.
+    void tick(const LocalDateTime& now);
+    // Runs the whole alarm path now on this playlist, with today's settings.
+    void testAlarm(const std::string& playlistPath);
+    // The main window's Stop: ends a ringing alarm and cancels a snooze.
+    void stop();
+    void volumeBarsMoved(std::uint32_t volume);
+
+    // "Next alarm: <weekday> <hh:mm>" (a pending snooze counts) or "No alarm set".
+    QString nextAlarmText(const LocalDateTime& now) const;
+    // The ringing or snoozed alarm; none when there is none.
+    AlarmSession* session() const { return session_; }
+
+  signals:
+    // A session rang (again, after a snooze): the alarm window shows it.
+    void ringing(AlarmSession* session);
+    // "Missed alarm: <weekday> <hh:mm>", also sent as a desktop notification.
+    void missedAlarm(const QString& text);
+    // A text for the status bar, when no desktop notification could show it.
+    void statusMessage(const QString& text);
+
+  private:
+    void startSession(AlarmSetup setup, const LocalDateTime& moment, const LocalDateTime& now);
+    void report(const QString& text);
+
+    AlarmParts parts_;
+    const AlarmSchedule& schedule_;
+    AlarmRule rule_;
+    QPointer<AlarmSession> session_;
+};

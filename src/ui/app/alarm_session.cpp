@@ -1,0 +1,189 @@
+#include "ui/app/alarm_session.h"
+
+#include "core/alarm_text.h"
+#include "core/fade_ramp.h"
+#include "core/playable.h"
+#include "platform/alarm_tone.h"
+#include "platform/mixer.h"
+#include "platform/player_windows.h"
+#include "ui/app/player_failure_text.h"
+
+#include <algorithm>
+
+namespace {
+const std::string kPlayerWindowTitle = "WinPlay3";
+constexpr std::int64_t kMinuteMs = 60 * 1000;
+constexpr int kFadeTimerFloorMs = 50;
+} // namespace
+
+AlarmSession::AlarmSession(const AlarmParts& parts, AlarmSetup setup, QObject* parent)
+    : QObject(parent), parts_(parts), setup_(std::move(setup)) {
+    setup_.snoozeMinutes = std::clamp(setup_.snoozeMinutes, 1, 60);
+    connect(&fadeTimer_, &QTimer::timeout, this, [this] { tick(parts_.clock->Now()); });
+}
+
+AlarmSession::~AlarmSession() {
+    if (state_ == State::Ringing)
+        parts_.tone->stop();
+}
+
+std::optional<LocalDateTime> AlarmSession::snoozeMoment() const {
+    if (state_ != State::Snoozed || !snooze_)
+        return std::nullopt;
+    return localDateTimeAt(snooze_->moment());
+}
+
+void AlarmSession::advance(const LocalDateTime& now) {
+    const std::int64_t nowMs = AlarmRule::LocalMs(now);
+    if (lastNowMs_)
+        elapsedMs_ += std::max<std::int64_t>(0, nowMs - *lastNowMs_);
+    lastNowMs_ = nowMs;
+}
+
+void AlarmSession::ring(const LocalDateTime& moment, const LocalDateTime& now) {
+    advance(now);
+    state_ = State::Ringing;
+    moment_ = moment;
+    rangMs_ = elapsedMs_;
+    reason_.clear();
+    toneStartedMs_.reset();
+    snooze_.reset();
+    if (setup_.fadeSeconds > 0) {
+        const int steps = fadeSteps(setup_.fadeSeconds);
+        fade_ = Fade{elapsedMs_, setup_.fadeSeconds * 1000LL, steps, 0};
+        parts_.mixer->SetVolume(0);
+        fadeTimer_.start(std::max<int>(kFadeTimerFloorMs, setup_.fadeSeconds * 1000 / steps));
+    }
+    parts_.mixer->unmute();
+    launch();
+    emit rang();
+}
+
+void AlarmSession::launch() {
+    if (const std::optional<std::string> why = unplayableReason(setup_.playlistPath)) {
+        fail(*why);
+        return;
+    }
+    if (setup_.playerPath.empty()) {
+        fail(noPlayerText());
+        return;
+    }
+    const PlayerStart start = parts_.launcher->start({setup_.playerPath, setup_.playlistPath});
+    if (!start.started()) {
+        fail(startFailureText(setup_.playerPath, start.error));
+        return;
+    }
+    watch_ = Watch{start.id, elapsedMs_};
+}
+
+void AlarmSession::tick(const LocalDateTime& now) {
+    advance(now);
+    if (state_ == State::Snoozed) {
+        const MomentOutcome outcome = snooze_->tick(now);
+        if (outcome == MomentOutcome::Fired) {
+            ring(localDateTimeAt(snooze_->moment()), now);
+        } else if (outcome == MomentOutcome::Missed) {
+            emit missed(
+                QString::fromStdString(missedAlarmText(localDateTimeAt(snooze_->moment()))));
+            finish();
+        }
+        return;
+    }
+    if (state_ != State::Ringing)
+        return;
+    watchPlayer();
+    applyFade();
+    if (toneStartedMs_ && elapsedMs_ - *toneStartedMs_ >= kToneLimitMs) {
+        parts_.tone->stop();
+        toneStartedMs_.reset();
+    }
+    if (elapsedMs_ - rangMs_ >= kAutoCloseMs)
+        stop();
+}
+
+// A player that ends within its first seconds with a failure status, or by
+// a signal, plays nothing; one that ends with status 0 may have handed the
+// file to an instance already running, and is trusted.
+void AlarmSession::watchPlayer() {
+    if (!watch_)
+        return;
+    if (elapsedMs_ - watch_->startedMs > kWatchMs) {
+        watch_.reset();
+        return;
+    }
+    const std::optional<PlayerEnd> end = parts_.launcher->endOf(watch_->id);
+    if (!end)
+        return;
+    watch_.reset();
+    if (end->failed())
+        fail(endFailureText(setup_.playerPath, *end));
+}
+
+void AlarmSession::fail(const std::string& reason) {
+    reason_ = QString::fromStdString(reason);
+    parts_.tone->start();
+    toneStartedMs_ = elapsedMs_;
+    emit reasonChanged(reason_);
+}
+
+void AlarmSession::applyFade() {
+    if (!fade_)
+        return;
+    const int step = fadeStep(elapsedMs_ - fade_->startedMs, fade_->lengthMs, fade_->steps);
+    if (step <= fade_->step)
+        return;
+    fade_->step = step;
+    parts_.mixer->SetVolume(fadeVolume(setup_.volume, step, fade_->steps));
+    if (step == fade_->steps) {
+        fade_.reset();
+        fadeTimer_.stop();
+    }
+}
+
+void AlarmSession::endFade(std::uint32_t volume) {
+    if (!fade_)
+        return;
+    fade_.reset();
+    fadeTimer_.stop();
+    parts_.mixer->SetVolume(volume);
+}
+
+void AlarmSession::volumeBarsMoved(std::uint32_t volume) {
+    setup_.volume = volume;
+    endFade(volume);
+}
+
+void AlarmSession::silence() {
+    if (state_ != State::Ringing)
+        return;
+    parts_.windows->CloseWindow(kPlayerWindowTitle);
+    parts_.launcher->StopAll();
+    parts_.tone->stop();
+    toneStartedMs_.reset();
+    watch_.reset();
+    endFade(setup_.volume);
+}
+
+void AlarmSession::stop() {
+    if (state_ == State::Finished)
+        return;
+    silence();
+    finish();
+}
+
+void AlarmSession::snooze() {
+    if (state_ != State::Ringing)
+        return;
+    silence();
+    const LocalDateTime now = parts_.clock->Now();
+    advance(now);
+    snooze_.emplace(AlarmRule::LocalMs(now) + setup_.snoozeMinutes * kMinuteMs, now);
+    state_ = State::Snoozed;
+    emit silenced();
+}
+
+void AlarmSession::finish() {
+    snooze_.reset();
+    state_ = State::Finished;
+    emit finished();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class Clock;
+class PlayerLauncher;
+class PlayerWindows;
+class Mixer;
+class AlarmTone;
+class Notifier;
+
+// What an alarm plays and how, read from the settings when it fires. Paths
+// are kept as the bytes the file system stores.
+struct AlarmSetup {
+    std::string playerPath;
+    std::string playlistPath;
+    int snoozeMinutes = 9;    // 1..60
+    int fadeSeconds = 0;      // 0: the volume is not faded in
+    std::uint32_t volume = 0; // the volume bars' word: left low, right high 16 bits
+};
+
+// What an alarm reaches outside the program.
+struct AlarmParts {
+    const Clock* clock = nullptr;
+    PlayerLauncher* launcher = nullptr;
+    PlayerWindows* windows = nullptr;
+    Mixer* mixer = nullptr;
+    AlarmTone* tone = nullptr;
+    Notifier* notifier = nullptr;
+};

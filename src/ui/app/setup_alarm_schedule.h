@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/app/alarm_engine.h"
+
+class MainWindow;
+class SetupDialog;
+
+// The alarm's settings as the windows hold them at the moment of use, saved
+// or not: the day rows, player, snooze and fade-in times of the setup window
+// and the main window's volume bars.
+class SetupAlarmSchedule : public AlarmSchedule {
+  public:
+    SetupAlarmSchedule(const SetupDialog& setup, const MainWindow& main);
+
+    AlarmRow row(int weekday) const override;
+    AlarmSetup setup(int weekday) const override;
+
+  private:
+    const SetupDialog& setup_;
+    const MainWindow& main_;
+};

@@ -1,0 +1,69 @@
+#include "ui/windows/alarm_window.h"
+
+#include "core/clock_text.h"
+#include "core/number_format.h"
+#include "ui/app/alarm_session.h"
+#include "ui_alarm_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+
+AlarmWindow::AlarmWindow(AlarmSession* session, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::AlarmWindow>()), session_(session) {
+    ui_->setupUi(this);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    connect(ui_->stopButton, &QPushButton::clicked, this, &AlarmWindow::onStopClicked);
+    connect(ui_->snoozeButton, &QPushButton::clicked, this, &AlarmWindow::onSnoozeClicked);
+    connect(session, &AlarmSession::reasonChanged, ui_->reasonLabel, &QLabel::setText);
+    connect(session, &AlarmSession::silenced, this, &AlarmWindow::onSessionOver);
+    connect(session, &AlarmSession::finished, this, &AlarmWindow::onSessionOver);
+    connect(session, &QObject::destroyed, this, &AlarmWindow::onSessionOver);
+    showSession();
+}
+
+AlarmWindow::~AlarmWindow() = default;
+
+void AlarmWindow::showSession() {
+    const LocalDateTime moment = session_->moment();
+    ui_->dayLabel->setText(QString::fromStdString(DayName(moment.weekday)));
+    ui_->timeLabel->setText(
+        QString::fromStdString(TwoDigits(static_cast<std::uint16_t>(moment.hour)) + ":" +
+                               TwoDigits(static_cast<std::uint16_t>(moment.minute))));
+    const QString playlist =
+        QFile::decodeName(QByteArray::fromStdString(session_->setup().playlistPath));
+    ui_->playlistLabel->setText(QFileInfo(playlist).fileName());
+    ui_->reasonLabel->setText(session_->reason());
+}
+
+void AlarmWindow::present() {
+    show();
+    raise();
+    activateWindow();
+    ui_->stopButton->setFocus();
+    QApplication::alert(this);
+}
+
+void AlarmWindow::reject() {
+    onStopClicked();
+}
+
+void AlarmWindow::onStopClicked() {
+    if (session_ && session_->state() == AlarmSession::State::Ringing)
+        session_->stop(); // the session's end closes the window
+    else
+        onSessionOver();
+}
+
+void AlarmWindow::onSnoozeClicked() {
+    if (session_)
+        session_->snooze();
+}
+
+void AlarmWindow::onSessionOver() {
+    if (session_)
+        disconnect(session_, nullptr, this, nullptr);
+    session_ = nullptr;
+    QDialog::reject();
+}

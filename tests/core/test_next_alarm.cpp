@@ -1,0 +1,88 @@
+#include "core/alarm_text.h"
+#include "core/next_alarm.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+LocalDateTime At(const QDateTime& when) {
+    LocalDateTime t;
+    t.year = when.date().year();
+    t.month = when.date().month();
+    t.day = when.date().day();
+    t.weekday = when.date().dayOfWeek() % 7 + 1; // Qt counts from Monday = 1 to Sunday = 7
+    t.hour = when.time().hour();
+    t.minute = when.time().minute();
+    t.second = when.time().second();
+    t.millisecond = when.time().msec();
+    return t;
+}
+
+// 2026-12-14 is a Monday.
+QDateTime Dt(int day, const QString& time) {
+    return QDateTime(QDate(2026, 12, day), QTime::fromString(time, "hh:mm:ss.zzz"));
+}
+
+} // namespace
+
+class TestNextAlarm : public QObject {
+    Q_OBJECT
+  private slots:
+    // Rows: "weekday=hh:mm" each (1 = Sunday), "!" in front for a disabled day.
+    void nextAlarm_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("later today") << QStringList{"2=07:00", "3=06:00"} << Dt(14, "06:00:00.000")
+                                     << "Next alarm: Monday 07:00" << QDate(2026, 12, 14);
+        QTest::newRow("today's time already passed")
+            << QStringList{"2=07:00", "4=06:30"} << Dt(14, "08:00:00.000")
+            << "Next alarm: Wednesday 06:30" << QDate(2026, 12, 16);
+        QTest::newRow("week wrap") << QStringList{"2=07:05"} << Dt(19, "20:00:00.000")
+                                   << "Next alarm: Monday 07:05" << QDate(2026, 12, 21);
+        QTest::newRow("only today, passed: a week on")
+            << QStringList{"2=07:00"} << Dt(14, "08:00:00.000") << "Next alarm: Monday 07:00"
+            << QDate(2026, 12, 21);
+        QTest::newRow("exactly now fires now, so the next is later")
+            << QStringList{"2=07:00", "3=07:00"} << Dt(14, "07:00:00.000")
+            << "Next alarm: Thuesday 07:00" << QDate(2026, 12, 15);
+        QTest::newRow("a millisecond before")
+            << QStringList{"2=07:00", "3=07:00"} << Dt(14, "06:59:59.999")
+            << "Next alarm: Monday 07:00" << QDate(2026, 12, 14);
+        QTest::newRow("disabled days are skipped")
+            << QStringList{"!2=07:00", "!3=07:00", "6=09:15"} << Dt(14, "06:00:00.000")
+            << "Next alarm: Friday 09:15" << QDate(2026, 12, 18);
+        QTest::newRow("midnight of the next day")
+            << QStringList{"1=00:00"} << Dt(19, "23:59:30.000") << "Next alarm: Sunday 00:00"
+            << QDate(2026, 12, 20);
+        QTest::newRow("over the year's end")
+            << QStringList{"7=08:00"} << QDateTime(QDate(2026, 12, 31), QTime(9, 0))
+            << "Next alarm: Saterday 08:00" << QDate(2027, 1, 2);
+        QTest::newRow("every day disabled")
+            << QStringList{"!1=07:00", "!2=07:00", "!3=07:00", "!4=07:00",
+                           "!5=07:00", "!6=07:00", "!7=07:00"}
+            << Dt(14, "06:00:00.000") << "No alarm set" << QDate();
+    }
+    void nextAlarm() {
+        QFETCH(QStringList, rows);
+        QFETCH(QDateTime, now);
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        AlarmRow table[8]{};
+        for (const QString& row : rows) {
+            const bool enabled = !row.startsWith('!');
+            const QStringList parts = row.mid(enabled ? 0 : 1).split(QRegularExpression("[=:]"));
+            table[parts[0].toInt()] = {enabled, parts[1].toInt(), parts[2].toInt()};
+        }
+        const std::optional<LocalDateTime> next =
+            ::nextAlarm([&](int weekday) { return table[weekday]; }, At(now));
+        QCOMPARE(QString::fromStdString(nextAlarmText(next)), text);
+        QCOMPARE(next ? QDate(next->year, next->month, next->day) : QDate(), date);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNextAlarm)
+#include "test_next_alarm.moc"

@@ -1,0 +1,348 @@
+// One alarm from ring to stop, on stand-ins and a set clock: the player's
+// launch and watch, the alarm tone when the player stays silent, snooze,
+// fade-in and the session's time limits.
+#include "fakes/fake_services.h"
+#include "ui/app/alarm_session.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <cerrno>
+
+namespace {
+
+constexpr std::uint32_t kBars = 35000u << 16 | 50000u;
+const QString kPlayer = "/usr/bin/mpv";
+
+// A session on stand-ins, ringing on Monday 2026-12-14 at 07:00.
+struct Ring {
+    QTemporaryDir files;
+    SetClock clock;
+    RecordedLauncher launcher;
+    RecordedWindows windows;
+    RecordedMixer mixer;
+    RecordedTone tone;
+    RecordedNotifier notifier;
+    AlarmSetup setup;
+    std::unique_ptr<AlarmSession> session;
+
+    Ring() {
+        clock.Set(14, 7, 0, 0);
+        setup.playerPath = kPlayer.toStdString();
+        setup.playlistPath = write("wake up.mp3").toStdString();
+        setup.volume = kBars;
+    }
+    QString write(const QString& name, const QByteArray& bytes = "ID3") {
+        QFile file(files.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return file.fileName();
+    }
+    AlarmSession& start() {
+        session = std::make_unique<AlarmSession>(
+            AlarmParts{&clock, &launcher, &windows, &mixer, &tone, &notifier}, setup);
+        session->ring(clock.now, clock.now);
+        return *session;
+    }
+    void tickAfter(std::int64_t ms) {
+        clock.Advance(ms);
+        session->tick(clock.now);
+    }
+    // Ticks every `step` ms for `ms` in all.
+    void tickFor(std::int64_t ms, std::int64_t step = 100) {
+        for (std::int64_t t = 0; t < ms; t += step)
+            tickAfter(step);
+    }
+};
+
+std::vector<std::string> Argv(const QString& player, const std::string& playlist) {
+    return {player.toStdString(), playlist};
+}
+
+} // namespace
+
+class TestAlarmSession : public QObject {
+    Q_OBJECT
+  private slots:
+    void ringLaunchesThePlayerOnThePlaylist() {
+        Ring r;
+        r.setup.playlistPath = r.write("list.m3u", "gone.mp3\r\nwake up.mp3\r\n").toStdString();
+        r.write("wake up.mp3");
+        AlarmSession& s = r.start();
+        QCOMPARE(r.launcher.started,
+                 std::vector<std::vector<std::string>>{Argv(kPlayer, r.setup.playlistPath)});
+        QCOMPARE(r.mixer.unmutes.size(), size_t(1));
+        QVERIFY(r.mixer.volumes.empty()); // no fade: the bars' volume stays
+        r.tickFor(60000);
+        QVERIFY(!r.tone.on);
+        QCOMPARE(s.reason(), QString());
+        QCOMPARE(s.state(), AlarmSession::State::Ringing);
+    }
+
+    // How the player fails: a spawn error, an end seen at the first tick
+    // `endAfterMs` or more into the alarm (-1: it keeps playing), or nothing
+    // to play. Ticks come every 100 ms.
+    void silentPlayerSoundsTheTone_data() {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("playlist"); // in the test folder; "wake up.mp3" exists
+        QTest::addColumn<int>("spawnError");
+        QTest::addColumn<int>("endAfterMs");
+        QTest::addColumn<bool>("bySignal");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reason"); // %D: the test folder; empty: no tone
+        QTest::addColumn<bool>("launched");
+        const QString mp3 = "wake up.mp3";
+        QTest::newRow("player plays on") << kPlayer << mp3 << 0 << -1 << false << 0 << "" << true;
+        QTest::newRow("player hands over and exits 0")
+            << kPlayer << mp3 << 0 << 500 << false << 0 << "" << true;
+        QTest::newRow("spawn fails")
+            << kPlayer << mp3 << ENOENT << -1 << false << 0
+            << "The player /usr/bin/mpv could not be started: No such file or directory" << false;
+        QTest::newRow("player not executable")
+            << kPlayer << mp3 << EACCES << -1 << false << 0
+            << "The player /usr/bin/mpv could not be started: Permission denied" << false;
+        QTest::newRow("no player set") << "" << mp3 << 0 << -1 << false << 0
+                                       << "No player is set in the setup window" << false;
+        QTest::newRow("exit 3 at once")
+            << kPlayer << mp3 << 0 << 0 << false << 3
+            << "The player /usr/bin/mpv ended with exit status 3" << true;
+        QTest::newRow("killed at 10 s")
+            << kPlayer << mp3 << 0 << 10000 << true << 9
+            << "The player /usr/bin/mpv was ended by signal 9 (Killed)" << true;
+        QTest::newRow("failing after 10 s is not judged")
+            << kPlayer << mp3 << 0 << 10100 << false << 1 << "" << true;
+        QTest::newRow("missing file") << kPlayer << "gone.mp3" << 0 << -1 << false << 0
+                                      << "The file %D/gone.mp3 does not exist" << false;
+        QTest::newRow("missing playlist") << kPlayer << "gone.m3u" << 0 << -1 << false << 0
+                                          << "The playlist %D/gone.m3u does not exist" << false;
+        QTest::newRow("no entry of the playlist exists")
+            << kPlayer << "dead.m3u" << 0 << -1 << false << 0
+            << "None of the entries of the playlist %D/dead.m3u exists" << false;
+        QTest::newRow("no playlist set")
+            << kPlayer << "" << 0 << -1 << false << 0
+            << "No playlist or MP3 file is set for this alarm" << false;
+    }
+    void silentPlayerSoundsTheTone() {
+        QFETCH(QString, player);
+        QFETCH(QString, playlist);
+        QFETCH(int, spawnError);
+        QFETCH(int, endAfterMs);
+        QFETCH(bool, bySignal);
+        QFETCH(int, code);
+        QFETCH(QString, reason);
+        QFETCH(bool, launched);
+        Ring r;
+        r.write("dead.m3u", "/no/such.mp3\r\ngone.mp3\r\n");
+        r.setup.playerPath = player.toStdString();
+        r.setup.playlistPath = playlist.isEmpty() ? "" : r.files.filePath(playlist).toStdString();
+        r.launcher.failWith = spawnError;
+        reason.replace("%D", r.files.path());
+
+        AlarmSession& s = r.start();
+        QSignalSpy reasons(&s, &AlarmSession::reasonChanged);
+        for (std::int64_t t = 100; t <= 12000; t += 100) {
+            if (endAfterMs >= 0 && t >= endAfterMs && r.launcher.ends.empty())
+                r.launcher.ends[1] = PlayerEnd{bySignal, code}; // ended since the last tick
+            r.tickAfter(100);
+        }
+        QCOMPARE(r.launcher.started.size(), size_t(launched ? 1 : 0));
+        QCOMPARE(s.reason(), reason);
+        QCOMPARE(r.tone.on, !reason.isEmpty());
+        QCOMPARE(r.tone.starts, reason.isEmpty() ? 0 : 1);
+        QCOMPARE(s.state(), AlarmSession::State::Ringing);
+        if (launched && !reason.isEmpty())
+            QCOMPARE(reasons.size(), 1);
+    }
+
+    // The tone sounds until Stop, Snooze or ten minutes of the wall clock.
+    void toneEnds_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("toneOn");
+        QTest::newRow("stop") << "stop" << false;
+        QTest::newRow("snooze") << "snooze" << false;
+        QTest::newRow("ten minutes") << "10:00" << false;
+        QTest::newRow("not before ten minutes") << "9:59" << true;
+        QTest::newRow("ten minutes over a clock set back") << "back" << false;
+        QTest::newRow("asleep past ten minutes") << "sleep" << false;
+    }
+    void toneEnds() {
+        QFETCH(QString, how);
+        QFETCH(bool, toneOn);
+        Ring r;
+        r.setup.playerPath.clear();
+        AlarmSession& s = r.start();
+        QVERIFY(r.tone.on);
+        if (how == "stop") {
+            s.stop();
+        } else if (how == "snooze") {
+            s.snooze();
+        } else if (how == "10:00" || how == "9:59") {
+            r.tickFor(how == "10:00" ? 600000 : 599000, 1000);
+        } else if (how == "back") {
+            r.tickFor(300000, 1000);
+            r.tickAfter(-3600000); // the clock is set back an hour
+            r.tickFor(300000, 1000);
+        } else {
+            r.tickAfter(2 * 3600000);
+        }
+        QCOMPARE(r.tone.on, toneOn);
+    }
+
+    void stopEndsEverything() {
+        Ring r;
+        AlarmSession& s = r.start();
+        QSignalSpy finished(&s, &AlarmSession::finished);
+        s.stop();
+        QCOMPARE(r.windows.calls, QStringList{"close WinPlay3"});
+        QCOMPARE(r.launcher.stops, 1);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(s.state(), AlarmSession::State::Finished);
+        s.stop(); // a second Stop finds nothing to do
+        QCOMPARE(r.launcher.stops, 1);
+        QCOMPARE(finished.size(), 1);
+    }
+
+    void closesByItselfAfterAnHour() {
+        Ring r;
+        AlarmSession& s = r.start();
+        r.tickFor(3599000, 1000);
+        QCOMPARE(s.state(), AlarmSession::State::Ringing);
+        r.tickAfter(1000);
+        QCOMPARE(s.state(), AlarmSession::State::Finished);
+        QCOMPARE(r.launcher.stops, 1);
+    }
+
+    // Snoozed at 07:00:30 for `minutes`: rings again `ringsAfterS` seconds later.
+    void snoozeRingsAgain_data() {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("ringsAfterS");
+        QTest::newRow("default 9 minutes") << 9 << 540;
+        QTest::newRow("1 minute") << 1 << 60;
+        QTest::newRow("60 minutes") << 60 << 3600;
+        QTest::newRow("0 is taken as 1") << 0 << 60;
+        QTest::newRow("61 is taken as 60") << 61 << 3600;
+    }
+    void snoozeRingsAgain() {
+        QFETCH(int, minutes);
+        QFETCH(int, ringsAfterS);
+        Ring r;
+        r.setup.snoozeMinutes = minutes;
+        AlarmSession& s = r.start();
+        QSignalSpy rang(&s, &AlarmSession::rang);
+        QSignalSpy silenced(&s, &AlarmSession::silenced);
+        r.tickAfter(30000);
+        s.snooze();
+        QCOMPARE(silenced.size(), 1);
+        QCOMPARE(s.state(), AlarmSession::State::Snoozed);
+        QCOMPARE(r.windows.calls, QStringList{"close WinPlay3"});
+        QCOMPARE(r.launcher.stops, 1);
+        r.tickFor(ringsAfterS * 1000LL - 100);
+        QCOMPARE(rang.size(), 0);
+        r.tickAfter(100);
+        QCOMPARE(rang.size(), 1);
+        QCOMPARE(s.state(), AlarmSession::State::Ringing);
+        QCOMPARE(r.launcher.started.size(), size_t(2));
+        QCOMPARE(r.launcher.started[1], r.launcher.started[0]);
+        const LocalDateTime shown = s.moment();
+        QCOMPARE(shown.hour * 60 + shown.minute, 7 * 60 + ringsAfterS / 60);
+    }
+
+    // The machine sleeps through the snooze: it rings late within the
+    // grace, and is reported missed after it.
+    void snoozeAfterASleep_data() {
+        QTest::addColumn<int>("wokenAfterS"); // since the snooze at 07:00:00
+        QTest::addColumn<bool>("rings");
+        QTest::newRow("15 minutes late") << 540 + 900 << true;
+        QTest::newRow("15 minutes and a second late") << 540 + 901 << false;
+    }
+    void snoozeAfterASleep() {
+        QFETCH(int, wokenAfterS);
+        QFETCH(bool, rings);
+        Ring r;
+        AlarmSession& s = r.start();
+        QSignalSpy rang(&s, &AlarmSession::rang);
+        QSignalSpy missed(&s, &AlarmSession::missed);
+        s.snooze();
+        r.tickAfter(wokenAfterS * 1000LL);
+        QCOMPARE(rang.size(), rings ? 1 : 0);
+        QCOMPARE(missed.size(), rings ? 0 : 1);
+        if (!rings) {
+            QCOMPARE(missed[0][0].toString(), QString("Missed alarm: Monday 07:09"));
+            QCOMPARE(s.state(), AlarmSession::State::Finished);
+        }
+    }
+
+    void stopCancelsAPendingSnooze() {
+        Ring r;
+        AlarmSession& s = r.start();
+        s.snooze();
+        QVERIFY(s.snoozeMoment().has_value());
+        s.stop();
+        QCOMPARE(s.state(), AlarmSession::State::Finished);
+        QVERIFY(!s.snoozeMoment().has_value());
+        QSignalSpy rang(&s, &AlarmSession::rang);
+        r.tickFor(20 * 60000, 1000);
+        QCOMPARE(rang.size(), 0);
+        QCOMPARE(r.launcher.started.size(), size_t(1));
+    }
+
+    void fadeRisesToTheBars() {
+        Ring r;
+        r.setup.fadeSeconds = 10;
+        r.start();
+        // Silence first, then unmuted: nothing is heard loud for a moment.
+        QCOMPARE(r.mixer.volumes, std::vector<std::uint32_t>{0});
+        QCOMPARE(r.mixer.unmutes, std::vector<std::size_t>{1});
+        r.tickFor(12000);
+        const std::vector<std::uint32_t>& v = r.mixer.volumes;
+        QVERIFY2(v.size() >= 21, qPrintable(QString::number(v.size())));
+        for (std::size_t i = 1; i < v.size(); ++i) {
+            QVERIFY((v[i] & 0xFFFF) > (v[i - 1] & 0xFFFF));
+            QVERIFY((v[i] >> 16) > (v[i - 1] >> 16));
+        }
+        QCOMPARE(v.back(), kBars);
+    }
+
+    // Stop, Snooze or a moved bar end the ramp at the bars' setting.
+    void fadeEndsAtTheBars_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<uint>("volume");
+        QTest::newRow("stop") << "stop" << uint(kBars);
+        QTest::newRow("snooze") << "snooze" << uint(kBars);
+        QTest::newRow("bar moved") << "bar" << uint(65000u << 16 | 10000u);
+    }
+    void fadeEndsAtTheBars() {
+        QFETCH(QString, how);
+        QFETCH(uint, volume);
+        Ring r;
+        r.setup.fadeSeconds = 30;
+        AlarmSession& s = r.start();
+        r.tickFor(5000);
+        QVERIFY(r.mixer.volumes.back() < kBars);
+        if (how == "stop")
+            s.stop();
+        else if (how == "snooze")
+            s.snooze();
+        else
+            s.volumeBarsMoved(volume);
+        QCOMPARE(r.mixer.volumes.back(), std::uint32_t(volume));
+        const std::size_t count = r.mixer.volumes.size();
+        r.tickFor(40000, 1000);
+        QCOMPARE(r.mixer.volumes.size(), count); // the ramp has ended
+    }
+
+    // The fade starts again from silence when a snooze rings.
+    void snoozeRingFadesInAgain() {
+        Ring r;
+        r.setup.fadeSeconds = 5;
+        AlarmSession& s = r.start();
+        r.tickFor(6000);
+        s.snooze();
+        r.mixer.volumes.clear();
+        r.tickFor(9 * 60000, 1000);
+        QCOMPARE(r.mixer.volumes, std::vector<std::uint32_t>{0});
+        QCOMPARE(r.mixer.unmutes.size(), size_t(2));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAlarmSession)
+#include "test_alarm_session.moc"

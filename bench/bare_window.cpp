@@ -1,18 +1,21 @@
 // The baseline of the start-up and idle benchmarks: a plain Qt Widgets window with the same
-// kinds of widgets, the same size and the same 100 ms clock timer as Reveillo's main window,
-// and no program behind them. Whatever Reveillo costs beyond this window is its own.
+// kinds of widgets, the same background picture and icon, the same size and the same 100 ms
+// clock timer as Reveillo's main window, and no program behind them. Whatever Reveillo costs
+// beyond this window is its own.
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTime>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
@@ -20,6 +23,7 @@
 namespace {
 
 constexpr int kTickMs = 100;
+constexpr int kLargeTextPixels = 16;
 
 // Places a child at a fixed spot, as the main window's design does.
 template <typename Widget> Widget* placed(QWidget* parent, const QRect& geometry) {
@@ -42,17 +46,21 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& geometry) {
 
 // The home folder's ancestors from the root down, each opened, and its folders below it.
 void fillDirectoryTree(QTreeWidget* tree, const QDir& home) {
+    const QIcon open = tree->style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = tree->style()->standardIcon(QStyle::SP_DirClosedIcon);
     QTreeWidgetItem* parent = nullptr;
-    QString path;
     for (const QString& part : home.absolutePath().split('/')) {
-        path += part + '/';
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
         item->setText(0, part.isEmpty() ? QStringLiteral("/") : part);
+        item->setIcon(0, open);
         item->setExpanded(true);
         parent = item;
     }
-    for (const QString& name : home.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        (new QTreeWidgetItem(parent))->setText(0, name);
+    for (const QString& name : home.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        auto* item = new QTreeWidgetItem(parent);
+        item->setText(0, name);
+        item->setIcon(0, closed);
+    }
     tree->setCurrentItem(parent);
 }
 
@@ -73,8 +81,11 @@ QFrame* statusBar(QWidget* parent, const QRect& geometry) {
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    for (int width : {112, 40, 0}) {
-        auto* panel = new QLabel(bar);
+    const QStringList texts = {"0 file(s) in playlist", "00:00", ""};
+    const int widths[] = {112, 40, 0};
+    for (int i = 0; i < 3; ++i) {
+        const int width = widths[i];
+        auto* panel = new QLabel(texts[i], bar);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (width > 0)
             panel->setFixedWidth(width);
@@ -96,8 +107,23 @@ void addBrowser(QWidget* window) {
     placed<QProgressBar>(window, {457, 161, 111, 17})->setVisible(false);
 }
 
+// The picture behind every other control, stretched over all but the status bar.
+void addBackground(QWidget* window) {
+    QLabel* picture = placed<QLabel>(window, {0, 0, 576, 418});
+    picture->setScaledContents(true);
+    picture->setPixmap(QPixmap(QStringLiteral(":/images/main_background.png")));
+}
+
+QFont largeFont(const QWidget* window) {
+    QFont font = window->font();
+    font.setPixelSize(kLargeTextPixels);
+    return font;
+}
+
 void addPlaylist(QWidget* window) {
-    label(window, QStringLiteral("Playlist"), {10, 175, 49, 20});
+    QLabel* title = label(window, QStringLiteral("Playlist"), {10, 175, 49, 20});
+    title->setFont(largeFont(window));
+    title->adjustSize();
     placed<QListWidget>(window, {10, 197, 558, 158});
     const QStringList texts = {"<< Remove",  "Shuffle Play", "Play", "Setup",
                                "Save As...", "Save List",    "Open", "Stop"};
@@ -117,11 +143,18 @@ void addVolume(QWidget* window) {
     volumeBar(window, {501, 378, 70, 10});
 }
 
-// The clock label shows the time of day, looked at every tick.
+// The clock label shows the weekday and the time, looked at every tick; an unchanged text
+// leaves the label as it is.
 void startClock(QWidget* window, QTimer* timer) {
     QLabel* clock = label(window, QStringLiteral("Initializing..."), {202, 175, 79, 20});
+    clock->setFont(largeFont(window));
     QObject::connect(timer, &QTimer::timeout, clock, [clock] {
-        clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+        const QString text =
+            QDateTime::currentDateTime().toString(QStringLiteral("dddd - HH:mm:ss"));
+        if (clock->text() == text)
+            return;
+        clock->setText(text);
+        clock->adjustSize();
     });
     timer->start(kTickMs);
 }
@@ -141,10 +174,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
+    window.setWindowIcon(QIcon(QStringLiteral(":/images/reveillo.png")));
     window.setFixedSize(575, 437);
     QFont font = window.font();
     font.setPixelSize(11);
     window.setFont(font);
+    addBackground(&window);
     addBrowser(&window);
     addPlaylist(&window);
     addVolume(&window);

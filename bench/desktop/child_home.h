@@ -8,8 +8,8 @@
 
 class ChildHome {
   public:
-    // Creates <tmp>/reveillo-bench-XXXXXX with home/, config/, cache/, data/ and runtime/ (all
-    // private to the user) and a settings file that names a player, so that Reveillo starts
+    // Creates <tmp>/reveillo-bench-XXXXXX with home/, config/, cache/, data/, state/ and runtime/
+    // (all private to the user) and a settings file that names a player, so that Reveillo starts
     // straight into its main window.
     ChildHome();
     ~ChildHome();

@@ -24,8 +24,10 @@ PaintWatch::PaintWatch() {
     if (display_ == nullptr)
         throw std::runtime_error("cannot open the X display (is DISPLAY set?)");
     int errorBase = 0;
-    if (!XDamageQueryExtension(display_, &damageEventBase_, &errorBase))
+    if (!XDamageQueryExtension(display_, &damageEventBase_, &errorBase)) {
+        XCloseDisplay(display_);
         throw std::runtime_error("the X server has no Damage extension");
+    }
     XSetErrorHandler(ignoreError);
     pidAtom_ = XInternAtom(display_, "_NET_WM_PID", False);
     XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
@@ -75,17 +77,14 @@ bool PaintWatch::handleEvents(double deadline) {
 
 // Damage is attached to every new top-level window at once, well before its program can draw
 // into it; which program owns it is only known at its mapping, after its properties are set.
+// The server frees each Damage object with its window.
 void PaintWatch::handle(const XEvent& event) {
-    if (event.type == CreateNotify) {
-        const Window window = event.xcreatewindow.window;
-        damages_[window] = XDamageCreate(display_, window, XDamageReportNonEmpty);
-    } else if (event.type == DestroyNotify) {
-        damages_.erase(event.xdestroywindow.window); // the server frees its Damage with it
-    } else if (event.type == MapNotify) {
+    if (event.type == CreateNotify)
+        XDamageCreate(display_, event.xcreatewindow.window, XDamageReportNonEmpty);
+    else if (event.type == MapNotify)
         onMapped(event.xmap);
-    } else if (event.type == damageEventBase_ + XDamageNotify) {
+    else if (event.type == damageEventBase_ + XDamageNotify)
         onDamaged(reinterpret_cast<const XDamageNotifyEvent&>(event));
-    }
 }
 
 void PaintWatch::onMapped(const XMapEvent& event) {

@@ -7,7 +7,6 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
-#include <map>
 #include <sys/types.h>
 
 class PaintWatch {
@@ -44,7 +43,6 @@ class PaintWatch {
     Display* display_ = nullptr;
     Atom pidAtom_ = None;
     int damageEventBase_ = 0;
-    std::map<Window, Damage> damages_;
     pid_t pid_ = 0;
     Window window_ = None;
     double mappedAt_ = 0;

@@ -3,8 +3,11 @@
 //   looked up, both lists and panel 1 updated) against 1,000 bare open/read/close calls on
 //   the same files, the floor any probe needs;
 // - Save As of those 1,000 entries;
-// - Shuffle Play of 10,000 entries against writing its file, and the shuffle alone.
+// - Shuffle Play of 10,000 entries against writing its file, and the shuffle alone;
+// - Shuffle Play against its floor: one stat of each of its 10,000 entries (the check that the
+//   file is still there) and the write of the 10,000-line file.
 #include "fakes/fake_services.h"
+#include "ratio_reporter.h"
 
 #include "core/m3u.h"
 #include "core/shuffle.h"
@@ -20,6 +23,7 @@
 
 #include <array>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -152,6 +156,30 @@ void BM_ShuffleOrder10000(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * ShuffleCount);
 }
 
+// What Shuffle Play cannot do without: each entry's file looked up once, its line kept, and
+// the 10,000 lines written as one M3U file. The order is left as it is; the shuffle alone is
+// measured above.
+void BM_StatAndWrite10000(benchmark::State& state) {
+    Fixture& f = Files();
+    const std::string target = f.music.filePath("floor.m3u").toStdString();
+    for (auto _ : state) {
+        std::vector<std::string> lines;
+        lines.reserve(ShuffleCount);
+        for (int i = 0; i < ShuffleCount; ++i) {
+            const std::string& path = f.files[static_cast<std::size_t>(i % OpenCount)];
+            struct stat info {};
+            if (::stat(path.c_str(), &info) == 0)
+                lines.push_back(path);
+            else
+                lines.emplace_back();
+        }
+        WriteWholeFile(target, FormatM3u(lines));
+    }
+    if (ParseM3u(ReadWholeFile(target)).size() != static_cast<std::size_t>(ShuffleCount))
+        state.SkipWithError("the floor wrote a wrong file");
+    state.SetItemsProcessed(state.iterations() * ShuffleCount);
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenPlaylist1000)->Unit(benchmark::kMillisecond);
@@ -160,12 +188,16 @@ BENCHMARK(BM_SaveAs1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShufflePlay10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFile10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShuffleOrder10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatAndWrite10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("BM_OpenPlaylist1000", "BM_BareOpenReadClose1000", 0);
+    reporter.printRatio("BM_ShufflePlay10000", "BM_StatAndWrite10000", 1.5);
     benchmark::Shutdown();
     Files().set.windowSet.reset(); // the windows go before the application
     return 0;

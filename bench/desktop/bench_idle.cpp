@@ -1,0 +1,164 @@
+// What Reveillo costs while it sits idle with its main window shown, against a bare Qt window
+// with the same widgets and the same 100 ms clock timer:
+// - wake-ups of the main thread per second (its context switches over the window), and
+// - instructions per second of the whole process, counted by callgrind between a zeroing
+//   and a dump of its counters (the machine's own counters are often not available to perf).
+//
+//   bench_idle REVEILLO BARE_WINDOW [SECONDS]
+#include "child_home.h"
+#include "child_process.h"
+#include "clock.h"
+#include "paint_watch.h"
+
+#include <cstdio>
+#include <exception>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr double kDefaultSeconds = 20;
+constexpr double kPaintTimeoutSeconds = 30;
+// Under callgrind a start runs some fifty times slower.
+constexpr double kCallgrindPaintTimeoutSeconds = 300;
+// Time for whatever a start leaves to do after the first paint to finish before measuring;
+// callgrind needs longer for the same work.
+constexpr double kSettleSeconds = 2;
+constexpr double kCallgrindSettleSeconds = 10;
+constexpr double kWakeUpTarget = 2;
+constexpr double kInstructionRatioTarget = 0.5;
+
+struct Program {
+    const char* label;
+    std::string path;
+};
+
+// Starts the command in a fresh home and waits until its main window was drawn on and the
+// start has settled; throws with the program's output when it does not get there. Another
+// window shown at the start (a first start's setup window) idles along, so it is mentioned.
+pid_t startAndSettle(PaintWatch& watch, const ChildHome& home, const Program& program,
+                     const std::vector<std::string>& command, double timeout, double settle) {
+    const pid_t pid = startProgram(command, home);
+    watch.follow(pid);
+    if (!watch.waitForPaint(secondsNow() + timeout) || !isRunning(pid)) {
+        stopProgram(pid);
+        throw std::runtime_error(std::string(program.label) + " drew no window; its output:\n" +
+                                 tailOf(home.logPath(), 10));
+    }
+    watch.watchUntil(secondsNow() + settle);
+    if (watch.otherWindows() > 0)
+        std::printf("  note: %s showed %d more top-level window(s) besides its main window\n",
+                    program.label, watch.otherWindows());
+    return pid;
+}
+
+double wakeUpsPerSecond(PaintWatch& watch, const Program& program, double seconds) {
+    const ChildHome home;
+    const pid_t pid =
+        startAndSettle(watch, home, program, {program.path}, kPaintTimeoutSeconds, kSettleSeconds);
+    const long before = mainThreadSwitches(pid);
+    const double started = secondsNow();
+    watch.watchUntil(started + seconds);
+    const long after = mainThreadSwitches(pid);
+    const double elapsed = secondsNow() - started;
+    const bool running = isRunning(pid);
+    stopProgram(pid);
+    if (!running)
+        throw std::runtime_error(std::string(program.label) + " ended while idle");
+    return static_cast<double>(after - before) / elapsed;
+}
+
+// Runs callgrind_control with one option on the child and waits for it; its chatter is dropped,
+// its exit status tells whether the command arrived.
+void callgrindControl(const char* option, pid_t pid) {
+    const std::string target = std::to_string(pid);
+    const pid_t control = ::fork();
+    if (control == 0) {
+        const int none = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (none >= 0) {
+            ::dup2(none, STDOUT_FILENO);
+            ::dup2(none, STDERR_FILENO);
+        }
+        ::execlp("callgrind_control", "callgrind_control", option, target.c_str(),
+                 static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    if (control < 0 || ::waitpid(control, &status, 0) != control || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        throw std::runtime_error(std::string("callgrind_control ") + option + " failed");
+}
+
+// The instruction count ("totals:" line) of a callgrind dump file.
+double dumpedInstructions(const std::string& path) {
+    std::ifstream dump(path);
+    std::string line;
+    while (std::getline(dump, line))
+        if (line.rfind("totals:", 0) == 0)
+            return std::stod(line.substr(7));
+    throw std::runtime_error("no totals in " + path);
+}
+
+double instructionsPerSecond(PaintWatch& watch, const Program& program, double seconds) {
+    const ChildHome home;
+    const std::string counts = home.root() + "/callgrind.out";
+    const pid_t pid = startAndSettle(
+        watch, home, program,
+        {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + counts, program.path},
+        kCallgrindPaintTimeoutSeconds, kCallgrindSettleSeconds);
+    callgrindControl("-z", pid);
+    const double started = secondsNow();
+    watch.watchUntil(started + seconds);
+    const double elapsed = secondsNow() - started;
+    callgrindControl("-d", pid);
+    stopProgram(pid);
+    return dumpedInstructions(counts + ".1") / elapsed;
+}
+
+const char* verdict(bool met) {
+    return met ? "met" : "NOT met";
+}
+
+void printFigures(double reveilloWakeUps, double bareWakeUps, double reveilloInstructions,
+                  double bareInstructions, double seconds) {
+    std::printf("Idle with the main window shown, %.0f s each:\n", seconds);
+    std::printf("  main-thread wake-ups: Reveillo %.1f/s, bare %.1f/s (target <= %.0f/s for "
+                "Reveillo: %s)\n",
+                reveilloWakeUps, bareWakeUps, kWakeUpTarget,
+                verdict(reveilloWakeUps <= kWakeUpTarget));
+    const double ratio = reveilloInstructions / bareInstructions;
+    std::printf("  instructions (callgrind): Reveillo %.0f/s, bare %.0f/s\n", reveilloInstructions,
+                bareInstructions);
+    std::printf("  instructions Reveillo / bare = %.2fx (target <= %.2fx: %s)\n", ratio,
+                kInstructionRatioTarget, verdict(ratio <= kInstructionRatioTarget));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s REVEILLO BARE_WINDOW [SECONDS]\n", argv[0]);
+        return 2;
+    }
+    try {
+        const double seconds = argc > 3 ? std::stod(argv[3]) : kDefaultSeconds;
+        const Program reveillo{"Reveillo", std::filesystem::absolute(argv[1])};
+        const Program bare{"bare window", std::filesystem::absolute(argv[2])};
+        PaintWatch watch;
+        const double reveilloWakeUps = wakeUpsPerSecond(watch, reveillo, seconds);
+        const double bareWakeUps = wakeUpsPerSecond(watch, bare, seconds);
+        const double reveilloInstructions = instructionsPerSecond(watch, reveillo, seconds);
+        const double bareInstructions = instructionsPerSecond(watch, bare, seconds);
+        printFigures(reveilloWakeUps, bareWakeUps, reveilloInstructions, bareInstructions, seconds);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_idle: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,4 +1,7 @@
 // Reveillo start-up: the application, its services, the four windows, the message loop.
+#include "app/bring_to_front.h"
+#include "app/single_instance.h"
+#include "app/start_up.h"
 #include "platform/alsa_mixer.h"
 #include "platform/paths.h"
 #include "platform/posix_player_launcher.h"
@@ -7,6 +10,7 @@
 #include "ui/app_title.h"
 #include "ui/qt_file_dialogs.h"
 #include "ui/qt_message_boxes.h"
+#include "ui/rv_main.h"
 #include "ui/services.h"
 #include "ui/windows.h"
 
@@ -14,7 +18,14 @@
 #include <QFile>
 
 int main(int argc, char* argv[]) {
+    if (const auto status = prepareStart(argc, argv)) {
+        return *status;
+    }
     QApplication app(argc, argv);
+    SingleInstance instance(instanceNameForDisplay(), instanceFolderForUser());
+    if (const auto status = settleInstance(instance)) {
+        return *status;
+    }
     QApplication::setApplicationName(AppTitle());
     QApplication::setApplicationDisplayName(AppTitle());
     QApplication::setQuitOnLastWindowClosed(false); // the main window's close ends the program
@@ -36,6 +47,8 @@ int main(int argc, char* argv[]) {
     services.cacheDir = QFile::decodeName(QByteArray::fromStdString(UserCacheDirectory()));
 
     CreateWindowSet(services);
+    QObject::connect(&instance, &SingleInstance::activationRequested,
+                     [] { bringToFront(MainForm); });
     const int result = QApplication::exec();
     DestroyWindowSet();
     return result;

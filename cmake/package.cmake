@@ -15,13 +15,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/reveillo/reveillo)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "alarm clock that wakes you with MP3 music")
-set(CPACK_PACKAGE_DESCRIPTION "Reveillo is a desktop alarm clock for X11 (and XWayland). For each day \
-of the week you set an hour, a minute and an MP3 file or M3U playlist; at that minute Reveillo \
-starts an MP3 player such as mpv on it.
+# Lines of at most 80 characters, as Debian's control files want them.
+set(CPACK_PACKAGE_DESCRIPTION "Reveillo is a desktop alarm clock for X11 (and XWayland). For each
+day of the week you set an hour, a minute and an MP3 file or M3U playlist;
+at that minute Reveillo starts an MP3 player such as mpv on it.
 
-It also offers a playlist editor with a file browser, M3U playlist files, Play, Shuffle Play and \
-Play Now, a playing-time estimate for MP3 files, an ID3v1 tag editor and a left/right volume \
-control.")
+It also offers a playlist editor with a file browser, M3U playlist files,
+Play, Shuffle Play and Play Now, a playing-time estimate for MP3 files, an
+ID3v1 tag editor and a left/right volume control.")
 # The libraries come from dpkg-shlibdeps; Qt's X11 platform plugin is no
 # library the program links, but without it no window can open.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -10,7 +10,8 @@ namespace {
 
 constexpr QByteArrayView kActivate = "activate\n";
 constexpr QByteArrayView kDone = "done\n";
-constexpr int kAnswerMs = 3000;
+// A primary answers once its windows are up, which takes a while on a busy machine.
+constexpr int kAnswerMs = 10000;
 constexpr int kSettleRounds = 3;
 
 } // namespace

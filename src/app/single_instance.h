@@ -28,7 +28,7 @@ class SingleInstance : public QObject {
     bool tryBecomePrimary();
 
     // Asks the primary to come to the front and waits for its answer; false
-    // when no primary answered within a few seconds.
+    // when no primary answered within ten seconds.
     bool notifyPrimary();
 
     QString lockPath() const { return lockPath_; }

@@ -48,13 +48,13 @@ version=$(cd / && env -u DISPLAY reveillo --version)
 [ "$(command -v reveillo)" = /usr/bin/reveillo ] || fail "reveillo is not found on PATH"
 
 # The menu entry's command, run as a launcher would, opens the main window
-# (a top-level window titled "Reveillo") on an X server.
+# (its window name "Reveillo", shown) on an X server.
 exec_command=$(sed -n 's/^Exec=//p' /usr/share/applications/$id.desktop)
 cat >"$work/start.sh" <<SCRIPT
 $exec_command &
 program=\$!
 found=0
-timeout 60 bash -c 'until xwininfo -root -tree | grep -qF "\"Reveillo\": ("; do sleep 0.1; done' && found=1
+timeout 60 bash -c 'until xwininfo -name Reveillo 2>/dev/null | grep -q "Map State: IsViewable"; do sleep 0.1; done' && found=1
 kill \$program
 wait \$program || true
 [ \$found -eq 1 ]

@@ -103,6 +103,12 @@ std::string LongPathForm(const std::string& path) {
     return directory;
 }
 
+std::string executablePath() {
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? "" : exe.string();
+}
+
 std::string homeDirectory() {
     return HomeDirectory();
 }

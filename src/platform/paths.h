@@ -21,6 +21,10 @@ std::optional<std::string> ShortPathForm(const std::string& path);
 // no entry matches, only the directory part with its trailing "/".
 std::string LongPathForm(const std::string& path);
 
+// The running executable's absolute path, as the system names it (links
+// resolved); empty when it cannot be read. The autostart entry starts it.
+std::string executablePath();
+
 // Where the user's files live. Functions that take the folders as parameters
 // read no environment, so tests can point them anywhere; the ones without
 // parameters read this process's environment.

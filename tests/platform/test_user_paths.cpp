@@ -1,5 +1,6 @@
 #include "platform/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,6 +33,11 @@ class TestUserPaths : public QObject {
     QString dir(const QString& name) const { return temp_.filePath(name); }
 
   private slots:
+    void executablePath() {
+        QCOMPARE(QString::fromStdString(::executablePath()),
+                 QCoreApplication::applicationFilePath());
+    }
+
     void configHome_data() {
         QTest::addColumn<QString>("xdg");
         QTest::addColumn<QString>("expected");

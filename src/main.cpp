@@ -1,5 +1,8 @@
 // Reveillo start-up: the application, its services, the four windows, the message loop.
 #include "platform/alsa_alarm_tone.h"
+#include "app/bring_to_front.h"
+#include "app/single_instance.h"
+#include "app/start_up.h"
 #include "platform/alsa_mixer.h"
 #include "platform/dbus_notifier.h"
 #include "platform/paths.h"
@@ -7,6 +10,7 @@
 #include "platform/system_clock.h"
 #include "platform/x11_player_windows.h"
 #include "ui/app/window_set.h"
+#include "ui/windows/main_window.h"
 #include "ui/support/app_title.h"
 #include "ui/support/fs_name.h"
 #include "ui/support/qt_file_dialogs.h"
@@ -16,7 +20,14 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (const auto status = prepareStart(argc, argv)) {
+        return *status;
+    }
     QApplication app(argc, argv);
+    SingleInstance instance(instanceNameForDisplay(), instanceFolderForUser());
+    if (const auto status = settleInstance(instance)) {
+        return *status;
+    }
     QApplication::setApplicationName(AppTitle());
     QApplication::setApplicationDisplayName(AppTitle());
     QApplication::setQuitOnLastWindowClosed(false); // the main window's close ends the program
@@ -42,5 +53,7 @@ int main(int argc, char* argv[]) {
     services.cacheDir = fileNameText(UserCacheDirectory());
 
     WindowSet windows(services);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &windows.mainWindow(),
+                     [&windows] { bringToFront(&windows.mainWindow()); });
     return QApplication::exec();
 }

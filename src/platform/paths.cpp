@@ -1,8 +1,12 @@
 #include "platform/paths.h"
 
+#include "core/user_dirs.h"
+#include "core/whole_file.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,4 +101,94 @@ std::string LongPathForm(const std::string& path) {
         return directory + full.filename().string();
     }
     return directory;
+}
+
+std::string executablePath() {
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? "" : exe.string();
+}
+
+std::string homeDirectory() {
+    return HomeDirectory();
+}
+
+std::string configHome(const std::string& xdgConfigHome, const std::string& home) {
+    std::string base = xdgConfigHome.starts_with('/') ? xdgConfigHome : home + "/.config";
+    while (base.size() > 1 && base.back() == '/') {
+        base.pop_back();
+    }
+    return base;
+}
+
+std::string userConfigHome() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    return configHome(xdg != nullptr ? xdg : "", homeDirectory());
+}
+
+std::string settingsFilePath(const std::string& programDir, const std::string& configHome) {
+    const std::string portable = WithTrailingSlash(programDir) + "REVEILLO.INI";
+    if (Exists(portable)) {
+        return portable;
+    }
+    return configHome + "/reveillo/REVEILLO.INI";
+}
+
+bool createSettingsFolder(const std::string& settingsFile) {
+    const fs::path folder = fs::path(settingsFile).parent_path();
+    MakePrivateDirectories(folder);
+    std::error_code error;
+    return fs::is_directory(folder, error);
+}
+
+std::string musicDirectory(const std::string& configHome, const std::string& home) {
+    std::string text;
+    try {
+        text = ReadWholeFile(configHome + "/user-dirs.dirs");
+    } catch (const std::runtime_error&) {
+        return home; // no record of the user's folders
+    }
+    const auto music = userDirectory(text, "XDG_MUSIC_DIR", home);
+    std::error_code error;
+    if (music && fs::is_directory(*music, error)) {
+        return *music;
+    }
+    return home;
+}
+
+std::string releaseNotesPath(const std::string& programDir) {
+    const std::string beside = WithTrailingSlash(programDir) + "README.RTF";
+    const fs::path installed =
+        (fs::path(beside).parent_path() / "../share/reveillo/README.RTF").lexically_normal();
+    if (!Exists(beside) && Exists(installed.string())) {
+        return installed.string();
+    }
+    return beside;
+}
+
+namespace {
+
+// A folder of this user's that no one else may enter: not a link, owned by
+// the user, no group or other permissions.
+bool isPrivateFolder(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+           (info.st_mode & 077) == 0;
+}
+
+} // namespace
+
+std::string instanceFolder(const std::string& xdgRuntimeDir) {
+    std::error_code error;
+    if (xdgRuntimeDir.starts_with('/') && fs::is_directory(xdgRuntimeDir, error)) {
+        return xdgRuntimeDir;
+    }
+    std::string cache = UserCacheDirectory();
+    cache.pop_back(); // its trailing "/"
+    if (isPrivateFolder(cache)) {
+        return cache;
+    }
+    const std::string temp = "/tmp/reveillo-" + std::to_string(getuid());
+    mkdir(temp.c_str(), 0700);
+    return isPrivateFolder(temp) ? temp : "";
 }

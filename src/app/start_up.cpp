@@ -1,0 +1,43 @@
+#include "app/start_up.h"
+
+#include "app/command_line.h"
+#include "app/display_check.h"
+#include "app/single_instance.h"
+#include "platform/paths.h"
+
+#include <QFile>
+#include <iostream>
+
+std::optional<int> prepareStart(int argc, char* argv[]) {
+    const StartRequest request = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (request.action != StartAction::Run) {
+        return finishWithoutWindows(request);
+    }
+    if (!prepareDisplay(request.platformOption)) {
+        return 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> settleInstance(SingleInstance& instance) {
+    switch (settleStart(instance)) {
+    case StartRole::Primary:
+        return std::nullopt;
+    case StartRole::Secondary:
+        return 0;
+    case StartRole::Failed:
+        break;
+    }
+    std::cerr << "Reveillo is already running on this display but does not answer." << std::endl;
+    return 1;
+}
+
+QString instanceNameForDisplay() {
+    return singleInstanceName(qEnvironmentVariable("DISPLAY"));
+}
+
+QString instanceFolderForUser() {
+    const std::string folder =
+        instanceFolder(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
+    return QFile::decodeName(QByteArray::fromStdString(folder));
+}

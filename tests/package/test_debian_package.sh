@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Installs the Debian package from folder $1 with apt-get, as a user would,
+# checks that `reveillo` and its menu entry, icon, metainfo and release notes
+# are in place and that the installed program opens its window on an X
+# server; then removes the package and checks that every file it installed
+# is gone. Needs root (CI runs as root).
+set -euo pipefail
+arch=$(dpkg --print-architecture)
+deb="$1/reveillo_${RV_VERSION}_${arch}.deb"
+id=io.github.reveillo.Reveillo
+apt=(apt-get -y -qq -o DPkg::Lock::Timeout=600)
+work=$(mktemp -d)
+installed=0
+cleanup() {
+  if [ "$installed" -eq 1 ]; then
+    DEBIAN_FRONTEND=noninteractive "${apt[@]}" remove reveillo >/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+[ -f "$deb" ] || { echo "no package $deb: build it with scripts/package"; exit 1; }
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Section)" = sound ] || fail "section is '$(field Section)'"
+[ "$(field Recommends)" = mpv ] || fail "recommends '$(field Recommends)'"
+for dependency in libqt6widgets6 libqt6network6 libasound2 libx11-6 qt6-qpa-plugins; do
+  field Depends | grep -q "$dependency" || fail "does not depend on $dependency"
+done
+
+# Recommends are left out only to keep the test from fetching a player.
+DEBIAN_FRONTEND=noninteractive "${apt[@]}" --no-install-recommends install "$deb" >/dev/null
+installed=1
+dpkg-query -L reveillo >"$work/files"
+
+for file in /usr/bin/reveillo /usr/share/reveillo/README.RTF \
+            /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
+            /usr/share/icons/hicolor/scalable/apps/$id.svg \
+            /usr/share/icons/hicolor/48x48/apps/$id.png; do
+  [ -f "$file" ] || fail "$file is not installed"
+  grep -qx "$file" "$work/files" || fail "$file is not listed as the package's"
+done
+
+version=$(cd / && env -u DISPLAY reveillo --version)
+[ "$version" = "Reveillo $RV_VERSION" ] || fail "reveillo --version says '$version'"
+[ "$(command -v reveillo)" = /usr/bin/reveillo ] || fail "reveillo is not found on PATH"
+
+# The menu entry's command, run as a launcher would, opens the main window
+# (its window name "Reveillo", shown) on an X server.
+exec_command=$(sed -n 's/^Exec=//p' /usr/share/applications/$id.desktop)
+cat >"$work/start.sh" <<SCRIPT
+$exec_command &
+program=\$!
+found=0
+timeout 60 bash -c 'until xwininfo -name Reveillo 2>/dev/null | grep -q "Map State: IsViewable"; do sleep 0.1; done' && found=1
+kill \$program
+wait \$program || true
+[ \$found -eq 1 ]
+SCRIPT
+mkdir -m 0700 "$work/home" "$work/runtime"
+HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME \
+  -u XDG_CACHE_HOME xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$work/start.sh" ||
+  fail "the installed program opened no main window"
+
+DEBIAN_FRONTEND=noninteractive "${apt[@]}" remove reveillo >/dev/null
+installed=0
+status=$(dpkg-query -W -f='${db:Status-Status}' reveillo 2>/dev/null || echo not-installed)
+[ "$status" = not-installed ] || fail "package status after remove is '$status'"
+while IFS= read -r path; do
+  if [ -e "$path" ] && [ ! -d "$path" ]; then
+    fail "$path is left after remove"
+  fi
+done <"$work/files"
+[ ! -e /usr/share/reveillo ] || fail "/usr/share/reveillo is left after remove"
+echo "checked $(wc -l <"$work/files") installed paths"
+
+[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the build in $1 into a temporary prefix with `cmake --install` and
+# checks what a desktop finds there: the program, the release notes, a menu
+# entry and metainfo that the freedesktop.org validators accept, and an icon
+# in every size, each picture as large as its folder says.
+set -euo pipefail
+build=$1
+id=io.github.reveillo.Reveillo
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for file in bin/reveillo share/reveillo/README.RTF share/applications/$id.desktop \
+            share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg; do
+  [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+cmp -s "$prefix/share/reveillo/README.RTF" "$(dirname "$0")/../../README.RTF" ||
+  fail "the installed README.RTF differs from the shipped one"
+
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+
+# The entry starts the installed program by name and shows the installed icon.
+exec_line=$(grep '^Exec=' "$prefix/share/applications/$id.desktop")
+[ "$exec_line" = "Exec=reveillo" ] || fail "menu entry runs '$exec_line'"
+[ -x "$prefix/bin/${exec_line#Exec=}" ] || fail "menu entry's program is not in bin/"
+icon_line=$(grep '^Icon=' "$prefix/share/applications/$id.desktop")
+[ "$icon_line" = "Icon=$id" ] || fail "menu entry shows icon '$icon_line'"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+  "$prefix/share/metainfo/$id.metainfo.xml" || fail "metainfo does not launch $id.desktop"
+grep -q "<release version=\"$RV_VERSION\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "metainfo has no release $RV_VERSION"
+
+sizes=0
+for png in "$prefix"/share/icons/hicolor/*x*/apps/$id.png; do
+  folder=${png%/apps/*}
+  expected=${folder##*/}
+  actual=$(identify -format '%wx%h' "$png")
+  [ "$actual" = "$expected" ] || fail "$png is $actual"
+  sizes=$((sizes + 1))
+done
+for size in 16 32 48 256; do
+  [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" ] || fail "no ${size}x${size} icon"
+done
+
+version=$("$prefix/bin/reveillo" --version)
+[ "$version" = "Reveillo $RV_VERSION" ] || fail "installed program says '$version'"
+
+echo "checked $sizes icon sizes"
+[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }

@@ -1,8 +1,8 @@
 // Reveillo start-up: the application, its services, the four windows, the message loop.
-#include "platform/alsa_alarm_tone.h"
 #include "app/bring_to_front.h"
 #include "app/single_instance.h"
 #include "app/start_up.h"
+#include "platform/alsa_alarm_tone.h"
 #include "platform/alsa_mixer.h"
 #include "platform/dbus_notifier.h"
 #include "platform/paths.h"
@@ -10,12 +10,11 @@
 #include "platform/system_clock.h"
 #include "platform/x11_player_windows.h"
 #include "ui/app/window_set.h"
-#include "ui/windows/main_window.h"
-#include "ui/support/app_title.h"
 #include "ui/support/fs_name.h"
 #include "ui/support/qt_file_dialogs.h"
 #include "ui/support/qt_message_boxes.h"
 #include "ui/support/services.h"
+#include "ui/windows/main_window.h"
 
 #include <QApplication>
 
@@ -28,8 +27,10 @@ int main(int argc, char* argv[]) {
     if (const auto status = settleInstance(instance)) {
         return *status;
     }
-    QApplication::setApplicationName(AppTitle());
-    QApplication::setApplicationDisplayName(AppTitle());
+    // Qt adds the display name to window titles that do not end with it:
+    // "Reveillo", "SETUP — Reveillo".
+    QApplication::setApplicationName(QStringLiteral("Reveillo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Reveillo"));
     QApplication::setQuitOnLastWindowClosed(false); // the main window's close ends the program
 
     SystemClock clock;
@@ -51,6 +52,13 @@ int main(int argc, char* argv[]) {
     services.notifier = &notifier;
     services.programDir = fileNameText(ProgramDirectory());
     services.cacheDir = fileNameText(UserCacheDirectory());
+    const std::string configBase = userConfigHome();
+    services.settingsFile = fileNameText(settingsFilePath(ProgramDirectory(), configBase));
+    services.releaseNotesFile = fileNameText(releaseNotesPath(ProgramDirectory()));
+    services.configHome = fileNameText(configBase);
+    services.musicDir = fileNameText(musicDirectory(configBase, homeDirectory()));
+    services.executable = fileNameText(executablePath());
+    services.searchPath = qEnvironmentVariable("PATH");
 
     WindowSet windows(services);
     QObject::connect(&instance, &SingleInstance::activationRequested, &windows.mainWindow(),

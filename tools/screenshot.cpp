@@ -8,7 +8,6 @@
 #include "platform/system_clock.h"
 #include "platform/x11_player_windows.h"
 #include "ui/app/window_set.h"
-#include "ui/support/app_title.h"
 #include "ui/support/qt_file_dialogs.h"
 #include "ui/support/services.h"
 #include "ui/support/window_look.h"
@@ -47,7 +46,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(AppTitle());
+    QApplication::setApplicationDisplayName(QStringLiteral("Reveillo"));
     SystemClock clock;
     PrintedMessages messages;
     QtFileDialogs dialogs;
@@ -67,6 +66,9 @@ int main(int argc, char* argv[]) {
     services.notifier = &notifier;
     services.programDir = QDir(argv[2]).absolutePath() + '/';
     services.cacheDir = QDir::tempPath() + '/';
+    services.settingsFile = services.programDir + QStringLiteral("REVEILLO.INI");
+    services.releaseNotesFile = services.programDir + QStringLiteral("README.RTF");
+    services.configHome = services.programDir;
     WindowSet set(services);
     const QDir out(argv[1]);
     // Every file the browser shows goes into the playlist, the first stays selected.

@@ -206,6 +206,7 @@ template <class Part> Part* partOf(const QWidget* window, const QByteArray& name
 // REVEILLO.INI and README.RTF are looked for) and cache directory.
 struct Harness {
     QTemporaryDir programDir;
+    QTemporaryDir configHome;
     QTemporaryDir cacheDir;
     SetClock clock;
     RecordedMessages messages;
@@ -230,6 +231,10 @@ struct Harness {
         services.tone = &tone;
         services.notifier = &notifier;
         services.programDir = programDir.path() + '/';
+        services.settingsFile = programDir.filePath("REVEILLO.INI");
+        services.releaseNotesFile = programDir.filePath("README.RTF");
+        services.configHome = configHome.path();
+        services.executable = QStringLiteral("/usr/bin/reveillo");
         services.cacheDir = cacheDir.path() + '/';
     }
     ~Harness() { windowSet.reset(); }

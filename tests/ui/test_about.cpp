@@ -103,19 +103,24 @@ class TestAbout : public QObject {
         QVERIFY(document->toPlainText() != BuiltInPlainText());
     }
 
-    // No readable README: one error naming the full path, and the built-in
-    // text stays.
-    void unreadableReadme_data() {
-        QTest::addColumn<bool>("directory"); // README.RTF is a directory
-        QTest::newRow("missing") << false;
-        QTest::newRow("a directory") << true;
-    }
-    void unreadableReadme() {
-        QFETCH(bool, directory);
+    // No README at all: the window says where it looked, above its own text.
+    void missingReadme() {
         set_ = std::make_unique<Harness>();
         set_->WritePlayerSettings();
-        if (directory)
-            QVERIFY(QDir(set_->programDir.path()).mkdir("README.RTF"));
+        set_->Create();
+        QVERIFY(set_->messages.shown.empty());
+        const QString text = partOf<QTextEdit>(aboutDialog(), "releaseNotesView")->toPlainText();
+        QVERIFY2(text.startsWith("The release notes were not found at " + ReadmePath() + "."),
+                 qPrintable(text));
+        QVERIFY(text.endsWith(BuiltInPlainText()));
+    }
+
+    // A README that cannot be read: one error naming the full path, and the
+    // built-in text stays.
+    void unreadableReadme() {
+        set_ = std::make_unique<Harness>();
+        set_->WritePlayerSettings();
+        QVERIFY(QDir(set_->programDir.path()).mkdir("README.RTF"));
         set_->Create();
         QCOMPARE(set_->messages.shown.size(), std::size_t(1));
         const ShownMessage& error = set_->messages.shown.front();

@@ -34,6 +34,7 @@ struct AlarmSet : Harness {
     QString playlist = MakeFile(files, "wake up; $(reboot).m3u", "song.mp3\r\n");
 
     AlarmSet() {
+        QFile::setPermissions(player, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         WritePlayerSettings(player);
         WriteReadme();
         Create();
@@ -161,15 +162,22 @@ class TestClockPlayer : public QObject {
         QVERIFY(!set.tone.on);
     }
 
-    void launchMessagesInOrderWhenBothPathsFail() {
+    // A player that cannot be started is named with the reason, once.
+    void unusablePlayerIsNamedWithTheReason_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << false;
+        QTest::newRow("not executable") << true;
+    }
+    void unusablePlayerIsNamedWithTheReason() {
+        QFETCH(bool, exists);
         AlarmSet set;
-        partOf<QLineEdit>(setupDialog(), "playerPathEdit")->setText("/no/such/player");
+        const QString player = exists ? MakeFile(set.files, "plain file") : "/no/such/player";
+        partOf<QLineEdit>(setupDialog(), "playerPathEdit")->setText(player);
         mainWindow()->launchPlayer("/no/such/list.m3u");
-        QCOMPARE(set.messages.shown.size(), size_t(2));
-        for (const ShownMessage& m : set.messages.shown) {
-            QCOMPARE(m.caption, QString("error!"));
-            QCOMPARE(m.text, QString("unable to convert to short file names!"));
-        }
+        QCOMPARE(set.messages.shown.size(), size_t(1));
+        QCOMPARE(set.messages.shown[0].caption, QString("Player"));
+        QCOMPARE(set.messages.shown[0].text,
+                 "The player " + player + (exists ? " is not executable" : " does not exist"));
         QVERIFY(set.launcher.started.empty()); // no program to start
     }
 

@@ -65,7 +65,7 @@ void AlarmSession::launch() {
         return;
     }
     if (setup_.playerPath.empty()) {
-        fail(noPlayerText());
+        fail(playerNotSetText());
         return;
     }
     const PlayerStart start = parts_.launcher->start({setup_.playerPath, setup_.playlistPath});

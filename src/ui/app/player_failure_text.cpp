@@ -3,7 +3,7 @@
 #include <cstring>
 #include <system_error>
 
-std::string noPlayerText() {
+std::string playerNotSetText() {
     return "No player is set in the setup window";
 }
 

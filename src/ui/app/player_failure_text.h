@@ -7,7 +7,7 @@
 // One line telling the user why the alarm's player stays silent.
 
 // "No player is set in the setup window"
-std::string noPlayerText();
+std::string playerNotSetText();
 
 // "The player <path> could not be started: <cause>"
 std::string startFailureText(const std::string& player, int error);

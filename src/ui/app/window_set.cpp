@@ -3,6 +3,8 @@
 #include "core/local_time.h"
 #include "core/profile_file.h"
 #include "core/settings.h"
+#include "platform/paths.h"
+#include "platform/player_search.h"
 #include "ui/app/alarm_engine.h"
 #include "ui/app/alarm_windows.h"
 #include "ui/app/setup_alarm_schedule.h"
@@ -69,6 +71,7 @@ void WindowSet::startUp() {
     showWindow(main_.get());
     RunGuarded(messages, [this] {
         if (setup_->playerPath().isEmpty()) {
+            suggestPlayer();
             main_->setEnabled(false);
             showWindow(setup_.get());
         }
@@ -105,12 +108,23 @@ void WindowSet::showNextAlarm() {
     main_->showNextAlarm(engine_->nextAlarmText(now));
 }
 
+// A first start offers the first player found on this machine, or names the
+// packages that bring one.
+void WindowSet::suggestPlayer() {
+    if (const std::optional<std::string> player = findPlayer(fileNameBytes(services_.searchPath)))
+        setup_->suggestPlayer(fileNameText(*player));
+    else
+        setup_->showPlayerNote(QString::fromStdString(noPlayerText()));
+}
+
 QString WindowSet::settingsPath() const {
-    return services_.programDir + QStringLiteral("REVEILLO.INI");
+    return services_.settingsFile;
 }
 
 void WindowSet::loadSettings() {
-    const Settings settings = readSettings(ProfileFile::Load(fileNameBytes(settingsPath())));
+    Settings settings = readSettings(ProfileFile::Load(fileNameBytes(settingsPath())));
+    if (settings.lastPlaylistDir.empty()) // a first start: the browser opens on the music
+        settings.lastPlaylistDir = fileNameBytes(services_.musicDir);
     setup_->apply(settings);
     main_->apply(settings);
     showNextAlarm();
@@ -120,6 +134,7 @@ void WindowSet::loadSettings() {
 // step: a failed save leaves the old file exactly as it was.
 void WindowSet::saveSettings() {
     const std::string path = fileNameBytes(settingsPath());
+    createSettingsFolder(path); // a first save: the folder may not be there yet
     ProfileFile profile = ProfileFile::loadForUpdate(path);
     Settings settings;
     setup_->collect(settings);

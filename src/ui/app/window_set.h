@@ -40,6 +40,7 @@ class WindowSet {
     void connectWindows();
     void connectAlarm();
     void showNextAlarm();
+    void suggestPlayer();
     void startUp();
 
     Services& services_;

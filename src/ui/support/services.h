@@ -44,9 +44,20 @@ struct Services {
     PlayerWindows* windows = nullptr;
     AlarmTone* tone = nullptr;    // the alarm's own sound when the player fails
     Notifier* notifier = nullptr; // desktop notifications of missed alarms
-    // Directory of the executable, with its trailing "/": "REVEILLO.INI" and
-    // "README.RTF" stand there.
+    // Directory of the executable, with its trailing "/".
     QString programDir;
     // Per-user directory for the temporary playlist.
     QString cacheDir;
+    // The settings file "REVEILLO.INI" and the release notes "README.RTF".
+    QString settingsFile;
+    QString releaseNotesFile;
+    // The base of the user's settings folders ($XDG_CONFIG_HOME), where the
+    // autostart entry lives.
+    QString configHome;
+    // Where the file browser starts when the settings name no folder.
+    QString musicDir;
+    // The running program, as the autostart entry starts it.
+    QString executable;
+    // The folders searched for a player on a first start ($PATH).
+    QString searchPath;
 };

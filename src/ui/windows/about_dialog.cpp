@@ -9,6 +9,7 @@
 #include "core/rtf_reader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 #include <string_view>
 
@@ -27,16 +28,32 @@ AboutDialog::~AboutDialog() = default;
 
 // The design makes the box read-only with its vertical scroll bar always
 // shown and lets Tab leave it; a read-only box leaves Enter to the window,
-// whose default button is OK. The box keeps the palette's text-entry
-// background and text colours, readable in light and dark desktop themes.
+// whose default button is OK. The notes show as a page, in their own paper
+// and ink colours (black on white unless the document says otherwise), as a
+// word processor shows them, whatever the desktop theme.
 // Tab stops stand every half inch, as in rich text without a tab setting.
 void AboutDialog::setUpReleaseNotesView() {
     ui->releaseNotesView->setTabStopDistance(logicalDpiX() / 2.0);
+    QPalette page = ui->releaseNotesView->palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, Qt::black);
+    ui->releaseNotesView->setPalette(page);
+    QPalette onPicture = ui->versionLabel->palette(); // stands on the background picture
+    onPicture.setColor(QPalette::WindowText, Qt::black);
+    ui->versionLabel->setPalette(onPicture);
+    ui->versionLabel->setText(QStringLiteral("Version %1").arg(QStringLiteral(RV_VERSION)));
     ui->releaseNotesView->setHtml(BuiltInAboutText());
 }
 
 void AboutDialog::loadReleaseNotes() {
-    const QString fileName = services_.programDir + QStringLiteral("README.RTF");
+    const QString fileName = services_.releaseNotesFile;
+    if (!QFileInfo::exists(fileName)) {
+        ui->releaseNotesView->setHtml(
+            QStringLiteral("<p><i>The release notes were not found at %1.</i></p>")
+                .arg(fileName.toHtmlEscaped()) +
+            BuiltInAboutText());
+        return;
+    }
     QFile file(fileName);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))

@@ -6,6 +6,7 @@
 #include "platform/mixer.h"
 #include "platform/paths.h"
 #include "platform/player_launcher.h"
+#include "platform/player_search.h"
 #include "platform/player_windows.h"
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
@@ -40,10 +41,13 @@ void MainWindow::launchPlayer(const std::string& path) {
                                  MbOk);
         return;
     }
-    const std::string player = shortName(fileNameBytes(playerPath_ ? playerPath_() : QString()));
-    const std::string argument = shortName(path);
-    if (player.empty())
+    const std::string player = fileNameBytes(playerPath_ ? playerPath_() : QString());
+    if (const std::optional<std::string> problem = playerProblem(player)) {
+        services_.messages->Show(QStringLiteral("Player"), QString::fromStdString(*problem),
+                                 MbOk | MbIconStop);
         return; // there is no program to start
+    }
+    const std::string argument = shortName(path);
     std::vector<std::string> argv{player};
     if (!argument.empty())
         argv.push_back(argument);

@@ -8,6 +8,7 @@
 
 #include "core/local_time.h"
 #include "core/settings.h"
+#include "platform/autostart.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -45,6 +46,10 @@ void SetupDialog::setUpRows() {
 }
 
 void SetupDialog::setUpControls() {
+    const QString settingsNote =
+        QStringLiteral("Settings are kept in %1").arg(services_.settingsFile);
+    ui->settingsPathLabel->setText(settingsNote);
+    ui->saveButton->setToolTip(settingsNote);
     for (const DayRow& r : rows_)
         for (QWidget* part : r.parts())
             part->installEventFilter(this);
@@ -72,6 +77,9 @@ void SetupDialog::connectHandlers() {
     onClick(ui->okButton, &SetupDialog::onOkClicked);
     onClick(ui->undoButton, &SetupDialog::onUndoClicked);
     onClick(ui->playerBrowseButton, &SetupDialog::onPlayerBrowseClicked);
+    connect(ui->autostartCheck, &QCheckBox::clicked, this, [this, &messages](bool checked) {
+        RunGuarded(messages, [&] { onAutostartClicked(checked); });
+    });
     connect(ui->testAlarmButton, &QPushButton::clicked, this, [this] {
         emit testAlarmRequested(chosenWeekday_ != 0 ? chosenWeekday_
                                                     : services_.clock->Now().weekday);
@@ -198,6 +206,36 @@ void SetupDialog::onBrowseClicked(int weekday) {
 
 void SetupDialog::onPlayerBrowseClicked() {
     browseInto(playerDialog_, ui->playerPathEdit);
+}
+
+void SetupDialog::showPlayerNote(const QString& text) {
+    ui->playerNoteLabel->setText(text);
+}
+
+void SetupDialog::suggestPlayer(const QString& path) {
+    ui->playerPathEdit->setText(path);
+    showPlayerNote(QStringLiteral("Found the player %1; press SAVE to use it.").arg(path));
+}
+
+// The autostart entry is the setting itself: the box shows whether it is there.
+void SetupDialog::onAutostartClicked(bool checked) {
+    try {
+        setAutostart(fileNameBytes(services_.configHome), checked,
+                     fileNameBytes(services_.executable));
+    } catch (...) {
+        showAutostartState();
+        throw;
+    }
+    showAutostartState();
+}
+
+void SetupDialog::showAutostartState() {
+    ui->autostartCheck->setChecked(autostartEnabled(fileNameBytes(services_.configHome)));
+}
+
+void SetupDialog::showEvent(QShowEvent* event) {
+    showAutostartState();
+    QDialog::showEvent(event);
 }
 
 // A keyboard close (Escape, the window manager's close) leaves the window as

@@ -36,6 +36,12 @@ class SetupDialog : public QDialog {
     int snoozeMinutes() const;
     int fadeInSeconds() const;
     bool startMinimized() const;
+    // A line under the player's path: a player found on a first start, or
+    // which packages would bring one.
+    void showPlayerNote(const QString& text);
+    // Fills the player's path with one found on this machine; the user still
+    // confirms it with SAVE.
+    void suggestPlayer(const QString& path);
     // The day rows' playlist dialog.
     const FileDialog& playlistDialog() const { return playlistDialog_; }
 
@@ -53,6 +59,7 @@ class SetupDialog : public QDialog {
     void onUndoClicked();
     void onBrowseClicked(int weekday);
     void onPlayerBrowseClicked();
+    void onAutostartClicked(bool checked);
 
   signals:
     void closed();
@@ -61,6 +68,7 @@ class SetupDialog : public QDialog {
 
   protected:
     void reject() override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -78,6 +86,7 @@ class SetupDialog : public QDialog {
     void setUpControls();
     void connectHandlers();
     void leaveWithoutSaving();
+    void showAutostartState();
     void browseInto(FileDialog& dialog, QLineEdit* edit);
     const DayRow& row(int weekday) const;
 

@@ -84,8 +84,13 @@ void MainWindow::setUpControls() {
     }
     ui->clockLabel->setFixedSize(
         clockLabelSize(ui->clockLabel->fontMetrics(), ui->clockLabel->text()));
-    ui->fileList->setStyleSheet(
-        QStringLiteral("FileListBox { background: palette(highlighted-text); }"));
+    // The file list stands out in the highlighted-text colour; its text takes
+    // whichever of black and white reads on it, also under a dark theme.
+    QPalette filesPalette = ui->fileList->palette();
+    const QColor paper = filesPalette.color(QPalette::HighlightedText);
+    filesPalette.setColor(QPalette::Base, paper);
+    filesPalette.setColor(QPalette::Text, paper.lightness() > 127 ? Qt::black : Qt::white);
+    ui->fileList->setPalette(filesPalette);
     ui->fileList->setFrameShadow(QFrame::Sunken);
     ui->driveCombo->setFocus();
 }

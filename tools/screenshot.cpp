@@ -1,14 +1,8 @@
 // Writes a PNG of each of Reveillo's four windows into a directory.
 // Usage: reveillo_screenshot OUTDIR PROGRAMDIR
 // PROGRAMDIR stands in for the executable's directory (REVEILLO.INI, README.RTF).
-#include "platform/alsa_alarm_tone.h"
-#include "platform/alsa_mixer.h"
-#include "platform/dbus_notifier.h"
-#include "platform/posix_player_launcher.h"
-#include "platform/system_clock.h"
-#include "platform/x11_player_windows.h"
+#include "ui/app/system_services.h"
 #include "ui/app/window_set.h"
-#include "ui/support/qt_file_dialogs.h"
 #include "ui/support/services.h"
 #include "ui/support/window_look.h"
 #include "ui/widgets/file_list_box.h"
@@ -47,25 +41,11 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Reveillo"));
-    SystemClock clock;
+    SystemServices system;
     PrintedMessages messages;
-    QtFileDialogs dialogs;
-    PosixPlayerLauncher launcher;
-    AlsaMixer mixer;
-    X11PlayerWindows windows;
-    AlsaAlarmTone tone;
-    DbusNotifier notifier;
-    Services services;
-    services.clock = &clock;
+    Services& services = system.services();
     services.messages = &messages;
-    services.dialogs = &dialogs;
-    services.launcher = &launcher;
-    services.mixer = &mixer;
-    services.windows = &windows;
-    services.tone = &tone;
-    services.notifier = &notifier;
     services.programDir = QDir(argv[2]).absolutePath() + '/';
-    services.cacheDir = QDir::tempPath() + '/';
     services.settingsFile = services.programDir + QStringLiteral("REVEILLO.INI");
     services.releaseNotesFile = services.programDir + QStringLiteral("README.RTF");
     services.configHome = services.programDir;

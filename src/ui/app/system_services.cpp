@@ -1,0 +1,50 @@
+#include "ui/app/system_services.h"
+
+#include "platform/alsa_alarm_tone.h"
+#include "platform/alsa_mixer.h"
+#include "platform/dbus_notifier.h"
+#include "platform/paths.h"
+#include "platform/posix_player_launcher.h"
+#include "platform/system_clock.h"
+#include "platform/x11_player_windows.h"
+#include "ui/support/fs_name.h"
+#include "ui/support/qt_file_dialogs.h"
+#include "ui/support/qt_message_boxes.h"
+
+struct SystemServices::Parts {
+    SystemClock clock;
+    QtMessageBoxes messages;
+    QtFileDialogs dialogs;
+    PosixPlayerLauncher launcher;
+    AlsaMixer mixer;
+    X11PlayerWindows playerWindows;
+    AlsaAlarmTone tone;
+    DbusNotifier notifier;
+};
+
+SystemServices::SystemServices() : parts_(std::make_unique<Parts>()) {
+    services_.clock = &parts_->clock;
+    services_.messages = &parts_->messages;
+    services_.dialogs = &parts_->dialogs;
+    services_.launcher = &parts_->launcher;
+    services_.mixer = &parts_->mixer;
+    services_.windows = &parts_->playerWindows;
+    services_.tone = &parts_->tone;
+    services_.notifier = &parts_->notifier;
+    fillUserPlaces(services_);
+}
+
+SystemServices::~SystemServices() = default;
+
+void fillUserPlaces(Services& services) {
+    const std::string programDir = ProgramDirectory();
+    const std::string configBase = userConfigHome();
+    services.programDir = fileNameText(programDir);
+    services.cacheDir = fileNameText(UserCacheDirectory());
+    services.settingsFile = fileNameText(settingsFilePath(programDir, configBase));
+    services.releaseNotesFile = fileNameText(releaseNotesPath(programDir));
+    services.configHome = fileNameText(configBase);
+    services.musicDir = fileNameText(musicDirectory(configBase, homeDirectory()));
+    services.executable = fileNameText(executablePath());
+    services.searchPath = qEnvironmentVariable("PATH");
+}

@@ -1,89 +1,10 @@
 #include "platform/dbus_notifier.h"
 
-#include <QDBusConnection>
-#include <QDBusContext>
-#include <QDBusMessage>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QThread>
+#include "bus/private_bus.h"
 
-#include <memory>
-#include <mutex>
-#include <vector>
+#include <QTest>
 
 using namespace std::chrono_literals;
-
-namespace {
-
-// A bus of the test's own: no service can be started on demand, so only the
-// stand-in below ever answers notifications.
-constexpr char kBusConfig[] =
-    "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-    " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-    "<busconfig>\n"
-    "  <type>session</type>\n"
-    "  <listen>unix:dir=%1</listen>\n"
-    "  <auth>EXTERNAL</auth>\n"
-    "  <policy context=\"default\">\n"
-    "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-    "    <allow eavesdrop=\"true\"/>\n"
-    "    <allow own=\"*\"/>\n"
-    "  </policy>\n"
-    "</busconfig>\n";
-
-const QString kServiceConnection = QStringLiteral("stand-in service");
-
-// One Notify call as the service received it.
-struct NotifyCall {
-    QString signature;
-    QString appName;
-    uint replacesId = 0;
-    QString appIcon;
-    QString summary;
-    QString body;
-    QStringList actions;
-    QVariantMap hints;
-    int expireTimeout = 0;
-};
-
-} // namespace
-
-// Stands in for the desktop's notification service and records every call.
-// It lives in a thread of its own, because notify() blocks the test's thread
-// until the answer arrives. A silent service takes calls and never answers.
-class NotificationService : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-  public:
-    explicit NotificationService(bool answers) : answers_(answers) {}
-
-    std::vector<NotifyCall> calls() const {
-        std::lock_guard lock(mutex_);
-        return calls_;
-    }
-
-  public slots:
-    uint Notify(const QString& appName, uint replacesId, const QString& appIcon,
-                const QString& summary, const QString& body, const QStringList& actions,
-                const QVariantMap& hints, int expireTimeout) {
-        {
-            std::lock_guard lock(mutex_);
-            calls_.push_back({message().signature(), appName, replacesId, appIcon, summary, body,
-                              actions, hints, expireTimeout});
-        }
-        if (!answers_)
-            setDelayedReply(true);
-        return 7;
-    }
-
-  private:
-    const bool answers_;
-    mutable std::mutex mutex_;
-    std::vector<NotifyCall> calls_;
-};
 
 class TestDbusNotifier : public QObject {
     Q_OBJECT
@@ -99,63 +20,24 @@ class TestDbusNotifier : public QObject {
     void silentServiceTimesOut();
 
   private:
-    bool startService(bool answers);
-
-    QTemporaryDir busDir_;
-    QProcess daemon_;
+    PrivateBus bus_;
     QString address_;
-    std::unique_ptr<QThread> serviceThread_;
-    std::unique_ptr<NotificationService> service_;
+    NotificationService* service_ = nullptr;
 };
 
 void TestDbusNotifier::initTestCase() {
-    QVERIFY(busDir_.isValid());
-    QFile config(busDir_.filePath("bus.conf"));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(QString::fromLatin1(kBusConfig).arg(busDir_.path()).toUtf8());
-    config.close();
-    daemon_.start("dbus-daemon",
-                  {"--config-file=" + config.fileName(), "--nofork", "--print-address"});
-    QVERIFY2(daemon_.waitForStarted(), qPrintable(daemon_.errorString()));
-    while (!daemon_.canReadLine())
-        QVERIFY2(daemon_.waitForReadyRead(10000), "dbus-daemon printed no address");
-    address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-    QVERIFY(address_.startsWith("unix:"));
+    QVERIFY2(bus_.start(), qPrintable(bus_.error()));
+    address_ = bus_.address();
     // The notifier made without an address uses the session bus.
     qputenv("DBUS_SESSION_BUS_ADDRESS", address_.toUtf8());
 }
 
-void TestDbusNotifier::cleanupTestCase() {
-    daemon_.terminate();
-    daemon_.waitForFinished();
-}
+void TestDbusNotifier::cleanupTestCase() {}
 
-// The service's name is owned once this returns: registering it waits for
-// the bus's answer.
-bool TestDbusNotifier::startService(bool answers) {
-    service_ = std::make_unique<NotificationService>(answers);
-    serviceThread_ = std::make_unique<QThread>();
-    service_->moveToThread(serviceThread_.get());
-    serviceThread_->start();
-    QDBusConnection bus = QDBusConnection::connectToBus(address_, kServiceConnection);
-    return bus.isConnected() &&
-           bus.registerObject("/org/freedesktop/Notifications", service_.get(),
-                              QDBusConnection::ExportAllSlots) &&
-           bus.registerService("org.freedesktop.Notifications");
-}
-
-// The name is released with an answer from the bus too, so the next test
-// finds no service.
+// The name is released with an answer from the bus, so the next test finds no service.
 void TestDbusNotifier::cleanup() {
-    if (!service_)
-        return;
-    QDBusConnection bus(kServiceConnection);
-    bus.unregisterService("org.freedesktop.Notifications");
-    QDBusConnection::disconnectFromBus(kServiceConnection);
-    serviceThread_->quit();
-    serviceThread_->wait();
-    service_.reset();
-    serviceThread_.reset();
+    bus_.stopService();
+    service_ = nullptr;
 }
 
 void TestDbusNotifier::notificationArrives_data() {
@@ -169,7 +51,7 @@ void TestDbusNotifier::notificationArrives_data() {
 // time, critical urgency as a byte, and the server's own expiry.
 void TestDbusNotifier::notificationArrives() {
     QFETCH(QString, summary);
-    QVERIFY(startService(true));
+    QVERIFY(service_ = bus_.startService(true));
     DbusNotifier notifier;
     QVERIFY(notifier.notify(summary.toStdString()));
 
@@ -196,13 +78,13 @@ void TestDbusNotifier::noServiceOnTheBus() {
 }
 
 void TestDbusNotifier::noBus() {
-    DbusNotifier notifier("unix:path=" + busDir_.filePath("no-such-bus").toStdString());
+    DbusNotifier notifier("unix:path=/nonexistent/no-such-bus");
     QVERIFY(!notifier.notify("Monday alarm: 07:30"));
 }
 
 // A service that takes the call but never answers is given up on.
 void TestDbusNotifier::silentServiceTimesOut() {
-    QVERIFY(startService(false));
+    QVERIFY(service_ = bus_.startService(false));
     DbusNotifier notifier(address_.toStdString(), 200ms);
     QVERIFY(!notifier.notify("Monday alarm: 07:30"));
     QTRY_COMPARE(service_->calls().size(), std::size_t{1});

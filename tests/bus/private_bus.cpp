@@ -1,0 +1,99 @@
+#include "bus/private_bus.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFile>
+
+namespace {
+
+constexpr char kBusConfig[] =
+    "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+    " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+    "<busconfig>\n"
+    "  <type>session</type>\n"
+    "  <listen>unix:dir=%1</listen>\n"
+    "  <auth>EXTERNAL</auth>\n"
+    "  <policy context=\"default\">\n"
+    "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+    "    <allow eavesdrop=\"true\"/>\n"
+    "    <allow own=\"*\"/>\n"
+    "  </policy>\n"
+    "</busconfig>\n";
+
+const QString kServiceConnection = QStringLiteral("stand-in service");
+
+} // namespace
+
+std::vector<NotifyCall> NotificationService::calls() const {
+    std::lock_guard lock(mutex_);
+    return calls_;
+}
+
+uint NotificationService::Notify(const QString& appName, uint replacesId, const QString& appIcon,
+                                 const QString& summary, const QString& body,
+                                 const QStringList& actions, const QVariantMap& hints,
+                                 int expireTimeout) {
+    {
+        std::lock_guard lock(mutex_);
+        calls_.push_back({message().signature(), appName, replacesId, appIcon, summary, body,
+                          actions, hints, expireTimeout});
+    }
+    if (!answers_)
+        setDelayedReply(true);
+    return 7;
+}
+
+PrivateBus::~PrivateBus() {
+    stopService();
+    daemon_.terminate();
+    daemon_.waitForFinished();
+}
+
+bool PrivateBus::start() {
+    QFile config(dir_.filePath("bus.conf"));
+    if (!dir_.isValid() || !config.open(QIODevice::WriteOnly)) {
+        error_ = "cannot write the bus configuration";
+        return false;
+    }
+    config.write(QString::fromLatin1(kBusConfig).arg(dir_.path()).toUtf8());
+    config.close();
+    daemon_.start("dbus-daemon",
+                  {"--config-file=" + config.fileName(), "--nofork", "--print-address"});
+    if (!daemon_.waitForStarted()) {
+        error_ = daemon_.errorString();
+        return false;
+    }
+    while (!daemon_.canReadLine()) {
+        if (!daemon_.waitForReadyRead(10000)) {
+            error_ = "dbus-daemon printed no address";
+            return false;
+        }
+    }
+    address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+    return address_.startsWith("unix:");
+}
+
+NotificationService* PrivateBus::startService(bool answers) {
+    service_ = std::make_unique<NotificationService>(answers);
+    serviceThread_ = std::make_unique<QThread>();
+    service_->moveToThread(serviceThread_.get());
+    serviceThread_->start();
+    QDBusConnection bus = QDBusConnection::connectToBus(address_, kServiceConnection);
+    const bool ready = bus.isConnected() &&
+                       bus.registerObject("/org/freedesktop/Notifications", service_.get(),
+                                          QDBusConnection::ExportAllSlots) &&
+                       bus.registerService("org.freedesktop.Notifications");
+    return ready ? service_.get() : nullptr;
+}
+
+void PrivateBus::stopService() {
+    if (!service_)
+        return;
+    QDBusConnection bus(kServiceConnection);
+    bus.unregisterService("org.freedesktop.Notifications");
+    QDBusConnection::disconnectFromBus(kServiceConnection);
+    serviceThread_->quit();
+    serviceThread_->wait();
+    service_.reset();
+    serviceThread_.reset();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// A D-Bus session bus of the test's own, and a stand-in for the desktop's
+// notification service on it that records every call.
+
+#include <QDBusContext>
+#include <QObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QVariantMap>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// One Notify call as the service received it.
+struct NotifyCall {
+    QString signature;
+    QString appName;
+    uint replacesId = 0;
+    QString appIcon;
+    QString summary;
+    QString body;
+    QStringList actions;
+    QVariantMap hints;
+    int expireTimeout = 0;
+};
+
+// Lives in a thread of its own, because a notification blocks the caller's
+// thread until the answer arrives. A silent service takes calls and never
+// answers.
+class NotificationService : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+  public:
+    explicit NotificationService(bool answers) : answers_(answers) {}
+    std::vector<NotifyCall> calls() const;
+
+  public slots:
+    uint Notify(const QString& appName, uint replacesId, const QString& appIcon,
+                const QString& summary, const QString& body, const QStringList& actions,
+                const QVariantMap& hints, int expireTimeout);
+
+  private:
+    const bool answers_;
+    mutable std::mutex mutex_;
+    std::vector<NotifyCall> calls_;
+};
+
+// dbus-daemon on a socket in a temporary folder. No service can be started on
+// demand there, so only a stand-in ever answers. Ends the daemon when it goes.
+class PrivateBus {
+  public:
+    PrivateBus() = default;
+    ~PrivateBus();
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+
+    // Starts the daemon; false, with the reason in error(), when it cannot.
+    bool start();
+    QString address() const { return address_; }
+    QString error() const { return error_; }
+
+    // Puts a stand-in notification service on the bus; its name is owned once
+    // this returns. One at a time.
+    NotificationService* startService(bool answers);
+    // Takes the service off the bus; its name is released when this returns.
+    void stopService();
+
+  private:
+    QTemporaryDir dir_;
+    QProcess daemon_;
+    QString address_;
+    QString error_;
+    std::unique_ptr<QThread> serviceThread_;
+    std::unique_ptr<NotificationService> service_;
+};

@@ -1,7 +1,7 @@
 // Reveillo start-up: the application, its services, the four windows, the message loop.
-#include "app/bring_to_front.h"
-#include "app/single_instance.h"
-#include "app/start_up.h"
+#include "startup/bring_to_front.h"
+#include "startup/single_instance.h"
+#include "startup/start_up.h"
 #include "ui/app/system_services.h"
 #include "ui/app/window_set.h"
 #include "ui/windows/main_window.h"

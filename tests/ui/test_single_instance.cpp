@@ -1,7 +1,7 @@
 // One Reveillo per user and display, with the real program on the offscreen
 // platform: starts at the same moment, a start after a killed instance, and
 // the names that tell displays apart.
-#include "app/single_instance.h"
+#include "startup/single_instance.h"
 #include "support/reveillo_process.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/command_line.h"
+#include "startup/command_line.h"
 
-#include "app/version.h"
+#include "startup/version.h"
 
 #include <array>
 #include <iostream>

@@ -1,8 +1,8 @@
-#include "app/start_up.h"
+#include "startup/start_up.h"
 
-#include "app/command_line.h"
-#include "app/display_check.h"
-#include "app/single_instance.h"
+#include "startup/command_line.h"
+#include "startup/display_check.h"
+#include "startup/single_instance.h"
 #include "platform/paths.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/display_check.h"
+#include "startup/display_check.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "app/bring_to_front.h"
+#include "startup/bring_to_front.h"
 
 #include <QWidget>
 

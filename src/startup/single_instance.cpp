@@ -1,4 +1,4 @@
-#include "app/single_instance.h"
+#include "startup/single_instance.h"
 
 #include "core/desktop_entry.h"
 

@@ -1,0 +1,143 @@
+#pragma once
+// The tag editor on stand-in services, opened from the main window on a file of a temporary
+// music directory: the byte blocks the tests write and expect, a file that cannot be written,
+// and the steps a user takes to reach the editor.
+#include "fakes/fake_services.h"
+
+#include "ui/windows/main_window.h"
+#include "ui/windows/tag_editor.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+inline QByteArray Padded(const QByteArray& bytes, int width) {
+    return bytes.leftJustified(width, ' ', true);
+}
+
+// A raw 128-byte ID3v1 block, the texts padded with spaces.
+inline QByteArray Block(const QByteArray& title, const QByteArray& artist = "",
+                        const QByteArray& album = "", const QByteArray& year = "2001",
+                        const QByteArray& comment = "", char genre = 0) {
+    return "TAG" + Padded(title, 30) + Padded(artist, 30) + Padded(album, 30) + Padded(year, 4) +
+           Padded(comment, 30) + QByteArray(1, genre);
+}
+
+// Audio-like filler without the marker 0x1A or the letters of "TAG".
+inline QByteArray Audio(qsizetype size) {
+    QByteArray bytes(size, '\0');
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(0x80 | ((i * 7) & 0x3F));
+    bytes.replace(0, 3, "\xFF\xFB\x90");
+    return bytes;
+}
+
+inline const QByteArray Marker("\x1A", 1);
+inline const QByteArray Song = Audio(4000);
+inline const QByteArray TaggedSong =
+    Song + Marker + Block("Old  Title  ", "Old Artist", "Album", "1998", "A comment", 17);
+
+// Makes a file truly unwritable for the test's lifetime: mode 0444, and for
+// the superuser (who writes read-only files anyway) the immutable flag.
+class UnwritableFile {
+  public:
+    explicit UnwritableFile(const QString& path) : path_(QFile::encodeName(path)) {
+        ::chmod(path_.constData(), 0444);
+        fd_ = ::open(path_.constData(), O_RDONLY);
+        immutable_ = ::geteuid() == 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0 &&
+                     (flags_ |= FS_IMMUTABLE_FL, ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_) == 0);
+    }
+    ~UnwritableFile() {
+        if (immutable_) {
+            flags_ &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
+        }
+        ::close(fd_);
+        ::chmod(path_.constData(), 0644);
+    }
+    bool Holds() const {
+        const int probe = ::open(path_.constData(), O_RDWR);
+        if (probe < 0)
+            return true;
+        ::close(probe);
+        return false;
+    }
+
+  private:
+    QByteArray path_;
+    int fd_ = -1;
+    int flags_ = 0;
+    bool immutable_ = false;
+};
+
+// A fresh music directory per test (the test class's init() makes it) and the program started
+// on it; the helpers open the editor the way the user does.
+class TagEditorFixture {
+  protected:
+    std::unique_ptr<QTemporaryDir> music_;
+    std::unique_ptr<Harness> set_;
+
+    QString Path(const QString& name = "song.mp3") const { return music_->filePath(name); }
+    void Put(const QByteArray& bytes, const QString& name = "song.mp3") const {
+        QFile file(Path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    QByteArray Get(const QString& name = "song.mp3") const {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Starts the program on `messages` and shows the music directory in the browser.
+    void Start(RecordedMessages* messages = nullptr) {
+        set_ = std::make_unique<Harness>();
+        if (messages)
+            set_->services.messages = messages;
+        set_->WritePlayerSettings();
+        set_->WriteProgramFile("README.RTF", "Release notes");
+        set_->Create();
+        partOf<DirectoryListBox>(mainWindow(), "directoryList")->setDirectory(music_->path());
+        QCOMPARE(partOf<FileListBox>(mainWindow(), "fileList")->directory(), music_->path());
+    }
+    // Selects the file in the browser, as the user does before Edit Tag.
+    void Select(const QString& name = "song.mp3") {
+        partOf<FileListBox>(mainWindow(), "fileList")->setDirectory(music_->path());
+        const auto items =
+            partOf<FileListBox>(mainWindow(), "fileList")->findItems(name, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        items.first()->setSelected(true);
+    }
+    void ClickEditTag() {
+        mainWindow()->onClockTimeout();
+        QVERIFY(partOf<QPushButton>(mainWindow(), "editTagButton")->isEnabled());
+        QTest::mouseClick(partOf<QPushButton>(mainWindow(), "editTagButton"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(tagEditor()));
+    }
+    void Open(const QString& name = "song.mp3") {
+        Select(name);
+        ClickEditTag();
+    }
+    void Fill(const QString& title, const QString& artist, const QString& album,
+              const QString& year, const QString& comment) {
+        partOf<QLineEdit>(tagEditor(), "titleEdit")->setText(title);
+        partOf<QLineEdit>(tagEditor(), "artistEdit")->setText(artist);
+        partOf<QLineEdit>(tagEditor(), "albumEdit")->setText(album);
+        partOf<QLineEdit>(tagEditor(), "yearEdit")->setText(year);
+        partOf<QLineEdit>(tagEditor(), "commentEdit")->setText(comment);
+    }
+    // The editor was left: hidden, the main window usable again.
+    void VerifyLeft() {
+        QVERIFY(!tagEditor()->isVisible());
+        QVERIFY(mainWindow()->isEnabled());
+    }
+    void VerifyStillOpen() {
+        QVERIFY(tagEditor()->isVisible());
+        QVERIFY(!mainWindow()->isEnabled());
+    }
+};

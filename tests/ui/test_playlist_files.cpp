@@ -1,0 +1,220 @@
+// The main window's playlist files: Open, Save As and Save List, driven on the real window with
+// stand-in services and a scripted file dialog.
+#include "playlist_fixture.h"
+
+class TestPlaylistFiles : public QObject {
+    Q_OBJECT
+  private slots:
+    void openReadsLines_data();
+    void openReadsLines();
+    void openListsSkippedLines();
+    void openReplacesOrFails();
+    void saveAndOpenRoundTrip();
+    void saveWritesVanishedEntryAsEmptyLine();
+    void saveListAsksOnlyForStartName();
+};
+
+void TestPlaylistFiles::openReadsLines_data() {
+    // %a, %b: absolute paths of a.mp3 (tagged, 60 s) and b.mp3 (untagged, 30 s);
+    // sub/c.mp3 (untagged, 5 s) lies below the playlist's directory.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("full");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QStringList>("skipped");
+    const QStringList ab{"Song A - by - Band A", "b.mp3"};
+    const QStringList fullAb{"a.mp3", "b.mp3"};
+    QTest::newRow("CR LF") << QByteArray("%a\r\n%b\r\n") << ab << fullAb << "01:30"
+                           << QStringList{};
+    QTest::newRow("no final line end")
+        << QByteArray("%a\r\n%b") << ab << fullAb << "01:30" << QStringList{};
+    QTest::newRow("LF only") << QByteArray("%a\n%b\n") << ab << fullAb << "01:30" << QStringList{};
+    QTest::newRow("lone CR") << QByteArray("%a\r%b\r") << ab << fullAb << "01:30" << QStringList{};
+    QTest::newRow("Ctrl-Z") << QByteArray("%a\r\n%b\r\n\x1A%a\r\n") << ab << fullAb << "01:30"
+                            << QStringList{};
+    QTest::newRow("Ctrl-Z inside a line")
+        << QByteArray("%a\r\n%b\x1A.mp3\r\n") << ab << fullAb << "01:30" << QStringList{};
+    QTest::newRow("empty lines and comments")
+        << QByteArray("#EXTM3U\r\n\r\n#EXTINF:60,Band A - Song A\r\n%a\n\n\n%b") << ab << fullAb
+        << "01:30" << QStringList{};
+    QTest::newRow("relative lines")
+        << QByteArray("b.mp3\r\nsub/c.mp3\r\n") << QStringList{"b.mp3", "c.mp3"}
+        << QStringList{"b.mp3", "sub/c.mp3"} << "00:35" << QStringList{};
+    QTest::newRow("dot and dot-dot lines")
+        << QByteArray("sub/../b.mp3\r\n./sub/c.mp3\r\n") << QStringList{"b.mp3", "c.mp3"}
+        << QStringList{"b.mp3", "sub/c.mp3"} << "00:35" << QStringList{};
+    QTest::newRow("missing file in the middle") << QByteArray("%a\r\nmissing.mp3\r\n%b\r\n") << ab
+                                                << fullAb << "01:30" << QStringList{"missing.mp3"};
+    QTest::newRow("directory and short file")
+        << QByteArray("sub\r\n%b\r\nshort.mp3\r\n") << QStringList{"b.mp3"} << QStringList{"b.mp3"}
+        << "00:30" << QStringList{"sub", "short.mp3"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << QStringList{} << "00:00"
+                                << QStringList{};
+    QTest::newRow("same file twice") << QByteArray("%b\r\n%b\r\n") << QStringList{"b.mp3", "b.mp3"}
+                                     << QStringList{"b.mp3", "b.mp3"} << "01:00" << QStringList{};
+}
+
+void TestPlaylistFiles::openReadsLines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, full);
+    QFETCH(QString, total);
+    QFETCH(QStringList, skipped);
+    Playlist p;
+    p.Tagged("a.mp3", 60, "Song A", "Band A");
+    p.Mp3("b.mp3", 30);
+    p.Mp3("sub/c.mp3", 5);
+    p.WriteFile(p.Path("short.mp3"), "\xFF\xFB\x90 too short");
+    bytes.replace("%a", p.Path("a.mp3").toUtf8()).replace("%b", p.Path("b.mp3").toUtf8());
+    p.WriteFile(p.Path("list.m3u"), bytes);
+    p.Open(p.Path("list.m3u"));
+
+    QCOMPARE(p.DisplayNames(), names);
+    QStringList expectedFull;
+    for (const QString& name : full)
+        expectedFull << p.Path(name);
+    QCOMPARE(FullNames(p.form), expectedFull);
+    QCOMPARE(p.Panel(0), QString::number(names.size()) + " file(s) in playlist");
+    QCOMPARE(p.Panel(1), total);
+    QVERIFY(p.Paired());
+    if (skipped.isEmpty()) {
+        QCOMPARE(p.messages.shown.size(), 0u);
+    } else {
+        QCOMPARE(p.messages.shown.size(), 1u);
+        const QString text = p.messages.shown[0].text;
+        QVERIFY2(
+            text.startsWith(QString::number(skipped.size()) + " line(s) of " + p.Path("list.m3u")),
+            qPrintable(text));
+        for (const QString& line : skipped)
+            QVERIFY2(text.split('\n').contains(line), qPrintable(text));
+    }
+}
+
+void TestPlaylistFiles::openListsSkippedLines() {
+    Playlist p;
+    p.Mp3("b.mp3", 30);
+    QByteArray bytes;
+    for (int i = 1; i <= 8; ++i)
+        bytes += "missing" + QByteArray::number(i) + ".mp3\r\n";
+    bytes += "b.mp3\r\n";
+    p.WriteFile(p.Path("list.m3u"), bytes);
+    p.Open(p.Path("list.m3u"));
+    QCOMPARE(p.form->playlist().entryCount(), 1);
+    QCOMPARE(p.messages.shown.size(), 1u);
+    const ShownMessage& m = p.messages.shown[0];
+    QCOMPARE(m.caption, QStringLiteral("Open playlist"));
+    QCOMPARE(m.text, "8 line(s) of " + p.Path("list.m3u") +
+                         " were left out, because their files cannot be read:\n"
+                         "missing1.mp3\nmissing2.mp3\nmissing3.mp3\nmissing4.mp3\n"
+                         "missing5.mp3\n... and 3 more");
+}
+
+void TestPlaylistFiles::openReplacesOrFails() {
+    Playlist p;
+    p.Tagged("a.mp3", 60);
+    p.Mp3("b.mp3", 30);
+    p.Add("a.mp3");
+    p.WriteFile(p.Path("one.m3u"), "b.mp3\r\n");
+    p.Open(p.Path("one.m3u"));
+    QCOMPARE(p.DisplayNames(), QStringList{"b.mp3"});
+    QCOMPARE(FullNames(p.form), QStringList{p.Path("b.mp3")});
+    QCOMPARE(p.form->playlist().totalSeconds(), 30);
+    QCOMPARE(p.Panel(1), QStringLiteral("00:30"));
+
+    // Cancelled: nothing changes.
+    p.dialogs.answers.push_back(std::nullopt);
+    p.Click(partOf<QPushButton>(p.form, "openButton"));
+    QCOMPARE(p.form->playlist().entryCount(), 1);
+
+    // A chosen file that cannot be read: the playlist is already empty, panels agree.
+    p.Open(p.Path("vanished.m3u"));
+    QCOMPARE(p.messages.shown.size(), 1u);
+    QCOMPARE(p.messages.shown[0].caption, QStringLiteral("Reveillo v1.0"));
+    QCOMPARE(p.form->playlist().entryCount(), 0);
+    QCOMPARE(p.form->playlist().totalSeconds(), 0);
+    QVERIFY(p.Paired());
+    QCOMPARE(p.Panel(1), QStringLiteral("00:00"));
+    QCOMPARE(p.dialogs.asked.size(), 3u);
+    QCOMPARE(p.dialogs.asked[0].filter,
+             QStringLiteral("Winplay3 Compatible Playlist (*.m3u)|*.m3u"));
+}
+
+void TestPlaylistFiles::saveAndOpenRoundTrip() {
+    Playlist p;
+    const QString a = p.Tagged("a.mp3", 60, "Song A", "Band A");
+    const QString b = p.Mp3("\u00E9t\u00E9 plain.mp3", 30);
+    const QString c = p.Mp3("c.MP3", 15);
+    p.Add("a.mp3");
+    p.Add("\u00E9t\u00E9 plain.mp3");
+    p.Add("c.MP3");
+    const QString saved = p.Path("saved.m3u");
+    p.dialogs.answers.push_back(saved);
+    p.Click(partOf<QPushButton>(p.form, "saveAsButton"));
+    QCOMPARE(ReadAll(saved), (a + "\r\n" + b + "\r\n" + c + "\r\n").toUtf8());
+    QCOMPARE(p.dialogs.asked[0].title, QStringLiteral("Save playlist as..."));
+
+    p.Open(saved);
+    QCOMPARE(FullNames(p.form), (QStringList{a, b, c}));
+    QCOMPARE(p.DisplayNames(),
+             (QStringList{"Song A - by - Band A", "\u00E9t\u00E9 plain.mp3", "c.MP3"}));
+    QCOMPARE(p.form->playlist().totalSeconds(), 105);
+    QCOMPARE(p.messages.shown.size(), 0u);
+}
+
+void TestPlaylistFiles::saveWritesVanishedEntryAsEmptyLine() {
+    Playlist p;
+    p.Mp3("gone.mp3", 10);
+    const QString kept = p.Mp3("kept.mp3", 10);
+    p.Add("gone.mp3");
+    p.Add("kept.mp3");
+    QFile::remove(p.Path("gone.mp3"));
+    p.dialogs.answers.push_back(p.Path("out.m3u"));
+    p.Click(partOf<QPushButton>(p.form, "saveAsButton"));
+    QCOMPARE(p.messages.Texts(), QStringList{Unconvertible});
+    QCOMPARE(ReadAll(p.Path("out.m3u")), ("\r\n" + kept + "\r\n").toUtf8());
+
+    // A file that cannot be created: the error box, nothing else.
+    p.Clear();
+    p.messages.shown.clear(); // removing the entry whose file is gone reported it
+    p.dialogs.answers.push_back(p.Path("no such dir/out.m3u"));
+    p.Click(partOf<QPushButton>(p.form, "saveAsButton"));
+    QCOMPARE(p.messages.shown.size(), 1u);
+    QCOMPARE(p.messages.shown[0].caption, QStringLiteral("Reveillo v1.0"));
+    QVERIFY(p.messages.shown[0].text.contains("no such dir/out.m3u"));
+}
+
+void TestPlaylistFiles::saveListAsksOnlyForStartName() {
+    Playlist p;
+    const QString a = p.Mp3("a.mp3", 10);
+    p.Add("a.mp3");
+    // A name without a directory would land here.
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(p.music.path());
+
+    // The first Save List asks; cancelled, nothing is written.
+    p.dialogs.answers.push_back(std::nullopt);
+    p.Click(partOf<QPushButton>(p.form, "saveListButton"));
+    QCOMPARE(p.dialogs.asked.size(), 1u);
+    QCOMPARE(p.dialogs.asked[0].fileName, QStringLiteral("reveillo.m3u"));
+    QVERIFY(!QFile::exists(p.Path("reveillo.m3u")));
+
+    // Save As confirms another name; Save List then writes there without asking.
+    p.dialogs.answers.push_back(p.Path("other.m3u"));
+    p.Click(partOf<QPushButton>(p.form, "saveAsButton"));
+    QFile::remove(p.Path("other.m3u"));
+    p.Click(partOf<QPushButton>(p.form, "saveListButton"));
+    QCOMPARE(p.dialogs.asked.size(), 2u);
+    QCOMPARE(ReadAll(p.Path("other.m3u")), (a + "\r\n").toUtf8());
+
+    // The start name compares case-sensitively: "Reveillo.m3u" is written without asking.
+    p.dialogs.answers.push_back(QStringLiteral("Reveillo.m3u"));
+    p.Click(partOf<QPushButton>(p.form, "saveAsButton"));
+    QFile::remove(p.Path("Reveillo.m3u"));
+    p.Click(partOf<QPushButton>(p.form, "saveListButton"));
+    QDir::setCurrent(previous);
+    QCOMPARE(p.dialogs.asked.size(), 3u);
+    QCOMPARE(ReadAll(p.Path("Reveillo.m3u")), (a + "\r\n").toUtf8());
+}
+
+QTEST_MAIN(TestPlaylistFiles)
+#include "test_playlist_files.moc"

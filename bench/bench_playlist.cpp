@@ -61,11 +61,11 @@ struct Fixture {
             file.write(bytes);
             files.push_back(QFile::encodeName(path).toStdString());
         }
-        WriteWholeFile(PlaylistOf(OpenCount), FormatM3u(files));
+        writeWholeFile(PlaylistOf(OpenCount), formatM3u(files));
         std::vector<std::string> lines;
         for (int i = 0; i < ShuffleCount; ++i)
             lines.push_back(files[static_cast<std::size_t>(i % OpenCount)]);
-        WriteWholeFile(PlaylistOf(ShuffleCount), FormatM3u(lines));
+        writeWholeFile(PlaylistOf(ShuffleCount), formatM3u(lines));
     }
 
     std::string PlaylistOf(int count) const {
@@ -140,18 +140,18 @@ void BM_ShufflePlay10000(benchmark::State& state) {
 // Writing the same 10,000 lines, in playlist order, without shuffling.
 void BM_WriteFile10000(benchmark::State& state) {
     Fixture& f = Files();
-    const std::string text = ReadWholeFile(f.PlaylistOf(ShuffleCount));
+    const std::string text = readWholeFile(f.PlaylistOf(ShuffleCount));
     const std::string target = f.music.filePath("written.m3u").toStdString();
     for (auto _ : state)
-        WriteWholeFile(target, text);
+        writeWholeFile(target, text);
     state.SetItemsProcessed(state.iterations() * ShuffleCount);
 }
 
 // The shuffle alone: a fresh engine and the order of 10,000 entries.
 void BM_ShuffleOrder10000(benchmark::State& state) {
     for (auto _ : state) {
-        std::mt19937_64 engine = FreshShuffleEngine();
-        benchmark::DoNotOptimize(ShuffledOrder(ShuffleCount, engine));
+        std::mt19937_64 engine = freshShuffleEngine();
+        benchmark::DoNotOptimize(shuffledOrder(ShuffleCount, engine));
     }
     state.SetItemsProcessed(state.iterations() * ShuffleCount);
 }
@@ -173,9 +173,9 @@ void BM_StatAndWrite10000(benchmark::State& state) {
             else
                 lines.emplace_back();
         }
-        WriteWholeFile(target, FormatM3u(lines));
+        writeWholeFile(target, formatM3u(lines));
     }
-    if (ParseM3u(ReadWholeFile(target)).size() != static_cast<std::size_t>(ShuffleCount))
+    if (parseM3u(readWholeFile(target)).size() != static_cast<std::size_t>(ShuffleCount))
         state.SkipWithError("the floor wrote a wrong file");
     state.SetItemsProcessed(state.iterations() * ShuffleCount);
 }

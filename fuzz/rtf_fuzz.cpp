@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const RtfResult result = RtfToHtml(bytes);
+    const RtfResult result = rtfToHtml(bytes);
     const std::string problem = html_shape::Problem(result.html);
     if (!problem.empty()) {
         std::fprintf(stderr, "malformed HTML: %s\n", problem.c_str());

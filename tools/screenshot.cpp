@@ -21,12 +21,12 @@ namespace {
 // Prints messages instead of showing them, so nothing waits for a click.
 class PrintedMessages : public MessageBoxes {
   public:
-    void Show(const QString& caption, const QString& text, unsigned) override {
+    void show(const QString& caption, const QString& text, unsigned) override {
         std::fprintf(stderr, "[%s] %s\n", qPrintable(caption), qPrintable(text));
     }
 };
 
-void Save(QWidget* window, const QString& path) {
+void save(QWidget* window, const QString& path) {
     showWindow(window);
     QApplication::processEvents();
     window->grab().save(path);
@@ -59,10 +59,10 @@ int main(int argc, char* argv[]) {
         main.onAddClicked();
     }
     QTimer::singleShot(300, &app, [&] {
-        Save(&main, out.filePath("main.png"));
-        Save(&set.setupDialog(), out.filePath("setup.png"));
-        Save(&set.tagEditor(), out.filePath("tag.png"));
-        Save(&set.aboutDialog(), out.filePath("about.png"));
+        save(&main, out.filePath("main.png"));
+        save(&set.setupDialog(), out.filePath("setup.png"));
+        save(&set.tagEditor(), out.filePath("tag.png"));
+        save(&set.aboutDialog(), out.filePath("about.png"));
         QApplication::exit(0);
     });
     return QApplication::exec();

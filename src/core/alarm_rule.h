@@ -47,12 +47,12 @@ class AlarmRule {
     // the interval since the previous tick holds the start of a minute.
     using RowReader = std::function<AlarmRow(int weekday)>;
 
-    static constexpr std::int64_t LateLimitMs = kAlarmGraceMs;
+    static constexpr std::int64_t kLateLimitMs = kAlarmGraceMs;
 
     explicit AlarmRule(const LocalDateTime& start);
 
     // True when this tick fires an alarm.
-    bool Tick(const LocalDateTime& now, const RowReader& readRow);
+    bool tick(const LocalDateTime& now, const RowReader& readRow);
 
     // The moments this tick fires or finds missed. When two moments fall in
     // the grace together (asleep across two days' alarms) the later one fires
@@ -60,7 +60,7 @@ class AlarmRule {
     AlarmTick check(const LocalDateTime& now, const RowReader& readRow);
 
     // Milliseconds of local wall-clock time since 1970-01-01 00:00 (a linear scale).
-    static std::int64_t LocalMs(const LocalDateTime& t);
+    static std::int64_t localMs(const LocalDateTime& t);
 
   private:
     AlarmTick settle(std::vector<std::int64_t> reached, std::vector<std::int64_t> missed,

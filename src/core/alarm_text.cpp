@@ -4,8 +4,8 @@
 #include "core/number_format.h"
 
 std::string alarmMomentText(const LocalDateTime& moment) {
-    return DayName(moment.weekday) + " " + TwoDigits(static_cast<std::uint16_t>(moment.hour)) +
-           ":" + TwoDigits(static_cast<std::uint16_t>(moment.minute));
+    return dayName(moment.weekday) + " " + twoDigits(static_cast<std::uint16_t>(moment.hour)) +
+           ":" + twoDigits(static_cast<std::uint16_t>(moment.minute));
 }
 
 std::string missedAlarmText(const LocalDateTime& moment) {

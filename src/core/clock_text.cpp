@@ -4,7 +4,7 @@
 
 #include <array>
 
-std::string DayName(int weekday) {
+std::string dayName(int weekday) {
     static constexpr std::array<const char*, 7> names = {
         "Sunday", "Monday", "Thuesday", "Wednesday", "Thursday", "Friday", "Saterday"};
     return (weekday >= 1 && weekday <= 7) ? names[weekday - 1] : "";
@@ -17,8 +17,8 @@ int msToNextSecond(const LocalDateTime& t) {
     return 1000 - t.millisecond + kMargin;
 }
 
-std::string ClockText(const LocalDateTime& t) {
-    return DayName(t.weekday) + " - " + TwoDigits(static_cast<std::uint16_t>(t.hour)) + ":" +
-           TwoDigits(static_cast<std::uint16_t>(t.minute)) + ":" +
-           TwoDigits(static_cast<std::uint16_t>(t.second));
+std::string clockText(const LocalDateTime& t) {
+    return dayName(t.weekday) + " - " + twoDigits(static_cast<std::uint16_t>(t.hour)) + ":" +
+           twoDigits(static_cast<std::uint16_t>(t.minute)) + ":" +
+           twoDigits(static_cast<std::uint16_t>(t.second));
 }

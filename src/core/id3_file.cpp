@@ -16,48 +16,48 @@ std::string ErrnoText(int error) {
 
 } // namespace
 
-Id3File::Id3File(const std::string& fileName, Access access) : Name(fileName) {
+Id3File::Id3File(const std::string& fileName, Access access) : name_(fileName) {
     // O_NONBLOCK keeps a named pipe from blocking the open; such a file is refused below.
     const int mode = access == Access::Read ? O_RDONLY : O_RDWR;
-    Fd = ::open(Name.c_str(), mode | O_CLOEXEC | O_NONBLOCK);
-    if (Fd < 0) {
-        OpenCause = ErrnoText(errno);
+    fd_ = ::open(name_.c_str(), mode | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) {
+        openCause_ = ErrnoText(errno);
         return;
     }
     struct stat info {};
-    if (::fstat(Fd, &info) != 0) {
-        OpenCause = ErrnoText(errno);
+    if (::fstat(fd_, &info) != 0) {
+        openCause_ = ErrnoText(errno);
     } else if (!S_ISREG(info.st_mode)) {
-        OpenCause = S_ISDIR(info.st_mode) ? ErrnoText(EISDIR) : "not a regular file";
+        openCause_ = S_ISDIR(info.st_mode) ? ErrnoText(EISDIR) : "not a regular file";
     } else {
-        SizeAtOpen = info.st_size;
+        sizeAtOpen_ = info.st_size;
         return;
     }
-    ::close(Fd);
-    Fd = -1;
+    ::close(fd_);
+    fd_ = -1;
 }
 
 Id3File::~Id3File() {
-    if (Fd >= 0) {
-        ::close(Fd);
+    if (fd_ >= 0) {
+        ::close(fd_);
     }
 }
 
-void Id3File::FailOpen() const {
-    Fail("Cannot open", OpenCause);
+void Id3File::failOpen() const {
+    fail("Cannot open", openCause_);
 }
 
-void Id3File::ReadAt(unsigned char* buffer, std::size_t count, std::int64_t position) const {
+void Id3File::readAt(unsigned char* buffer, std::size_t count, std::int64_t position) const {
     while (count > 0) {
-        const ssize_t got = ::pread(Fd, buffer, count, position);
+        const ssize_t got = ::pread(fd_, buffer, count, position);
         if (got < 0 && errno == EINTR) {
             continue;
         }
         if (got < 0) {
-            Fail("Cannot read", ErrnoText(errno));
+            fail("Cannot read", ErrnoText(errno));
         }
         if (got == 0) {
-            Fail("Cannot read", "unexpected end of file");
+            fail("Cannot read", "unexpected end of file");
         }
         buffer += got;
         count -= static_cast<std::size_t>(got);
@@ -65,14 +65,14 @@ void Id3File::ReadAt(unsigned char* buffer, std::size_t count, std::int64_t posi
     }
 }
 
-void Id3File::WriteAt(const unsigned char* buffer, std::size_t count, std::int64_t position) const {
+void Id3File::writeAt(const unsigned char* buffer, std::size_t count, std::int64_t position) const {
     while (count > 0) {
-        const ssize_t put = ::pwrite(Fd, buffer, count, position);
+        const ssize_t put = ::pwrite(fd_, buffer, count, position);
         if (put < 0 && errno == EINTR) {
             continue;
         }
         if (put <= 0) {
-            Fail("Cannot write", ErrnoText(put < 0 ? errno : EIO));
+            fail("Cannot write", ErrnoText(put < 0 ? errno : EIO));
         }
         buffer += put;
         count -= static_cast<std::size_t>(put);
@@ -80,12 +80,12 @@ void Id3File::WriteAt(const unsigned char* buffer, std::size_t count, std::int64
     }
 }
 
-void Id3File::Truncate(std::int64_t size) const {
-    if (::ftruncate(Fd, size) != 0) {
-        Fail("Cannot truncate", ErrnoText(errno));
+void Id3File::truncate(std::int64_t size) const {
+    if (::ftruncate(fd_, size) != 0) {
+        fail("Cannot truncate", ErrnoText(errno));
     }
 }
 
-void Id3File::Fail(const std::string& action, const std::string& cause) const {
-    throw FileError(action + " \"" + Name + "\": " + cause);
+void Id3File::fail(const std::string& action, const std::string& cause) const {
+    throw FileError(action + " \"" + name_ + "\": " + cause);
 }

@@ -10,29 +10,29 @@ class Id3File {
   public:
     enum class Access { Read, ReadWrite };
 
-    // Opens an existing regular file by name; never creates one. Check Opened() afterwards:
+    // Opens an existing regular file by name; never creates one. Check opened() afterwards:
     // failing to open is a result for some callers, not an error.
     Id3File(const std::string& fileName, Access access);
     ~Id3File();
     Id3File(const Id3File&) = delete;
     Id3File& operator=(const Id3File&) = delete;
 
-    bool Opened() const { return Fd >= 0; }
-    [[noreturn]] void FailOpen() const; // raises the error of the failed open
+    bool opened() const { return fd_ >= 0; }
+    [[noreturn]] void failOpen() const; // raises the error of the failed open
 
     // The size in bytes when the file was opened; each routine works from that one figure.
-    std::int64_t Size() const { return SizeAtOpen; }
+    std::int64_t size() const { return sizeAtOpen_; }
     // Reads exactly `count` bytes at `position`; running into the end of the file is an error.
-    void ReadAt(unsigned char* buffer, std::size_t count, std::int64_t position) const;
-    void WriteAt(const unsigned char* buffer, std::size_t count, std::int64_t position) const;
-    void Truncate(std::int64_t size) const;
+    void readAt(unsigned char* buffer, std::size_t count, std::int64_t position) const;
+    void writeAt(const unsigned char* buffer, std::size_t count, std::int64_t position) const;
+    void truncate(std::int64_t size) const;
 
     // Raises FileError "<action> \"<file>\": <cause>".
-    [[noreturn]] void Fail(const std::string& action, const std::string& cause) const;
+    [[noreturn]] void fail(const std::string& action, const std::string& cause) const;
 
   private:
-    std::string Name;
-    int Fd = -1;
-    std::int64_t SizeAtOpen = 0;
-    std::string OpenCause;
+    std::string name_;
+    int fd_ = -1;
+    std::int64_t sizeAtOpen_ = 0;
+    std::string openCause_;
 };

@@ -45,13 +45,13 @@ struct TagEnd {
 // Reads the last 128 bytes, and the byte in front of them, and tests for "TAG".
 TagEnd readTagEnd(const Id3File& file) {
     TagEnd end;
-    end.size = file.Size();
+    end.size = file.size();
     if (end.size < static_cast<std::int64_t>(kBlockSize))
-        file.Fail("Cannot read the tag of", "the file is shorter than 128 bytes");
+        file.fail("Cannot read the tag of", "the file is shorter than 128 bytes");
     // The byte in front of the block goes to tail[0]; it stays 0 when the file has none.
     std::array<unsigned char, kMarkedSize> tail{};
     const auto count = std::min<std::int64_t>(end.size, kMarkedSize);
-    file.ReadAt(tail.end() - count, static_cast<std::size_t>(count), end.size - count);
+    file.readAt(tail.end() - count, static_cast<std::size_t>(count), end.size - count);
     std::copy_n(tail.end() - kBlockSize, kBlockSize, end.block.begin());
     end.tagged = std::memcmp(end.block.data(), kTagId, sizeof kTagId) == 0;
     if (end.tagged)
@@ -104,15 +104,15 @@ struct FrameStart {
 FrameStart readFrameStart(const Id3File& file) {
     FrameStart start;
     const auto readFrom = [&](std::int64_t at) {
-        const auto count = std::min<std::int64_t>(file.Size() - at, kFrameBytes);
+        const auto count = std::min<std::int64_t>(file.size() - at, kFrameBytes);
         start.bytes.fill(0);
         if (count > 0)
-            file.ReadAt(start.bytes.data(), static_cast<std::size_t>(count), at);
+            file.readAt(start.bytes.data(), static_cast<std::size_t>(count), at);
         return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
     };
     const std::size_t headCount = readFrom(0);
     start.audioStart = static_cast<std::int64_t>(
-        Id3v2TagLength(start.bytes.data(), std::min(headCount, kId3v2HeaderLength)));
+        id3v2TagLength(start.bytes.data(), std::min(headCount, kId3v2HeaderLength)));
     if (start.audioStart > 0)
         readFrom(start.audioStart);
     return start;
@@ -133,28 +133,28 @@ struct Probed {
 };
 
 Probed probeOpenFile(const Id3File& file) {
-    if (file.Size() < 3)
-        file.Fail("Cannot read the frame header of", "the file is shorter than 3 bytes");
+    if (file.size() < 3)
+        file.fail("Cannot read the frame header of", "the file is shorter than 3 bytes");
     const FrameStart start = readFrameStart(file);
     if (start.bytes[0] != 0xFF)
         return {};
-    const std::optional<TFrameHeader> frame = DecodeFrameHeader(start.bytes.data());
+    const std::optional<TFrameHeader> frame = decodeFrameHeader(start.bytes.data());
     if (!frame)
         return {{0, 0, kUnknownHeaderSeconds}, std::nullopt};
     const TagEnd end = readTagEnd(file);
     const std::int64_t audioBytes = end.size - start.audioStart - end.length;
-    const auto frequency = static_cast<std::uint8_t>(frame->Kilohertz);
+    const auto frequency = static_cast<std::uint8_t>(frame->kilohertz);
     if (const std::optional<VbrHeader> vbr = readVbrHeader(start.bytes))
         return {vbrInfo(*vbr, audioBytes, frequency), end};
     return {
-        {frame->KbitPerSecond * 1024, frequency, EstimateSeconds(audioBytes, frame->KbitPerSecond)},
+        {frame->kbitPerSecond * 1024, frequency, estimateSeconds(audioBytes, frame->kbitPerSecond)},
         end};
 }
 
 // A file to probe must open: unlike readTag, the probe has no answer for a missing file.
 void requireOpened(const Id3File& file) {
-    if (!file.Opened())
-        file.FailOpen();
+    if (!file.opened())
+        file.failOpen();
 }
 
 } // namespace
@@ -179,7 +179,7 @@ std::string decodeTagField(std::span<const unsigned char> field, unsigned char n
 
 std::optional<Id3v1Tag> readTag(const std::string& path) {
     const Id3File file(path, Id3File::Access::Read);
-    if (!file.Opened())
+    if (!file.opened())
         return std::nullopt;
     const TagEnd end = readTagEnd(file);
     return end.tagged ? std::optional(decodeTag(end.block)) : std::nullopt;
@@ -187,32 +187,32 @@ std::optional<Id3v1Tag> readTag(const std::string& path) {
 
 void writeTag(const std::string& path, const Id3v1Tag& tag) {
     const Id3File file(path, Id3File::Access::ReadWrite);
-    if (!file.Opened())
+    if (!file.opened())
         return;
     const TagEnd end = readTagEnd(file);
     const TagBlock block = encodeTag(tag);
     if (end.length == static_cast<std::int64_t>(kBlockSize)) {
         // An unmarked tag is rewritten in place: the byte in front of it is audio.
-        file.WriteAt(block.data(), block.size(), end.size - end.length);
+        file.writeAt(block.data(), block.size(), end.size - end.length);
         return;
     }
     // Marker and block in one write: over a marked tag, or appended to an untagged file.
     std::array<unsigned char, kMarkedSize> marked{};
     marked[0] = kTagMarker;
     std::copy(block.begin(), block.end(), marked.begin() + 1);
-    file.WriteAt(marked.data(), marked.size(), end.size - end.length);
+    file.writeAt(marked.data(), marked.size(), end.size - end.length);
 }
 
 void wipeTag(const std::string& path) {
     const Id3File file(path, Id3File::Access::ReadWrite);
-    if (!file.Opened()) {
+    if (!file.opened()) {
         if (readTag(path))
-            file.FailOpen(); // it has a tag but cannot be changed
+            file.failOpen(); // it has a tag but cannot be changed
         return;
     }
     const TagEnd end = readTagEnd(file);
     if (end.tagged)
-        file.Truncate(end.size - end.length);
+        file.truncate(end.size - end.length);
 }
 
 Mp3Info readMp3Info(const std::string& path) {

@@ -16,5 +16,5 @@ struct LocalDateTime {
 class Clock {
   public:
     virtual ~Clock() = default;
-    virtual LocalDateTime Now() const = 0;
+    virtual LocalDateTime now() const = 0;
 };

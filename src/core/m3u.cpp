@@ -66,7 +66,7 @@ std::optional<std::string_view> fileUrlPath(std::string_view line) {
 
 } // namespace
 
-std::vector<std::string> ParseM3u(std::string_view bytes) {
+std::vector<std::string> parseM3u(std::string_view bytes) {
     bytes = bytes.substr(0, bytes.find(kEndOfFile));
     if (bytes.starts_with(kUtf8ByteOrderMark))
         bytes.remove_prefix(kUtf8ByteOrderMark.size());
@@ -92,7 +92,7 @@ std::optional<std::string> localPathOfFileUrl(std::string_view line) {
     return decoded;
 }
 
-std::string ResolveM3uEntry(const std::string& line, const std::string& playlistPath) {
+std::string resolveM3uEntry(const std::string& line, const std::string& playlistPath) {
     if (line.empty() || line.front() == '/')
         return line;
     const std::size_t slash = playlistPath.rfind('/');
@@ -112,7 +112,7 @@ M3uEntrySplit splitWritableM3uEntries(const std::vector<std::string>& entries) {
     return split;
 }
 
-std::string FormatM3u(const std::vector<std::string>& lines) {
+std::string formatM3u(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
         if (!isWritableM3uEntry(line))

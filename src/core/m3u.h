@@ -20,7 +20,7 @@
 // Writing: one line per entry followed by CR LF, nothing else.
 
 // The entry lines of a playlist file's bytes, in file order.
-std::vector<std::string> ParseM3u(std::string_view bytes);
+std::vector<std::string> parseM3u(std::string_view bytes);
 
 // The local path that a "file:" URL names, percent-escapes decoded:
 // "file:///home/a/My%20Song.mp3" and "file://localhost/home/a/My%20Song.mp3" give
@@ -33,7 +33,7 @@ std::optional<std::string> localPathOfFileUrl(std::string_view line);
 // playlist file, as M3U players read it. A playlist path without a directory leaves the line
 // relative to the current directory, which is where that playlist lies; an empty line stays
 // empty.
-std::string ResolveM3uEntry(const std::string& line, const std::string& playlistPath);
+std::string resolveM3uEntry(const std::string& line, const std::string& playlistPath);
 
 // False for a name that an M3U file cannot hold: a CR or LF would split it into two lines and
 // a Ctrl-Z would end the file. Every other byte can be written.
@@ -50,4 +50,4 @@ M3uEntrySplit splitWritableM3uEntries(const std::vector<std::string>& entries);
 // Each line followed by CR LF; an empty line stays an empty line, no lines give no bytes.
 // A line that isWritableM3uEntry refuses throws std::invalid_argument naming it, before
 // anything is produced: callers set such entries apart first (splitWritableM3uEntries).
-std::string FormatM3u(const std::vector<std::string>& lines);
+std::string formatM3u(const std::vector<std::string>& lines);

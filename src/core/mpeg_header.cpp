@@ -6,58 +6,58 @@
 namespace {
 
 // Layer III bit rates in kbit/s by bit-rate index 1 to 14 (index 0 and 15 are not valid here).
-constexpr std::array<int, 15> Mpeg1Rates = {0,   32,  40,  48,  56,  64,  80, 96,
-                                            112, 128, 160, 192, 224, 256, 320};
-constexpr std::array<int, 15> Mpeg2Rates = {0,  8,  16, 24,  32,  40,  48, 56,
-                                            64, 80, 96, 112, 128, 144, 160};
+constexpr std::array<int, 15> kMpeg1Rates = {0,   32,  40,  48,  56,  64,  80, 96,
+                                             112, 128, 160, 192, 224, 256, 320};
+constexpr std::array<int, 15> kMpeg2Rates = {0,  8,  16, 24,  32,  40,  48, 56,
+                                             64, 80, 96, 112, 128, 144, 160};
 
 // Sampling frequencies in whole kHz by sample-rate index 0 to 2.
-constexpr std::array<int, 3> Mpeg1Kilohertz = {44, 48, 32};
-constexpr std::array<int, 3> Mpeg2Kilohertz = {22, 24, 16};
-constexpr std::array<int, 3> Mpeg25Kilohertz = {11, 12, 8};
+constexpr std::array<int, 3> kMpeg1Kilohertz = {44, 48, 32};
+constexpr std::array<int, 3> kMpeg2Kilohertz = {22, 24, 16};
+constexpr std::array<int, 3> kMpeg25Kilohertz = {11, 12, 8};
 
 enum class MpegVersion { V25, Reserved, V2, V1 }; // in the order of the two version bits
 
-constexpr unsigned LayerThreeBits = 1;
-constexpr unsigned char Id3v2FooterFlag = 0x10;
-constexpr std::size_t Id3v2HeaderLength = 10;
+constexpr unsigned kLayerThreeBits = 1;
+constexpr unsigned char kId3v2FooterFlag = 0x10;
+constexpr std::size_t kId3v2HeaderLength = 10;
 
 } // namespace
 
-std::optional<TFrameHeader> DecodeFrameHeader(const unsigned char* bytes) {
+std::optional<TFrameHeader> decodeFrameHeader(const unsigned char* bytes) {
     const bool synced = bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0;
     const auto version = static_cast<MpegVersion>((bytes[1] >> 3) & 3);
     const unsigned layer = (bytes[1] >> 1) & 3;
     const unsigned rateIndex = bytes[2] >> 4;
     const unsigned frequencyIndex = (bytes[2] >> 2) & 3;
-    if (!synced || version == MpegVersion::Reserved || layer != LayerThreeBits || rateIndex == 0 ||
+    if (!synced || version == MpegVersion::Reserved || layer != kLayerThreeBits || rateIndex == 0 ||
         rateIndex == 15 || frequencyIndex == 3) {
         return std::nullopt;
     }
     const bool v1 = version == MpegVersion::V1;
-    const auto& kilohertz = v1                           ? Mpeg1Kilohertz
-                            : version == MpegVersion::V2 ? Mpeg2Kilohertz
-                                                         : Mpeg25Kilohertz;
-    return TFrameHeader{(v1 ? Mpeg1Rates : Mpeg2Rates)[rateIndex], kilohertz[frequencyIndex]};
+    const auto& kilohertz = v1                           ? kMpeg1Kilohertz
+                            : version == MpegVersion::V2 ? kMpeg2Kilohertz
+                                                         : kMpeg25Kilohertz;
+    return TFrameHeader{(v1 ? kMpeg1Rates : kMpeg2Rates)[rateIndex], kilohertz[frequencyIndex]};
 }
 
-std::size_t Id3v2TagLength(const unsigned char* bytes, std::size_t count) {
-    if (count < Id3v2HeaderLength || bytes[0] != 'I' || bytes[1] != 'D' || bytes[2] != '3' ||
+std::size_t id3v2TagLength(const unsigned char* bytes, std::size_t count) {
+    if (count < kId3v2HeaderLength || bytes[0] != 'I' || bytes[1] != 'D' || bytes[2] != '3' ||
         bytes[3] == 0xFF || bytes[4] == 0xFF) {
         return 0;
     }
     std::size_t bodyLength = 0;
-    for (std::size_t i = 6; i < Id3v2HeaderLength; ++i) {
+    for (std::size_t i = 6; i < kId3v2HeaderLength; ++i) {
         if (bytes[i] & 0x80) {
             return 0; // not a syncsafe size
         }
         bodyLength = (bodyLength << 7) | bytes[i];
     }
-    const std::size_t footer = (bytes[5] & Id3v2FooterFlag) ? Id3v2HeaderLength : 0;
-    return Id3v2HeaderLength + bodyLength + footer;
+    const std::size_t footer = (bytes[5] & kId3v2FooterFlag) ? kId3v2HeaderLength : 0;
+    return kId3v2HeaderLength + bodyLength + footer;
 }
 
-std::uint16_t EstimateSeconds(std::int64_t audioBytes, int kbitPerSecond) {
+std::uint16_t estimateSeconds(std::int64_t audioBytes, int kbitPerSecond) {
     if (audioBytes <= 0) {
         return 0;
     }

@@ -7,7 +7,7 @@ constexpr std::int64_t kDayMs = 24 * 60 * kMinuteMs;
 
 std::optional<LocalDateTime> nextAlarm(const AlarmRule::RowReader& readRow,
                                        const LocalDateTime& now) {
-    const std::int64_t current = AlarmRule::LocalMs(now);
+    const std::int64_t current = AlarmRule::localMs(now);
     const std::int64_t todayStart =
         current - ((now.hour * 60LL + now.minute) * 60 + now.second) * 1000 - now.millisecond;
     for (int daysAhead = 0; daysAhead <= 7; ++daysAhead) {

@@ -1,6 +1,6 @@
 #include "core/plain_path.h"
 
-bool IsPlainAbsolutePath(std::string_view path) {
+bool isPlainAbsolutePath(std::string_view path) {
     if (path.size() < 2 || path.front() != '/')
         return false;
     path.remove_prefix(1);

@@ -31,14 +31,14 @@ bool IsUrl(const std::string& line) {
 std::optional<std::string> PlaylistReason(const std::string& path) {
     std::vector<std::string> entries;
     try {
-        entries = ParseM3u(ReadWholeFile(path));
+        entries = parseM3u(readWholeFile(path));
     } catch (const std::runtime_error& error) {
         return std::string(error.what());
     }
     if (entries.empty())
         return "The playlist " + path + " has no entries";
     for (const std::string& line : entries) {
-        if (IsUrl(line) || Exists(ResolveM3uEntry(line, path)))
+        if (IsUrl(line) || Exists(resolveM3uEntry(line, path)))
             return std::nullopt;
     }
     return "None of the entries of the playlist " + path + " exists";

@@ -15,7 +15,7 @@ bool IsQuote(char c) {
 }
 
 bool HasBlankAtAnEnd(std::string_view text) {
-    return !text.empty() && (TrimBlanks(text).size() != text.size());
+    return !text.empty() && (trimBlanks(text).size() != text.size());
 }
 
 bool IsWrappedInQuotes(std::string_view text) {
@@ -58,25 +58,25 @@ void CheckEntry(std::string_view section, std::string_view key, std::string_view
 }
 
 bool IsBlank(const ProfileLine& line) {
-    return TrimBlanks(line.text).empty();
+    return trimBlanks(line.text).empty();
 }
 
 } // namespace
 
-ProfileFile ProfileFile::FromText(std::string text) {
+ProfileFile ProfileFile::fromText(std::string text) {
     ProfileFile file;
     std::string_view body = text;
     if (body.starts_with(kUtf8ByteOrderMark)) {
         file.byteOrderMark_ = kUtf8ByteOrderMark;
         body.remove_prefix(kUtf8ByteOrderMark.size());
     }
-    file.lines_ = SplitProfileLines(body);
+    file.lines_ = splitProfileLines(body);
     return file;
 }
 
-ProfileFile ProfileFile::Load(const std::string& path) {
+ProfileFile ProfileFile::load(const std::string& path) {
     try {
-        return FromText(ReadWholeFile(path));
+        return fromText(readWholeFile(path));
     } catch (const std::runtime_error&) {
         return {};
     }
@@ -89,93 +89,93 @@ ProfileFile ProfileFile::loadForUpdate(const std::string& path) {
     } catch (const std::runtime_error&) {
         throw std::runtime_error("Unable to write to " + path);
     }
-    return text ? FromText(std::move(*text)) : ProfileFile{};
+    return text ? fromText(std::move(*text)) : ProfileFile{};
 }
 
-std::optional<std::string> ProfileFile::ReadValue(std::string_view section,
+std::optional<std::string> ProfileFile::readValue(std::string_view section,
                                                   std::string_view key) const {
-    const std::optional<Range> range = FindSection(section);
+    const std::optional<Range> range = findSection(section);
     if (!range)
         return std::nullopt;
-    const std::optional<std::size_t> at = FindKey(*range, key);
+    const std::optional<std::size_t> at = findKey(*range, key);
     if (!at)
         return std::nullopt;
-    return std::string(Unquoted(KeyLineOf(lines_[*at].text)->value));
+    return std::string(Unquoted(keyLineOf(lines_[*at].text)->value));
 }
 
-std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
+std::string ProfileFile::readString(std::string_view section, std::string_view key,
                                     const std::string& def) const {
-    return ReadValue(section, key).value_or(def);
+    return readValue(section, key).value_or(def);
 }
 
-std::int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key,
+std::int32_t ProfileFile::readInteger(std::string_view section, std::string_view key,
                                       std::int32_t def) const {
-    const std::optional<std::string> value = ReadValue(section, key);
+    const std::optional<std::string> value = readValue(section, key);
     if (!value)
         return def;
-    return ParseWholeNumber(*value).value_or(def);
+    return parseWholeNumber(*value).value_or(def);
 }
 
-bool ProfileFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
-    return ReadInteger(section, key, def ? 1 : 0) != 0;
+bool ProfileFile::readBool(std::string_view section, std::string_view key, bool def) const {
+    return readInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void ProfileFile::WriteString(std::string_view section, std::string_view key,
+void ProfileFile::writeString(std::string_view section, std::string_view key,
                               const std::string& value) {
     CheckEntry(section, key, value);
-    const std::optional<Range> range = FindSection(section);
+    const std::optional<Range> range = findSection(section);
     if (!range) {
-        AppendSection(section, std::string(key) + "=" + Stored(value));
+        appendSection(section, std::string(key) + "=" + Stored(value));
         return;
     }
-    if (const std::optional<std::size_t> at = FindKey(*range, key)) {
-        std::string line = std::string(KeyLineOf(lines_[*at].text)->key) + "=" + Stored(value);
+    if (const std::optional<std::size_t> at = findKey(*range, key)) {
+        std::string line = std::string(keyLineOf(lines_[*at].text)->key) + "=" + Stored(value);
         lines_[*at] = {std::move(line), kLineEnd};
         return;
     }
-    InsertLine(EndOfContent(*range), std::string(key) + "=" + Stored(value));
+    insertLine(endOfContent(*range), std::string(key) + "=" + Stored(value));
 }
 
-void ProfileFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
-    WriteString(section, key, std::to_string(value));
+void ProfileFile::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
+    writeString(section, key, std::to_string(value));
 }
 
-void ProfileFile::WriteBool(std::string_view section, std::string_view key, bool value) {
-    WriteString(section, key, value ? "1" : "0");
+void ProfileFile::writeBool(std::string_view section, std::string_view key, bool value) {
+    writeString(section, key, value ? "1" : "0");
 }
 
-std::string ProfileFile::Text() const {
+std::string ProfileFile::text() const {
     std::string text = byteOrderMark_;
     for (const ProfileLine& line : lines_)
         text += line.text + line.end;
     return text;
 }
 
-void ProfileFile::Save(const std::string& path) const {
+void ProfileFile::save(const std::string& path) const {
     try {
-        ReplaceFileAtomically(path, Text());
+        replaceFileAtomically(path, text());
     } catch (const std::runtime_error&) {
         throw std::runtime_error("Unable to write to " + path);
     }
 }
 
-std::optional<ProfileFile::Range> ProfileFile::FindSection(std::string_view section) const {
+std::optional<ProfileFile::Range> ProfileFile::findSection(std::string_view section) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const std::optional<std::string_view> name = SectionNameOf(lines_[i].text);
-        if (!name || !SameNameIgnoringCase(*name, section))
+        const std::optional<std::string_view> name = sectionNameOf(lines_[i].text);
+        if (!name || !sameNameIgnoringCase(*name, section))
             continue;
         std::size_t end = i + 1;
-        while (end < lines_.size() && !SectionNameOf(lines_[end].text))
+        while (end < lines_.size() && !sectionNameOf(lines_[end].text))
             ++end;
         return Range{i + 1, end};
     }
     return std::nullopt;
 }
 
-std::optional<std::size_t> ProfileFile::FindKey(Range range, std::string_view key) const {
+std::optional<std::size_t> ProfileFile::findKey(Range range, std::string_view key) const {
     for (std::size_t i = range.begin; i < range.end; ++i) {
-        const std::optional<ProfileKeyLine> line = KeyLineOf(lines_[i].text);
-        if (line && SameNameIgnoringCase(line->key, key))
+        const std::optional<ProfileKeyLine> line = keyLineOf(lines_[i].text);
+        if (line && sameNameIgnoringCase(line->key, key))
             return i;
     }
     return std::nullopt;
@@ -183,25 +183,25 @@ std::optional<std::size_t> ProfileFile::FindKey(Range range, std::string_view ke
 
 // Where a new key goes: after the section's last non-blank line, so that blank lines that
 // separate it from the next section stay after it.
-std::size_t ProfileFile::EndOfContent(Range range) const {
+std::size_t ProfileFile::endOfContent(Range range) const {
     std::size_t at = range.end;
     while (at > range.begin && IsBlank(lines_[at - 1]))
         --at;
     return at;
 }
 
-void ProfileFile::InsertLine(std::size_t at, std::string text) {
+void ProfileFile::insertLine(std::size_t at, std::string text) {
     if (at > 0 && lines_[at - 1].end.empty())
         lines_[at - 1].end = kLineEnd;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
                   ProfileLine{std::move(text), kLineEnd});
 }
 
-void ProfileFile::AppendSection(std::string_view section, std::string keyLine) {
+void ProfileFile::appendSection(std::string_view section, std::string keyLine) {
     if (!lines_.empty() && !IsBlank(lines_.back()))
-        InsertLine(lines_.size(), "");
+        insertLine(lines_.size(), "");
     std::string header(1, '[');
     header.append(section).push_back(']');
-    InsertLine(lines_.size(), std::move(header));
-    InsertLine(lines_.size(), std::move(keyLine));
+    insertLine(lines_.size(), std::move(header));
+    insertLine(lines_.size(), std::move(keyLine));
 }

@@ -27,11 +27,11 @@
 class ProfileFile {
   public:
     // Lines may end in CR LF, LF or CR.
-    static ProfileFile FromText(std::string text);
+    static ProfileFile fromText(std::string text);
 
     // For showing the settings: a missing or unreadable file gives an empty profile. Never
     // Save what this returns: it would drop every line of a file that could not be read.
-    static ProfileFile Load(const std::string& path);
+    static ProfileFile load(const std::string& path);
 
     // For changing the file and saving it back: only a missing file gives an empty profile.
     // Any other failure to read it (no permission, a directory in its place, a read error)
@@ -40,34 +40,34 @@ class ProfileFile {
     static ProfileFile loadForUpdate(const std::string& path);
 
     // The value, or empty when the section or the key is missing. "key=" reads as "".
-    std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
+    std::optional<std::string> readValue(std::string_view section, std::string_view key) const;
 
-    std::string ReadString(std::string_view section, std::string_view key,
+    std::string readString(std::string_view section, std::string_view key,
                            const std::string& def) const;
 
     // The default also stands in for a value that is not a whole number (see ParseWholeNumber).
-    std::int32_t ReadInteger(std::string_view section, std::string_view key,
+    std::int32_t readInteger(std::string_view section, std::string_view key,
                              std::int32_t def) const;
 
     // Read as an integer: non-zero is true.
-    bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+    bool readBool(std::string_view section, std::string_view key, bool def) const;
 
     // A value with blanks or tabs at either end, or wrapped in one pair of matching quotes, is
     // written inside double quotes so that it reads back as it was given. Line ends in a
     // value, a "]" in a section name, a "=" in a key, a name that is empty or has blanks
     // around it cannot be stored and throw std::invalid_argument, leaving the profile as it was.
-    void WriteString(std::string_view section, std::string_view key, const std::string& value);
-    void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
-    void WriteBool(std::string_view section, std::string_view key, bool value); // "1" / "0"
+    void writeString(std::string_view section, std::string_view key, const std::string& value);
+    void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
+    void writeBool(std::string_view section, std::string_view key, bool value); // "1" / "0"
 
     // The whole file as it would be written.
-    std::string Text() const;
+    std::string text() const;
 
-    // Writes Text() to path atomically (see ReplaceFileAtomically: through a symbolic link to
+    // Writes text() to path atomically (see ReplaceFileAtomically: through a symbolic link to
     // its target, never over a file this process may not write, a uniquely named temporary
     // file flushed and renamed). On any failure the old file stays exactly as it was and
     // std::runtime_error("Unable to write to " + path) is thrown.
-    void Save(const std::string& path) const;
+    void save(const std::string& path) const;
 
   private:
     struct Range {
@@ -75,11 +75,11 @@ class ProfileFile {
         std::size_t end;   // the next header, or the end of the file
     };
 
-    std::optional<Range> FindSection(std::string_view section) const;
-    std::optional<std::size_t> FindKey(Range range, std::string_view key) const;
-    std::size_t EndOfContent(Range range) const;
-    void InsertLine(std::size_t at, std::string text);
-    void AppendSection(std::string_view section, std::string keyLine);
+    std::optional<Range> findSection(std::string_view section) const;
+    std::optional<std::size_t> findKey(Range range, std::string_view key) const;
+    std::size_t endOfContent(Range range) const;
+    void insertLine(std::size_t at, std::string text);
+    void appendSection(std::string_view section, std::string keyLine);
 
     std::string byteOrderMark_; // the UTF-8 mark the text started with, or empty
     std::vector<ProfileLine> lines_;

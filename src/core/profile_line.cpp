@@ -8,7 +8,7 @@ char FoldCase(char c) {
 
 } // namespace
 
-std::vector<ProfileLine> SplitProfileLines(std::string_view text) {
+std::vector<ProfileLine> splitProfileLines(std::string_view text) {
     std::vector<ProfileLine> lines;
     while (!text.empty()) {
         const std::size_t stop = text.find_first_of("\r\n");
@@ -25,7 +25,7 @@ std::vector<ProfileLine> SplitProfileLines(std::string_view text) {
     return lines;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
+std::string_view trimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kProfileBlanks);
     if (first == std::string_view::npos)
         return {};
@@ -33,7 +33,7 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -43,23 +43,23 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::optional<std::string_view> SectionNameOf(std::string_view line) {
-    const std::string_view trimmed = TrimBlanks(line);
+std::optional<std::string_view> sectionNameOf(std::string_view line) {
+    const std::string_view trimmed = trimBlanks(line);
     if (trimmed.empty() || trimmed.front() != '[')
         return std::nullopt;
     const std::size_t close = trimmed.rfind(']');
     if (close == std::string_view::npos || close == 0)
         return std::nullopt;
-    return TrimBlanks(trimmed.substr(1, close - 1));
+    return trimBlanks(trimmed.substr(1, close - 1));
 }
 
-std::optional<ProfileKeyLine> KeyLineOf(std::string_view line) {
-    const std::string_view trimmed = TrimBlanks(line);
-    if (trimmed.empty() || trimmed.front() == ';' || SectionNameOf(trimmed))
+std::optional<ProfileKeyLine> keyLineOf(std::string_view line) {
+    const std::string_view trimmed = trimBlanks(line);
+    if (trimmed.empty() || trimmed.front() == ';' || sectionNameOf(trimmed))
         return std::nullopt;
     const std::size_t equals = trimmed.find('=');
     if (equals == std::string_view::npos)
         return std::nullopt;
-    return ProfileKeyLine{TrimBlanks(trimmed.substr(0, equals)),
-                          TrimBlanks(trimmed.substr(equals + 1))};
+    return ProfileKeyLine{trimBlanks(trimmed.substr(0, equals)),
+                          trimBlanks(trimmed.substr(equals + 1))};
 }

@@ -13,21 +13,21 @@ struct ProfileLine {
 };
 
 // The lines of a file; a line ends at CR LF, at a lone LF or at a lone CR.
-std::vector<ProfileLine> SplitProfileLines(std::string_view text);
+std::vector<ProfileLine> splitProfileLines(std::string_view text);
 
 // What the Windows profile functions skip around names and values: tab, LF, VT, FF, CR,
 // blank, and Ctrl-Z (the old end-of-file mark that editors leave at the end of a file).
 inline constexpr std::string_view kProfileBlanks = "\t\n\v\f\r \x1a";
 
 // The text without the kProfileBlanks around it.
-std::string_view TrimBlanks(std::string_view text);
+std::string_view trimBlanks(std::string_view text);
 
 // Equal when ASCII letters are folded to one case; other bytes must match exactly.
-bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 
 // The name of a section header line "[ name ]" without the blanks around it; empty when the
 // line is no section header.
-std::optional<std::string_view> SectionNameOf(std::string_view line);
+std::optional<std::string_view> sectionNameOf(std::string_view line);
 
 struct ProfileKeyLine {
     std::string_view key;   // as spelled, without the blanks around it
@@ -36,4 +36,4 @@ struct ProfileKeyLine {
 
 // The key and value of a "key = value" line; empty for a section header, a ";" comment or a
 // line without "=".
-std::optional<ProfileKeyLine> KeyLineOf(std::string_view line);
+std::optional<ProfileKeyLine> keyLineOf(std::string_view line);

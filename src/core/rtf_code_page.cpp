@@ -95,7 +95,7 @@ DecodedChar CodePageDecoder::decode(std::string_view bytes) {
     const auto first = static_cast<unsigned char>(bytes.front());
     if (!iconv_) {
         const char32_t c =
-            codePage_ == kSymbolCodePage ? symbolFontToUnicode(first) : Cp1252ToUnicode(first);
+            codePage_ == kSymbolCodePage ? symbolFontToUnicode(first) : cp1252ToUnicode(first);
         return {c, 1};
     }
     std::array<unsigned char, 4> out{};

@@ -111,7 +111,7 @@ static_assert(std::is_sorted(kWords.begin(), kWords.end(), ByName));
 
 } // namespace
 
-RtfWordInfo LookUpRtfWord(std::string_view name) {
+RtfWordInfo lookUpRtfWord(std::string_view name) {
     const auto found =
         std::lower_bound(kWords.begin(), kWords.end(), name,
                          [](const Entry& entry, std::string_view key) { return entry.name < key; });

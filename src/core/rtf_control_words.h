@@ -52,4 +52,4 @@ struct RtfWordInfo {
 };
 
 // The meaning of a control word, by its name without the backslash.
-RtfWordInfo LookUpRtfWord(std::string_view name);
+RtfWordInfo lookUpRtfWord(std::string_view name);

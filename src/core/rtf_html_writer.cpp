@@ -45,22 +45,22 @@ const char* AlignmentName(RtfAlignment alignment) {
 
 } // namespace
 
-void RtfHtmlWriter::AddChar(char32_t c, const RtfCharFormat& format) {
+void RtfHtmlWriter::addChar(char32_t c, const RtfCharFormat& format) {
     if (!runOpen_ || !(format == runFormat_)) {
-        CloseRun();
-        OpenRun(format);
+        closeRun();
+        openRun(format);
     }
-    AppendHtmlEscaped(paragraph_, c);
+    appendHtmlEscaped(paragraph_, c);
     paragraphEmpty_ = false;
 }
 
-void RtfHtmlWriter::AddLineBreak() {
+void RtfHtmlWriter::addLineBreak() {
     paragraph_ += "<br>";
     paragraphEmpty_ = false;
 }
 
-void RtfHtmlWriter::EndParagraph(const RtfParagraphFormat& format) {
-    CloseRun();
+void RtfHtmlWriter::endParagraph(const RtfParagraphFormat& format) {
+    closeRun();
     // Paragraphs carry no margins of their own: RTF spaces them with empty
     // paragraphs. pre-wrap keeps runs of blanks and tabs as they were typed.
     html_ += "<p align=\"";
@@ -80,13 +80,13 @@ void RtfHtmlWriter::EndParagraph(const RtfParagraphFormat& format) {
     paragraphEmpty_ = true;
 }
 
-std::string RtfHtmlWriter::Finish(const RtfParagraphFormat& format) {
+std::string RtfHtmlWriter::finish(const RtfParagraphFormat& format) {
     if (!paragraphEmpty_)
-        EndParagraph(format);
+        endParagraph(format);
     return std::move(html_);
 }
 
-void RtfHtmlWriter::OpenRun(const RtfCharFormat& format) {
+void RtfHtmlWriter::openRun(const RtfCharFormat& format) {
     const std::string style = SpanStyle(format);
     if (!style.empty())
         paragraph_ += "<span style=\"" + style + "\">";
@@ -100,7 +100,7 @@ void RtfHtmlWriter::OpenRun(const RtfCharFormat& format) {
     runOpen_ = true;
 }
 
-void RtfHtmlWriter::CloseRun() {
+void RtfHtmlWriter::closeRun() {
     if (!runOpen_)
         return;
     if (runFormat_.underline)

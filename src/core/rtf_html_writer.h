@@ -30,15 +30,15 @@ struct RtfParagraphFormat {
 // balanced whatever order the formatting changes arrive in.
 class RtfHtmlWriter {
   public:
-    void AddChar(char32_t c, const RtfCharFormat& format);
-    void AddLineBreak();
-    void EndParagraph(const RtfParagraphFormat& format);
+    void addChar(char32_t c, const RtfCharFormat& format);
+    void addLineBreak();
+    void endParagraph(const RtfParagraphFormat& format);
     // Ends the last paragraph if it holds anything and returns the HTML.
-    std::string Finish(const RtfParagraphFormat& format);
+    std::string finish(const RtfParagraphFormat& format);
 
   private:
-    void OpenRun(const RtfCharFormat& format);
-    void CloseRun();
+    void openRun(const RtfCharFormat& format);
+    void closeRun();
 
     std::string html_;
     std::string paragraph_;

@@ -24,17 +24,17 @@ int HexValue(char c) {
 
 } // namespace
 
-std::string RtfParser::Run() {
+std::string RtfParser::run() {
     while (pos_ < in_.size()) {
         const char c = in_[pos_];
         if (c == '{') {
             ++pos_;
-            OpenGroup();
+            openGroup();
         } else if (c == '}') {
             ++pos_;
-            CloseGroup();
+            closeGroup();
         } else if (c == '\\') {
-            ReadControl();
+            readControl();
         } else {
             ++pos_;
             if (c != '\r' && c != '\n')
@@ -42,23 +42,23 @@ std::string RtfParser::Run() {
         }
     }
     flushPendingBytes();
-    FlushHighSurrogate();
-    return writer_.Finish(Top().paragraph);
+    flushHighSurrogate();
+    return writer_.finish(top().paragraph);
 }
 
-void RtfParser::OpenGroup() {
+void RtfParser::openGroup() {
     flushPendingBytes();
     pendingSkip_ = 0;
     groups_.open();
 }
 
-void RtfParser::CloseGroup() {
+void RtfParser::closeGroup() {
     flushPendingBytes();
     pendingSkip_ = 0;
     groups_.close();
 }
 
-void RtfParser::ReadControl() {
+void RtfParser::readControl() {
     ++pos_;
     if (pos_ >= in_.size())
         return;
@@ -69,13 +69,13 @@ void RtfParser::ReadControl() {
         flushPendingBytes();
     if (!IsLetter(c)) {
         ++pos_;
-        Symbol(c);
+        symbol(c);
         return;
     }
-    Word(ReadControlWord());
+    word(readControlWord());
 }
 
-RtfControlWord RtfParser::ReadControlWord() {
+RtfControlWord RtfParser::readControlWord() {
     RtfControlWord word;
     const std::size_t start = pos_;
     while (pos_ < in_.size() && IsLetter(in_[pos_]))
@@ -86,7 +86,7 @@ RtfControlWord RtfParser::ReadControlWord() {
         ++pos_;
     if (pos_ < in_.size() && IsDigit(in_[pos_])) {
         word.hasParam = true;
-        word.param = negative ? -ReadNumber() : ReadNumber();
+        word.param = negative ? -readNumber() : readNumber();
     }
     if (pos_ < in_.size() && in_[pos_] == ' ')
         ++pos_;
@@ -95,7 +95,7 @@ RtfControlWord RtfParser::ReadControlWord() {
 
 // Reads all the digits but stops growing the value far beyond any
 // meaningful RTF parameter, so huge numbers cannot overflow.
-std::int64_t RtfParser::ReadNumber() {
+std::int64_t RtfParser::readNumber() {
     constexpr std::int64_t kCeiling = std::int64_t{1} << 40;
     std::int64_t value = 0;
     while (pos_ < in_.size() && IsDigit(in_[pos_])) {
@@ -106,7 +106,7 @@ std::int64_t RtfParser::ReadNumber() {
 }
 
 // \'hh with one or two hex digits; a \' without any is dropped.
-void RtfParser::ReadHexByte() {
+void RtfParser::readHexByte() {
     int value = -1;
     for (int digits = 0; digits < 2 && pos_ < in_.size(); ++digits) {
         const int digit = HexValue(in_[pos_]);
@@ -116,7 +116,7 @@ void RtfParser::ReadHexByte() {
         ++pos_;
     }
     if (value < 0)
-        ConsumeSkipped();
+        consumeSkipped();
     else
         textByte(static_cast<unsigned char>(value));
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-// Reads one RTF document into HTML; RtfToHtml (rtf_reader.h) is the way in.
+// Reads one RTF document into HTML; rtfToHtml (rtf_reader.h) is the way in.
 // Its work is split by concern: rtf_parser.cpp reads groups, control words
 // and bytes, rtf_parser_text.cpp shows text, rtf_parser_words.cpp does what
 // the control words and symbols say.
@@ -19,38 +19,38 @@ class RtfParser {
   public:
     explicit RtfParser(std::string_view in) : in_(in) {}
     // Reads the whole document; call once.
-    std::string Run();
+    std::string run();
 
   private:
-    RtfGroupState& Top() { return groups_.top(); }
-    bool Formatting() const { return groups_.formatting(); }
+    RtfGroupState& top() { return groups_.top(); }
+    bool formatting() const { return groups_.formatting(); }
 
-    void OpenGroup();
-    void CloseGroup();
-    void ReadControl();
-    RtfControlWord ReadControlWord();
-    std::int64_t ReadNumber();
-    void ReadHexByte();
+    void openGroup();
+    void closeGroup();
+    void readControl();
+    RtfControlWord readControlWord();
+    std::int64_t readNumber();
+    void readHexByte();
 
-    bool ConsumeSkipped();
-    void Text(char32_t c);
+    bool consumeSkipped();
+    void text(char32_t c);
     void show(char32_t c);
     void textByte(unsigned char byte);
     void flushPendingBytes();
     int currentCodePage() const;
-    void Emit(char32_t c);
-    void FlushHighSurrogate();
-    void Paragraph();
-    void LineBreak();
-    RtfCharFormat CurrentFormat() const;
+    void emit(char32_t c);
+    void flushHighSurrogate();
+    void paragraph();
+    void lineBreak();
+    RtfCharFormat currentFormat() const;
 
-    void Symbol(char c);
-    void Word(const RtfControlWord& word);
+    void symbol(char c);
+    void word(const RtfControlWord& word);
     bool contentWord(const RtfWordInfo& info, const RtfControlWord& word);
-    void Destination(RtfWordKind kind);
+    void destination(RtfWordKind kind);
     void fontWord(const RtfWordInfo& info, const RtfControlWord& word);
-    void Unicode(std::int64_t value);
-    void SkipBinary(const RtfControlWord& word);
+    void unicode(std::int64_t value);
+    void skipBinary(const RtfControlWord& word);
 
     std::string_view in_;
     std::size_t pos_ = 0;

@@ -2,23 +2,23 @@
 
 // After \uN the next N characters (the fallback for older readers) are
 // dropped; a control word or symbol counts as one character.
-bool RtfParser::ConsumeSkipped() {
+bool RtfParser::consumeSkipped() {
     if (pendingSkip_ <= 0)
         return false;
     --pendingSkip_;
     return true;
 }
 
-void RtfParser::Text(char32_t c) {
-    if (!ConsumeSkipped())
+void RtfParser::text(char32_t c) {
+    if (!consumeSkipped())
         show(c);
 }
 
 void RtfParser::show(char32_t c) {
-    switch (Top().destination) {
+    switch (top().destination) {
     case RtfDestination::Text:
         if (c == '\t' || (c >= 0x20 && c != 0x7F))
-            Emit(c);
+            emit(c);
         break;
     case RtfDestination::ColorTable:
         if (c == ';')
@@ -34,9 +34,9 @@ void RtfParser::show(char32_t c) {
 // A byte of text, written as itself or as \'hh: a character of the current
 // font's code page, or part of one.
 void RtfParser::textByte(unsigned char byte) {
-    if (ConsumeSkipped())
+    if (consumeSkipped())
         return;
-    if (Top().destination != RtfDestination::Text) {
+    if (top().destination != RtfDestination::Text) {
         show(byte); // tables need only their ASCII separators
         return;
     }
@@ -55,34 +55,34 @@ int RtfParser::currentCodePage() const {
     return fonts_.codePageOf(groups_.top().font);
 }
 
-void RtfParser::Emit(char32_t c) {
-    FlushHighSurrogate();
-    writer_.AddChar(c, CurrentFormat());
+void RtfParser::emit(char32_t c) {
+    flushHighSurrogate();
+    writer_.addChar(c, currentFormat());
 }
 
 // A high surrogate that no low one follows is shown as U+FFFD.
-void RtfParser::FlushHighSurrogate() {
+void RtfParser::flushHighSurrogate() {
     if (pendingHigh_ == 0)
         return;
     pendingHigh_ = 0;
-    writer_.AddChar(0xFFFD, CurrentFormat());
+    writer_.addChar(0xFFFD, currentFormat());
 }
 
-void RtfParser::Paragraph() {
-    if (Top().destination != RtfDestination::Text)
+void RtfParser::paragraph() {
+    if (top().destination != RtfDestination::Text)
         return;
-    FlushHighSurrogate();
-    writer_.EndParagraph(Top().paragraph);
+    flushHighSurrogate();
+    writer_.endParagraph(top().paragraph);
 }
 
-void RtfParser::LineBreak() {
-    if (Top().destination != RtfDestination::Text)
+void RtfParser::lineBreak() {
+    if (top().destination != RtfDestination::Text)
         return;
-    FlushHighSurrogate();
-    writer_.AddLineBreak();
+    flushHighSurrogate();
+    writer_.addLineBreak();
 }
 
-RtfCharFormat RtfParser::CurrentFormat() const {
+RtfCharFormat RtfParser::currentFormat() const {
     const RtfGroupState& state = groups_.top();
     RtfCharFormat format;
     format.bold = state.bold;

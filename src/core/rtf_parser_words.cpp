@@ -34,32 +34,32 @@ bool isFontWord(RtfWordKind kind) {
 
 } // namespace
 
-void RtfParser::Symbol(char c) {
+void RtfParser::symbol(char c) {
     if (c == '\'') {
-        ReadHexByte();
+        readHexByte();
         return;
     }
-    if (ConsumeSkipped())
+    if (consumeSkipped())
         return;
     switch (c) {
     case '\\':
     case '{':
     case '}':
-        Text(static_cast<char32_t>(c));
+        text(static_cast<char32_t>(c));
         break;
     case '~':
-        Text(0x00A0); // non-breaking space
+        text(0x00A0); // non-breaking space
         break;
     case '_':
-        Text(0x2011); // non-breaking hyphen
+        text(0x2011); // non-breaking hyphen
         break;
     case '*':
-        if (Formatting())
-            Top().destination = RtfDestination::Skip;
+        if (formatting())
+            top().destination = RtfDestination::Skip;
         break;
     case '\r':
     case '\n':
-        Paragraph();
+        paragraph();
         break;
     default:
         break; // \- (optional hyphen), \| and \: show nothing
@@ -68,20 +68,20 @@ void RtfParser::Symbol(char c) {
 
 // Inside a skipped group only \bin matters: its bytes must not be read as
 // RTF.
-void RtfParser::Word(const RtfControlWord& word) {
-    const RtfWordInfo info = LookUpRtfWord(word.name);
+void RtfParser::word(const RtfControlWord& word) {
+    const RtfWordInfo info = lookUpRtfWord(word.name);
     if (info.kind == RtfWordKind::Binary) {
-        SkipBinary(word);
+        skipBinary(word);
         return;
     }
-    if (ConsumeSkipped() || Top().destination == RtfDestination::Skip)
+    if (consumeSkipped() || top().destination == RtfDestination::Skip)
         return;
     if (isDestinationWord(info.kind))
-        Destination(info.kind);
+        destination(info.kind);
     else if (isFontWord(info.kind))
         fontWord(info, word);
-    else if (!contentWord(info, word) && Formatting())
-        applyFormatWord(Top(), info, word);
+    else if (!contentWord(info, word) && formatting())
+        applyFormatWord(top(), info, word);
 }
 
 // Words that add to the text or to the colour table; false for the others.
@@ -90,31 +90,31 @@ bool RtfParser::contentWord(const RtfWordInfo& info, const RtfControlWord& word)
     case RtfWordKind::Red:
     case RtfWordKind::Green:
     case RtfWordKind::Blue:
-        if (Top().destination == RtfDestination::ColorTable)
+        if (top().destination == RtfDestination::ColorTable)
             colors_.setComponent(info.kind, word.param);
         return true;
     case RtfWordKind::Paragraph:
-        Paragraph();
+        paragraph();
         return true;
     case RtfWordKind::Line:
-        LineBreak();
+        lineBreak();
         return true;
     case RtfWordKind::Character:
-        Text(info.value);
+        text(info.value);
         return true;
     case RtfWordKind::Unicode:
         if (word.hasParam)
-            Unicode(word.param);
+            unicode(word.param);
         return true;
     default:
         return false;
     }
 }
 
-void RtfParser::Destination(RtfWordKind kind) {
-    if (!Formatting())
+void RtfParser::destination(RtfWordKind kind) {
+    if (!formatting())
         return;
-    auto& destination = Top().destination;
+    auto& destination = top().destination;
     switch (kind) {
     case RtfWordKind::ColorTable:
         destination = RtfDestination::ColorTable;
@@ -140,13 +140,13 @@ void RtfParser::Destination(RtfWordKind kind) {
 // \fN names the entry being defined inside the font table and selects the
 // font everywhere else.
 void RtfParser::fontWord(const RtfWordInfo& info, const RtfControlWord& word) {
-    const bool inFontTable = Top().destination == RtfDestination::FontTable;
+    const bool inFontTable = top().destination == RtfDestination::FontTable;
     switch (info.kind) {
     case RtfWordKind::Font:
         if (inFontTable)
             fonts_.beginEntry(word.param);
-        else if (Formatting())
-            Top().font = word.param;
+        else if (formatting())
+            top().font = word.param;
         break;
     case RtfWordKind::FontCharset:
         if (inFontTable)
@@ -167,30 +167,30 @@ void RtfParser::fontWord(const RtfWordInfo& info, const RtfControlWord& word) {
 
 // \uN takes N as a signed 16-bit number; characters beyond the basic plane
 // arrive as a pair of surrogates.
-void RtfParser::Unicode(std::int64_t value) {
+void RtfParser::unicode(std::int64_t value) {
     if (value < 0)
         value += 0x10000;
     char32_t c = value < 0 || value > 0x10FFFF ? 0xFFFD : static_cast<char32_t>(value);
     // Symbol fonts' characters are written as U+F020 to U+F0FF.
     if (c >= 0xF020 && c <= 0xF0FF && currentCodePage() == kSymbolCodePage)
         c = symbolFontToUnicode(static_cast<unsigned char>(c & 0xFF));
-    const std::int64_t skip = Top().unicodeSkip;
+    const std::int64_t skip = top().unicodeSkip;
     if (c >= 0xD800 && c <= 0xDBFF) {
-        FlushHighSurrogate();
-        if (Top().destination == RtfDestination::Text)
+        flushHighSurrogate();
+        if (top().destination == RtfDestination::Text)
             pendingHigh_ = c;
     } else if (c >= 0xDC00 && c <= 0xDFFF && pendingHigh_ != 0) {
         const char32_t full = 0x10000 + ((pendingHigh_ - 0xD800) << 10) + (c - 0xDC00);
         pendingHigh_ = 0;
-        Text(full);
+        text(full);
     } else if (c != 0) {
-        Text(c);
+        text(c);
     }
     pendingSkip_ = skip;
 }
 
 // \binN is followed by N raw bytes that are never text.
-void RtfParser::SkipBinary(const RtfControlWord& word) {
+void RtfParser::skipBinary(const RtfControlWord& word) {
     const auto remaining = static_cast<std::int64_t>(in_.size() - pos_);
     pos_ += static_cast<std::size_t>(std::clamp<std::int64_t>(word.param, 0, remaining));
 }

@@ -6,27 +6,27 @@
 
 namespace {
 
-RtfResult PlainTextToHtml(std::string_view bytes) {
+RtfResult plainTextToHtml(std::string_view bytes) {
     RtfHtmlWriter writer;
     const RtfCharFormat plain;
-    const std::u32string text = DecodeLegacyText(bytes);
+    const std::u32string text = decodeLegacyText(bytes);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
         if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
-            writer.EndParagraph(RtfParagraphFormat{});
+            writer.endParagraph(RtfParagraphFormat{});
         } else {
-            writer.AddChar(c, plain);
+            writer.addChar(c, plain);
         }
     }
-    return {false, writer.Finish(RtfParagraphFormat{})};
+    return {false, writer.finish(RtfParagraphFormat{})};
 }
 
 } // namespace
 
-RtfResult RtfToHtml(std::string_view bytes) {
+RtfResult rtfToHtml(std::string_view bytes) {
     if (!bytes.starts_with("{\\rtf"))
-        return PlainTextToHtml(bytes);
-    return {true, RtfParser(bytes).Run()};
+        return plainTextToHtml(bytes);
+    return {true, RtfParser(bytes).run()};
 }

@@ -28,4 +28,4 @@ struct RtfResult {
 // Any input is accepted: truncated or unbalanced groups, unknown control
 // words, huge numbers, binary bytes and deep nesting give readable text. The
 // work and the output grow linearly with the input.
-RtfResult RtfToHtml(std::string_view bytes);
+RtfResult rtfToHtml(std::string_view bytes);

@@ -24,7 +24,7 @@ constexpr std::array<DayKey, 7> kDayKeys = {{{"Monday", 2},
                                              {"Sunday", 1}}};
 
 int volumeIn(const ProfileFile& profile, const char* key) {
-    return std::clamp(profile.ReadInteger(kLastTimeSection, key, Settings::kDefaultVolume), 0,
+    return std::clamp(profile.readInteger(kLastTimeSection, key, Settings::kDefaultVolume), 0,
                       Settings::kMaxVolume);
 }
 
@@ -32,23 +32,23 @@ int volumeIn(const ProfileFile& profile, const char* key) {
 
 Settings readSettings(const ProfileFile& profile) {
     Settings s;
-    s.playerPath = profile.ReadString(kMainSection, "Winplay3Location", "");
+    s.playerPath = profile.readString(kMainSection, "Winplay3Location", "");
     s.snoozeMinutes =
-        std::clamp(profile.ReadInteger(kMainSection, "Snooze Minutes", s.snoozeMinutes), 1,
+        std::clamp(profile.readInteger(kMainSection, "Snooze Minutes", s.snoozeMinutes), 1,
                    Settings::kMaxSnoozeMinutes);
-    s.fadeInSeconds = std::clamp(profile.ReadInteger(kMainSection, "Fade In Seconds", 0), 0,
+    s.fadeInSeconds = std::clamp(profile.readInteger(kMainSection, "Fade In Seconds", 0), 0,
                                  Settings::kMaxFadeInSeconds);
     for (const DayKey& key : kDayKeys) {
         const std::string name = key.name;
         DaySchedule& day = s.day(key.weekday);
-        day.playlist = profile.ReadString(kPlaylistsSection, name + "Playlist", "");
-        day.enabled = profile.ReadBool(kEnabledSection, name + "Enabled", false);
-        day.hour = profile.ReadInteger(kTimeSection, name + " Hour", DaySchedule{}.hour);
-        day.minute = profile.ReadInteger(kTimeSection, name + " Mins", DaySchedule{}.minute);
+        day.playlist = profile.readString(kPlaylistsSection, name + "Playlist", "");
+        day.enabled = profile.readBool(kEnabledSection, name + "Enabled", false);
+        day.hour = profile.readInteger(kTimeSection, name + " Hour", DaySchedule{}.hour);
+        day.minute = profile.readInteger(kTimeSection, name + " Mins", DaySchedule{}.minute);
     }
-    s.lastPlaylistDir = profile.ReadString(kLastTimeSection, "LastPlaylistDir", "");
-    s.lastPlaylistOpen = profile.ReadString(kLastTimeSection, "LastPlaylistOpen", "");
-    s.startMinimized = profile.ReadBool(kLastTimeSection, "Start Minimized", false);
+    s.lastPlaylistDir = profile.readString(kLastTimeSection, "LastPlaylistDir", "");
+    s.lastPlaylistOpen = profile.readString(kLastTimeSection, "LastPlaylistOpen", "");
+    s.startMinimized = profile.readBool(kLastTimeSection, "Start Minimized", false);
     s.volumeLeft = volumeIn(profile, "Volume Bar L");
     s.volumeRight = volumeIn(profile, "Volume Bar R");
     return s;
@@ -56,24 +56,24 @@ Settings readSettings(const ProfileFile& profile) {
 
 // The keys go out section by section, as a new file lists them.
 void writeSettings(const Settings& s, ProfileFile& profile) {
-    profile.WriteString(kMainSection, "Winplay3Location", s.playerPath);
-    profile.WriteInteger(kMainSection, "Snooze Minutes", s.snoozeMinutes);
-    profile.WriteInteger(kMainSection, "Fade In Seconds", s.fadeInSeconds);
+    profile.writeString(kMainSection, "Winplay3Location", s.playerPath);
+    profile.writeInteger(kMainSection, "Snooze Minutes", s.snoozeMinutes);
+    profile.writeInteger(kMainSection, "Fade In Seconds", s.fadeInSeconds);
     for (const DayKey& key : kDayKeys)
-        profile.WriteString(kPlaylistsSection, std::string(key.name) + "Playlist",
+        profile.writeString(kPlaylistsSection, std::string(key.name) + "Playlist",
                             s.day(key.weekday).playlist);
     for (const DayKey& key : kDayKeys)
-        profile.WriteBool(kEnabledSection, std::string(key.name) + "Enabled",
+        profile.writeBool(kEnabledSection, std::string(key.name) + "Enabled",
                           s.day(key.weekday).enabled);
     for (const DayKey& key : kDayKeys) {
-        profile.WriteInteger(kTimeSection, std::string(key.name) + " Hour",
+        profile.writeInteger(kTimeSection, std::string(key.name) + " Hour",
                              s.day(key.weekday).hour);
-        profile.WriteInteger(kTimeSection, std::string(key.name) + " Mins",
+        profile.writeInteger(kTimeSection, std::string(key.name) + " Mins",
                              s.day(key.weekday).minute);
     }
-    profile.WriteString(kLastTimeSection, "LastPlaylistDir", s.lastPlaylistDir);
-    profile.WriteString(kLastTimeSection, "LastPlaylistOpen", s.lastPlaylistOpen);
-    profile.WriteBool(kLastTimeSection, "Start Minimized", s.startMinimized);
-    profile.WriteInteger(kLastTimeSection, "Volume Bar L", s.volumeLeft);
-    profile.WriteInteger(kLastTimeSection, "Volume Bar R", s.volumeRight);
+    profile.writeString(kLastTimeSection, "LastPlaylistDir", s.lastPlaylistDir);
+    profile.writeString(kLastTimeSection, "LastPlaylistOpen", s.lastPlaylistOpen);
+    profile.writeBool(kLastTimeSection, "Start Minimized", s.startMinimized);
+    profile.writeInteger(kLastTimeSection, "Volume Bar L", s.volumeLeft);
+    profile.writeInteger(kLastTimeSection, "Volume Bar R", s.volumeRight);
 }

@@ -3,7 +3,7 @@
 #include <numeric>
 #include <utility>
 
-std::vector<std::size_t> ShuffledOrder(std::size_t count, std::mt19937_64& engine) {
+std::vector<std::size_t> shuffledOrder(std::size_t count, std::mt19937_64& engine) {
     std::vector<std::size_t> order(count);
     std::iota(order.begin(), order.end(), std::size_t{0});
     // Position i takes a uniform pick among the indexes not placed yet (positions i..count-1).
@@ -14,7 +14,7 @@ std::vector<std::size_t> ShuffledOrder(std::size_t count, std::mt19937_64& engin
     return order;
 }
 
-std::mt19937_64 FreshShuffleEngine() {
+std::mt19937_64 freshShuffleEngine() {
     std::random_device device;
     std::seed_seq seed{device(), device(), device(), device()};
     return std::mt19937_64(seed);

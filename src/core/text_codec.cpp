@@ -71,7 +71,7 @@ bool IsDroppedControl(char32_t c) {
 
 } // namespace
 
-char32_t Cp1252ToUnicode(unsigned char byte) {
+char32_t cp1252ToUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F)
         return kCp1252High[byte - 0x80];
     return byte;
@@ -87,7 +87,7 @@ char32_t symbolFontToUnicode(unsigned char byte) {
     return kSymbolHigh[byte - 0xA0];
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
+void appendUtf8(std::string& out, char32_t c) {
     if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
         c = 0xFFFD;
     if (c < 0x80) {
@@ -107,7 +107,7 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-void AppendHtmlEscaped(std::string& out, char32_t c) {
+void appendHtmlEscaped(std::string& out, char32_t c) {
     switch (c) {
     case '&':
         out += "&amp;";
@@ -119,11 +119,11 @@ void AppendHtmlEscaped(std::string& out, char32_t c) {
         out += "&gt;";
         break;
     default:
-        AppendUtf8(out, c);
+        appendUtf8(out, c);
     }
 }
 
-std::u32string DecodeLegacyText(std::string_view bytes) {
+std::u32string decodeLegacyText(std::string_view bytes) {
     std::u32string text;
     text.reserve(bytes.size());
     std::size_t i = 0;
@@ -131,7 +131,7 @@ std::u32string DecodeLegacyText(std::string_view bytes) {
         char32_t c = 0;
         std::size_t length = ValidUtf8Sequence(bytes.substr(i), c);
         if (length == 0) {
-            c = Cp1252ToUnicode(static_cast<unsigned char>(bytes[i]));
+            c = cp1252ToUnicode(static_cast<unsigned char>(bytes[i]));
             length = 1;
         }
         if (!IsDroppedControl(c))

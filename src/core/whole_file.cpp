@@ -12,7 +12,7 @@
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
+[[noreturn]] void fail(const std::string& what, const std::string& path, int error) {
     throw std::runtime_error(what + " " + path + ": " + std::generic_category().message(error));
 }
 
@@ -81,7 +81,7 @@ std::string LinkText(const std::string& link) {
     for (;;) {
         const ssize_t length = ::readlink(link.c_str(), text.data(), text.size());
         if (length < 0)
-            Fail("Unable to follow", link, errno);
+            fail("Unable to follow", link, errno);
         if (static_cast<std::size_t>(length) < text.size()) {
             text.resize(static_cast<std::size_t>(length));
             return text;
@@ -101,7 +101,7 @@ std::string followLinks(std::string path) {
         if (::lstat(path.c_str(), &entry) != 0) {
             if (errno == ENOENT)
                 return path;
-            Fail("Unable to write to", path, errno);
+            fail("Unable to write to", path, errno);
         }
         if (!S_ISLNK(entry.st_mode))
             return path;
@@ -113,7 +113,7 @@ std::string followLinks(std::string path) {
             path = (folder == "/" ? folder : folder + '/') + target;
         }
     }
-    Fail("Unable to write to", path, ELOOP);
+    fail("Unable to write to", path, ELOOP);
 }
 
 // Renaming over a read-only file needs only the folder's write permission, so the file
@@ -122,7 +122,7 @@ std::string followLinks(std::string path) {
 void requireWritable(const std::string& path) {
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.Get() < 0 && errno != ENOENT)
-        Fail("Unable to write to", path, errno);
+        fail("Unable to write to", path, errno);
 }
 
 // Eight letters or digits from the system's random source, for a temporary name that no
@@ -203,16 +203,16 @@ Opened openForReading(const std::string& path) {
 std::string readOpened(const std::string& path, Opened opened) {
     Descriptor file(opened.fd);
     if (file.Get() < 0)
-        Fail("Unable to open", path, opened.error);
+        fail("Unable to open", path, opened.error);
     std::string bytes;
     if (const int error = ReadAll(file.Get(), bytes))
-        Fail("Unable to read", path, error);
+        fail("Unable to read", path, error);
     return bytes;
 }
 
 } // namespace
 
-std::string ReadWholeFile(const std::string& path) {
+std::string readWholeFile(const std::string& path) {
     return readOpened(path, openForReading(path));
 }
 
@@ -223,31 +223,31 @@ std::optional<std::string> readWholeFileIfPresent(const std::string& path) {
     return readOpened(path, opened);
 }
 
-void WriteWholeFile(const std::string& path, std::string_view bytes) {
+void writeWholeFile(const std::string& path, std::string_view bytes) {
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (file.Get() < 0)
-        Fail("Unable to create", path, errno);
+        fail("Unable to create", path, errno);
     int error = WriteAll(file.Get(), bytes);
     const int closeError = file.Close();
     if (error == 0)
         error = closeError;
     if (error != 0)
-        Fail("Unable to write to", path, error);
+        fail("Unable to write to", path, error);
 }
 
-void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+void replaceFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string target = followLinks(path);
     requireWritable(target);
     const Temporary temp = createTemporary(target);
     if (temp.fd < 0)
-        Fail("Unable to create", temp.name, temp.error);
+        fail("Unable to create", temp.name, temp.error);
     Descriptor file(temp.fd);
     int error = fillTemporary(file, target, bytes);
     if (error == 0 && ::rename(temp.name.c_str(), target.c_str()) != 0)
         error = errno;
     if (error != 0) {
         ::unlink(temp.name.c_str());
-        Fail("Unable to write to", target, error);
+        fail("Unable to write to", target, error);
     }
     SyncDirectory(target);
 }

@@ -9,7 +9,7 @@
 // after a call, whether it succeeded or failed. File names and contents are raw bytes.
 
 // The file's bytes, unchanged.
-std::string ReadWholeFile(const std::string& path);
+std::string readWholeFile(const std::string& path);
 
 // The file's bytes, or nothing when no file of that name exists (ENOENT). Every other failure
 // (a directory in its place, no permission to read, a failing read) is an error, so that a
@@ -17,7 +17,7 @@ std::string ReadWholeFile(const std::string& path);
 std::optional<std::string> readWholeFileIfPresent(const std::string& path);
 
 // Creates the file, or empties an existing one, and writes the bytes.
-void WriteWholeFile(const std::string& path, std::string_view bytes);
+void writeWholeFile(const std::string& path, std::string_view bytes);
 
 // Replaces the contents of `path` so that it holds either the old bytes or all the new ones,
 // even across a crash, a full disk or another replacement running at the same time:
@@ -28,4 +28,4 @@ void WriteWholeFile(const std::string& path, std::string_view bytes);
 //   to the disk and the temporary file is renamed over the target. The target's permission
 //   bits are kept.
 // On failure the temporary file is removed and the target is left as it was.
-void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+void replaceFileAtomically(const std::string& path, std::string_view bytes);

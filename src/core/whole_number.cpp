@@ -46,7 +46,7 @@ std::optional<std::int64_t> Magnitude(std::string_view digits, int base) {
 
 } // namespace
 
-std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
+std::optional<std::int32_t> parseWholeNumber(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
     if (!text.empty() && (text.front() == '-' || text.front() == '+'))
         text.remove_prefix(1);

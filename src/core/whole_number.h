@@ -8,4 +8,4 @@
 // digits, or hexadecimal digits after "$" or "0x" ("0X"). Nothing else may stand in the text
 // (no blanks, no trailing letters), and the value must fit in 32 signed bits; otherwise the
 // text is not a whole number and the result is empty.
-std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
+std::optional<std::int32_t> parseWholeNumber(std::string_view text);

@@ -69,23 +69,23 @@ void SetChannels(snd_mixer_elem_t* element, std::uint16_t left, std::uint16_t ri
     if (snd_mixer_selem_is_playback_mono(element)) {
         // One channel only: it takes the mean of the two.
         const auto mean = static_cast<std::uint16_t>((left + right) / 2);
-        snd_mixer_selem_set_playback_volume_all(element, ChannelLevel(mean, min, max));
+        snd_mixer_selem_set_playback_volume_all(element, channelLevel(mean, min, max));
         return;
     }
     snd_mixer_selem_set_playback_volume(element, SND_MIXER_SCHN_FRONT_LEFT,
-                                        ChannelLevel(left, min, max));
+                                        channelLevel(left, min, max));
     snd_mixer_selem_set_playback_volume(element, SND_MIXER_SCHN_FRONT_RIGHT,
-                                        ChannelLevel(right, min, max));
+                                        channelLevel(right, min, max));
 }
 
 } // namespace
 
-long ChannelLevel(std::uint16_t value, long min, long max) {
+long channelLevel(std::uint16_t value, long min, long max) {
     const long long span = static_cast<long long>(max) - min;
     return static_cast<long>(min + static_cast<long long>(value) * span / 65535);
 }
 
-void AlsaMixer::SetVolume(std::uint32_t volume) {
+void AlsaMixer::setVolume(std::uint32_t volume) {
     QuietAlsaErrors quiet;
     DefaultCardMixer mixer;
     snd_mixer_elem_t* element = mixer.Find("PCM");

@@ -3,7 +3,7 @@
 #include "platform/mixer.h"
 
 // The element's level for a 16-bit channel value: min + v * (max - min) / 65535.
-long ChannelLevel(std::uint16_t value, long min, long max);
+long channelLevel(std::uint16_t value, long min, long max);
 
 // Output volume through the ALSA simple mixer of the "default" card: the
 // element "PCM" when it exists, else "Master", left and right set separately.
@@ -12,6 +12,6 @@ long ChannelLevel(std::uint16_t value, long min, long max);
 // many cards "PCM" has no switch and the mute sits on "Master".
 class AlsaMixer : public Mixer {
   public:
-    void SetVolume(std::uint32_t volume) override;
+    void setVolume(std::uint32_t volume) override;
     void unmute() override;
 };

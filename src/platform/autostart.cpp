@@ -34,7 +34,7 @@ std::string autostartFilePath(const std::string& configHome) {
 
 bool autostartEnabled(const std::string& configHome) {
     try {
-        return autostartEntryActive(ReadWholeFile(autostartFilePath(configHome)));
+        return autostartEntryActive(readWholeFile(autostartFilePath(configHome)));
     } catch (const std::runtime_error&) {
         return false; // no entry, or one the session cannot read either
     }
@@ -49,5 +49,5 @@ void setAutostart(const std::string& configHome, bool enabled, const std::string
         return;
     }
     createFolder(configHome + "/autostart");
-    ReplaceFileAtomically(path, autostartEntryText(execPath));
+    replaceFileAtomically(path, autostartEntryText(execPath));
 }

@@ -8,7 +8,7 @@ class Mixer {
     virtual ~Mixer() = default;
     // Low 16 bits: left channel, high 16 bits: right channel, each 0..65535.
     // A mixer that cannot be reached is silently ignored.
-    virtual void SetVolume(std::uint32_t volume) = 0;
+    virtual void setVolume(std::uint32_t volume) = 0;
     // Switches the output on when it is muted, so that an alarm is heard.
     virtual void unmute() = 0;
 };

@@ -64,7 +64,7 @@ bool EntryExists(const fs::path& path) {
 
 } // namespace
 
-std::string ProgramDirectory() {
+std::string programDirectory() {
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (error) {
@@ -73,20 +73,20 @@ std::string ProgramDirectory() {
     return WithTrailingSlash(exe.parent_path().string());
 }
 
-std::string UserCacheDirectory() {
+std::string userCacheDirectory() {
     const fs::path dir = fs::path(CacheHome()) / "reveillo";
     MakePrivateDirectories(dir);
     return WithTrailingSlash(dir.string());
 }
 
-std::optional<std::string> ShortPathForm(const std::string& path) {
+std::optional<std::string> shortPathForm(const std::string& path) {
     if (path.empty() || !Exists(path)) {
         return std::nullopt;
     }
     return path;
 }
 
-std::string LongPathForm(const std::string& path) {
+std::string longPathForm(const std::string& path) {
     if (path.empty()) {
         return "";
     }
@@ -144,7 +144,7 @@ bool createSettingsFolder(const std::string& settingsFile) {
 std::string musicDirectory(const std::string& configHome, const std::string& home) {
     std::string text;
     try {
-        text = ReadWholeFile(configHome + "/user-dirs.dirs");
+        text = readWholeFile(configHome + "/user-dirs.dirs");
     } catch (const std::runtime_error&) {
         return home; // no record of the user's folders
     }
@@ -183,7 +183,7 @@ std::string instanceFolder(const std::string& xdgRuntimeDir) {
     if (xdgRuntimeDir.starts_with('/') && fs::is_directory(xdgRuntimeDir, error)) {
         return xdgRuntimeDir;
     }
-    std::string cache = UserCacheDirectory();
+    std::string cache = userCacheDirectory();
     cache.pop_back(); // its trailing "/"
     if (isPrivateFolder(cache)) {
         return cache;

@@ -30,12 +30,11 @@ class PlayerLauncher {
   public:
     virtual ~PlayerLauncher() = default;
     // Starts argv[0] with the argument vector argv, without a shell, in a
-    // session of its own. Returns at once; a failure to start is not reported.
-    virtual void Start(const std::vector<std::string>& argv) = 0;
-    // The same start, reporting its outcome: an empty argv fails with EINVAL.
+    // session of its own, and returns at once with its id, or with the errno
+    // of a start that failed: an empty argv fails with EINVAL.
     virtual PlayerStart start(const std::vector<std::string>& argv) = 0;
     // How the player ended; nothing while it runs or for an id never given out.
     virtual std::optional<PlayerEnd> endOf(PlayerId id) const = 0;
     // Ends (SIGTERM to its process group) every player started here that still runs.
-    virtual void StopAll() = 0;
+    virtual void stopAll() = 0;
 };

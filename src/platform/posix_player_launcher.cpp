@@ -85,10 +85,6 @@ PosixPlayerLauncher::PosixPlayerLauncher() : players_(std::make_shared<StartedPl
 // reference to the shared set and finish on their own.
 PosixPlayerLauncher::~PosixPlayerLauncher() = default;
 
-void PosixPlayerLauncher::Start(const std::vector<std::string>& argv) {
-    start(argv);
-}
-
 PlayerStart PosixPlayerLauncher::start(const std::vector<std::string>& argv) {
     if (argv.empty()) {
         return PlayerStart{0, EINVAL};
@@ -133,7 +129,7 @@ std::optional<PlayerEnd> PosixPlayerLauncher::endOf(PlayerId id) const {
     return entry->second;
 }
 
-void PosixPlayerLauncher::StopAll() {
+void PosixPlayerLauncher::stopAll() {
     std::lock_guard lock(players_->mutex);
     for (const auto& [pid, id] : players_->running) {
         // The player leads its own session, so its process group id is its pid.

@@ -17,10 +17,9 @@ class PosixPlayerLauncher : public PlayerLauncher {
     PosixPlayerLauncher(const PosixPlayerLauncher&) = delete;
     PosixPlayerLauncher& operator=(const PosixPlayerLauncher&) = delete;
 
-    void Start(const std::vector<std::string>& argv) override;
     PlayerStart start(const std::vector<std::string>& argv) override;
     std::optional<PlayerEnd> endOf(PlayerId id) const override;
-    void StopAll() override;
+    void stopAll() override;
 
   private:
     // Shared with the waiter threads, which may run on after the launcher is gone.

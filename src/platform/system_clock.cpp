@@ -3,7 +3,7 @@
 #include <ctime>
 #include <sys/time.h>
 
-LocalDateTime SystemClock::Now() const {
+LocalDateTime SystemClock::now() const {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     tm local{};

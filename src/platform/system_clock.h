@@ -5,5 +5,5 @@
 // The machine's local time.
 class SystemClock : public Clock {
   public:
-    LocalDateTime Now() const override;
+    LocalDateTime now() const override;
 };

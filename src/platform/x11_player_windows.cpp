@@ -68,9 +68,9 @@ void SendNetCloseWindow(Display* display, Window window) {
 
 } // namespace
 
-void X11PlayerWindows::CloseWindow(const std::string& title) {
+void X11PlayerWindows::closeWindow(const std::string& title) {
     WithDisplay([&](Display* display) {
-        const auto found = FindWindowByTitle(display, title);
+        const auto found = findWindowByTitle(display, title);
         if (!found) {
             return;
         }
@@ -83,9 +83,9 @@ void X11PlayerWindows::CloseWindow(const std::string& title) {
     });
 }
 
-void X11PlayerWindows::MoveToBottom(const std::string& title, int x, int y) {
+void X11PlayerWindows::moveToBottom(const std::string& title, int x, int y) {
     WithDisplay([&](Display* display) {
-        const auto found = FindWindowByTitle(display, title);
+        const auto found = findWindowByTitle(display, title);
         if (!found) {
             return;
         }

@@ -7,6 +7,6 @@
 // (a window that vanishes during the call) are ignored for the call's length.
 class X11PlayerWindows : public PlayerWindows {
   public:
-    void CloseWindow(const std::string& title) override;
-    void MoveToBottom(const std::string& title, int x, int y) override;
+    void closeWindow(const std::string& title) override;
+    void moveToBottom(const std::string& title, int x, int y) override;
 };

@@ -84,7 +84,7 @@ std::optional<Window> FindInSubtree(Display* display, Window window, const std::
 
 } // namespace
 
-std::optional<FoundWindow> FindWindowByTitle(Display* display, const std::string& title) {
+std::optional<FoundWindow> findWindowByTitle(Display* display, const std::string& title) {
     const Window root = DefaultRootWindow(display);
     for (Window client : ClientList(display, root)) {
         if (HasTitle(display, client, title)) {

@@ -15,4 +15,4 @@ struct FoundWindow {
 // The first top-level window whose _NET_WM_NAME or WM_NAME equals `title`
 // exactly: from the window manager's _NET_CLIENT_LIST when there is one, else
 // by walking the window tree from the root, topmost first.
-std::optional<FoundWindow> FindWindowByTitle(Display* display, const std::string& title);
+std::optional<FoundWindow> findWindowByTitle(Display* display, const std::string& title);

@@ -68,20 +68,20 @@ class TestAlarmRule : public QObject {
         AlarmRule rule(At(14, 11, 59, 59, 900));
         int fired = 0;
         for (int ms = 0; ms < 1000; ms += 100)
-            fired += rule.Tick(At(14, 12, 0, 0, ms), s.Reader());
+            fired += rule.tick(At(14, 12, 0, 0, ms), s.Reader());
         QCOMPARE(fired, 1);
-        QVERIFY(!rule.Tick(At(14, 12, 0, 1, 0), s.Reader()));
+        QVERIFY(!rule.tick(At(14, 12, 0, 1, 0), s.Reader()));
     }
 
     void tickWithoutMinuteStartReadsNothing() {
         Schedule s;
         s.rows[2] = {true, 12, 0};
         AlarmRule rule(At(14, 12, 0, 29, 900));
-        QVERIFY(!rule.Tick(At(14, 12, 0, 30, 0), s.Reader()));
+        QVERIFY(!rule.tick(At(14, 12, 0, 30, 0), s.Reader()));
         QCOMPARE(s.reads, 0);
-        QVERIFY(!rule.Tick(At(14, 12, 0, 59, 900), s.Reader()));
+        QVERIFY(!rule.tick(At(14, 12, 0, 59, 900), s.Reader()));
         QCOMPARE(s.reads, 0);
-        rule.Tick(At(14, 12, 1, 0, 0), s.Reader());
+        rule.tick(At(14, 12, 1, 0, 0), s.Reader());
         QCOMPARE(s.reads, 1);
     }
 
@@ -123,7 +123,7 @@ class TestAlarmRule : public QObject {
         Schedule s;
         s.rows[2] = {enabled, row / 100, row % 100};
         AlarmRule rule(At(14, before.hour(), before.minute(), before.second(), before.msec()));
-        QCOMPARE(rule.Tick(At(14, after.hour(), after.minute(), after.second(), after.msec()),
+        QCOMPARE(rule.tick(At(14, after.hour(), after.minute(), after.second(), after.msec()),
                            s.Reader()),
                  fires);
     }
@@ -132,16 +132,16 @@ class TestAlarmRule : public QObject {
         Schedule s;
         s.rows[2] = {true, 2, 30};
         AlarmRule rule(At(14, 2, 29, 59, 900));
-        QVERIFY(rule.Tick(At(14, 2, 30, 0), s.Reader()));
-        QVERIFY(!rule.Tick(At(14, 3, 0, 0), s.Reader()));
+        QVERIFY(rule.tick(At(14, 2, 30, 0), s.Reader()));
+        QVERIFY(!rule.tick(At(14, 3, 0, 0), s.Reader()));
         // Daylight saving ends: 03:00 becomes 02:00 and 02:30 passes again.
-        QVERIFY(!rule.Tick(At(14, 2, 0, 0), s.Reader()));
-        QVERIFY(!rule.Tick(At(14, 2, 29, 59, 900), s.Reader()));
-        QVERIFY(!rule.Tick(At(14, 2, 30, 0), s.Reader()));
+        QVERIFY(!rule.tick(At(14, 2, 0, 0), s.Reader()));
+        QVERIFY(!rule.tick(At(14, 2, 29, 59, 900), s.Reader()));
+        QVERIFY(!rule.tick(At(14, 2, 30, 0), s.Reader()));
         // The same time on the next day is a new moment.
         s.rows[3] = {true, 2, 30};
-        QVERIFY(!rule.Tick(At(15, 2, 29, 59, 900), s.Reader()));
-        QVERIFY(rule.Tick(At(15, 2, 30, 0), s.Reader()));
+        QVERIFY(!rule.tick(At(15, 2, 29, 59, 900), s.Reader()));
+        QVERIFY(rule.tick(At(15, 2, 30, 0), s.Reader()));
     }
 
     void midnightPicksTheNewDaysRow() {
@@ -150,7 +150,7 @@ class TestAlarmRule : public QObject {
         s.rows[3] = {true, 0, 0}; // Tuesday 00:00
         AlarmRule rule(At(14, 23, 59, 59, 900));
         int weekdayRead = 0;
-        QVERIFY(rule.Tick(At(15, 0, 0, 0), [&](int weekday) {
+        QVERIFY(rule.tick(At(15, 0, 0, 0), [&](int weekday) {
             weekdayRead = weekday;
             return s.rows[weekday];
         }));
@@ -163,10 +163,10 @@ class TestAlarmRule : public QObject {
             r = {true, 7, 0};
         AlarmRule rule(At(14, 6, 0, 0));
         // Suspended from Monday 06:00 to Wednesday 07:05: only Wednesday's alarm fires.
-        QVERIFY(rule.Tick(At(16, 7, 5, 0), s.Reader()));
-        QVERIFY(!rule.Tick(At(16, 7, 5, 0, 100), s.Reader()));
+        QVERIFY(rule.tick(At(16, 7, 5, 0), s.Reader()));
+        QVERIFY(!rule.tick(At(16, 7, 5, 0, 100), s.Reader()));
         // Woken on Thursday at 07:20: too late for Thursday's alarm.
-        QVERIFY(!rule.Tick(At(17, 7, 20, 0), s.Reader()));
+        QVERIFY(!rule.tick(At(17, 7, 20, 0), s.Reader()));
     }
 
     // Rows: "weekday=hh:mm" each; the tick goes from `before` to `after`.
@@ -242,7 +242,7 @@ class TestAlarmRule : public QObject {
     void localDateTimeAtInvertsLocalMs() {
         QFETCH(QDateTime, when);
         const LocalDateTime expected = At(when);
-        const LocalDateTime t = localDateTimeAt(AlarmRule::LocalMs(expected));
+        const LocalDateTime t = localDateTimeAt(AlarmRule::localMs(expected));
         QCOMPARE(
             QList<int>(
                 {t.year, t.month, t.day, t.weekday, t.hour, t.minute, t.second, t.millisecond}),
@@ -276,7 +276,7 @@ class TestAlarmRule : public QObject {
         QFETCH(int, outcome1);
         QFETCH(int, outcome2);
         const LocalDateTime start = At(14, 7, 0, 23);
-        OneOffMoment snooze(AlarmRule::LocalMs(start) + 9 * 60 * 1000, start);
+        OneOffMoment snooze(AlarmRule::localMs(start) + 9 * 60 * 1000, start);
         QCOMPARE(
             int(snooze.tick(At(14, tick1.hour(), tick1.minute(), tick1.second(), tick1.msec()))),
             outcome1);
@@ -289,10 +289,10 @@ class TestAlarmRule : public QObject {
         Schedule s;
         s.rows[2] = {true, 7, 0};
         AlarmRule rule(At(14, 6, 59, 59, 900));
-        QVERIFY(rule.Tick(At(14, 7, 0, 0), s.Reader()));
+        QVERIFY(rule.tick(At(14, 7, 0, 0), s.Reader()));
         s.rows[2] = {true, 7, 1};
-        QVERIFY(!rule.Tick(At(14, 7, 0, 59, 900), s.Reader()));
-        QVERIFY(rule.Tick(At(14, 7, 1, 0), s.Reader()));
+        QVERIFY(!rule.tick(At(14, 7, 0, 59, 900), s.Reader()));
+        QVERIFY(rule.tick(At(14, 7, 1, 0), s.Reader()));
     }
 };
 

@@ -236,7 +236,7 @@ void TestId3v1PlayingTime::filesMadeByLame() {
     if (constant) {
         QCOMPARE(info.bitrate, 128 * 1024);
         const qint64 bytes = QFileInfo(dir_.filePath("bare.mp3")).size();
-        QVERIFY(std::abs(int(info.duration) - int(EstimateSeconds(bytes, 128))) <= 1);
+        QVERIFY(std::abs(int(info.duration) - int(estimateSeconds(bytes, 128))) <= 1);
     }
     // The tags change neither figure.
     const Mp3Probe tagged = probeMp3(path("tagged.mp3"));

@@ -106,7 +106,7 @@ class TestM3u : public QObject {
     void readsEntries() {
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArrayList, entries);
-        QCOMPARE(ToList(ParseM3u(bytes.toStdString())), entries);
+        QCOMPARE(ToList(parseM3u(bytes.toStdString())), entries);
     }
 
     void resolvesEntries_data() {
@@ -139,7 +139,7 @@ class TestM3u : public QObject {
         QFETCH(QByteArray, line);
         QFETCH(QByteArray, playlist);
         QFETCH(QByteArray, expected);
-        QCOMPARE(Bytes(ResolveM3uEntry(line.toStdString(), playlist.toStdString())), expected);
+        QCOMPARE(Bytes(resolveM3uEntry(line.toStdString(), playlist.toStdString())), expected);
     }
 
     void writesOneLinePerEntry_data() {
@@ -157,7 +157,7 @@ class TestM3u : public QObject {
     void writesOneLinePerEntry() {
         QFETCH(QByteArrayList, lines);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(Bytes(FormatM3u(FromList(lines))), bytes);
+        QCOMPARE(Bytes(formatM3u(FromList(lines))), bytes);
     }
 
     void refusesEntriesItCannotWrite_data() {
@@ -179,9 +179,9 @@ class TestM3u : public QObject {
         QCOMPARE(isWritableM3uEntry(entry.toStdString()), writable);
         const std::vector<std::string> lines{"/m/first.mp3", entry.toStdString()};
         if (writable)
-            QCOMPARE(Bytes(FormatM3u(lines)), "/m/first.mp3\r\n" + entry + "\r\n");
+            QCOMPARE(Bytes(formatM3u(lines)), "/m/first.mp3\r\n" + entry + "\r\n");
         else
-            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, FormatM3u(lines));
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, formatM3u(lines));
     }
 
     void splitsWritableFromRefusedEntries() {
@@ -190,7 +190,7 @@ class TestM3u : public QObject {
         QCOMPARE(ToList(split.writable), (QByteArrayList{"/m/a.mp3", "", "/m/b.mp3"}));
         QCOMPARE(ToList(split.refused),
                  (QByteArrayList{"/m/two\nlines.mp3", "/m/end\x1a.mp3", "/m/cr\r.mp3"}));
-        QCOMPARE(Bytes(FormatM3u(split.writable)), QByteArray("/m/a.mp3\r\n\r\n/m/b.mp3\r\n"));
+        QCOMPARE(Bytes(formatM3u(split.writable)), QByteArray("/m/a.mp3\r\n\r\n/m/b.mp3\r\n"));
     }
 
     void fileRoundTrip() {
@@ -202,21 +202,21 @@ class TestM3u : public QObject {
             lines.push_back("/music/Song " + std::to_string(i) + " é.mp3");
         lines.push_back("/music/caf\xe9.mp3"); // Latin-1, not UTF-8
         lines.push_back("/music/\x80\xff\xc3.mp3");
-        WriteWholeFile(path, FormatM3u(lines));
-        QCOMPARE(ToList(ParseM3u(ReadWholeFile(path))), ToList(lines));
+        writeWholeFile(path, formatM3u(lines));
+        QCOMPARE(ToList(parseM3u(readWholeFile(path))), ToList(lines));
     }
 
     void wholeFilesKeepEveryByteAndTruncate() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const std::string path = dir.filePath("bytes").toStdString();
-        WriteWholeFile(path, std::string(100000, 'o'));
+        writeWholeFile(path, std::string(100000, 'o'));
         std::string all;
         for (int b = 0; b < 256; ++b)
             all += static_cast<char>(b);
-        WriteWholeFile(path, all);
-        QCOMPARE(Bytes(ReadWholeFile(path)), Bytes(all));
-        WriteWholeFile(path, "");
+        writeWholeFile(path, all);
+        QCOMPARE(Bytes(readWholeFile(path)), Bytes(all));
+        writeWholeFile(path, "");
         QCOMPARE(QFileInfo(QString::fromStdString(path)).size(), qint64{0});
     }
 
@@ -229,14 +229,14 @@ class TestM3u : public QObject {
         const int before = OpenDescriptorCount();
 
         QCOMPARE(
-            ErrorOf([&] { ReadWholeFile(missing); }),
+            ErrorOf([&] { readWholeFile(missing); }),
             QString::fromStdString("Unable to open " + missing + ": No such file or directory"));
-        QCOMPARE(ErrorOf([&] { ReadWholeFile(directory); }),
+        QCOMPARE(ErrorOf([&] { readWholeFile(directory); }),
                  QString::fromStdString("Unable to read " + directory + ": Is a directory"));
         QCOMPARE(
-            ErrorOf([&] { WriteWholeFile(inGone, "x\r\n"); }),
+            ErrorOf([&] { writeWholeFile(inGone, "x\r\n"); }),
             QString::fromStdString("Unable to create " + inGone + ": No such file or directory"));
-        QCOMPARE(ErrorOf([&] { WriteWholeFile(directory, "x\r\n"); }),
+        QCOMPARE(ErrorOf([&] { writeWholeFile(directory, "x\r\n"); }),
                  QString::fromStdString("Unable to create " + directory + ": Is a directory"));
         QCOMPARE(OpenDescriptorCount(), before);
     }
@@ -245,7 +245,7 @@ class TestM3u : public QObject {
         if (!QFileInfo::exists("/dev/full"))
             QSKIP("no /dev/full to make a write fail after the file was opened");
         const int before = OpenDescriptorCount();
-        QCOMPARE(ErrorOf([] { WriteWholeFile("/dev/full", "/m/a.mp3\r\n"); }),
+        QCOMPARE(ErrorOf([] { writeWholeFile("/dev/full", "/m/a.mp3\r\n"); }),
                  QString("Unable to write to /dev/full: No space left on device"));
         QCOMPARE(OpenDescriptorCount(), before);
     }

@@ -5,7 +5,7 @@
 
 class TestNumberFormat : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void twoDigits_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("text");
@@ -18,7 +18,7 @@ private slots:
     void twoDigits() {
         QFETCH(int, n);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(TwoDigits(static_cast<std::uint16_t>(n))), text);
+        QCOMPARE(QString::fromStdString(::twoDigits(static_cast<std::uint16_t>(n))), text);
     }
 
     void minutesSeconds_data() {
@@ -33,18 +33,18 @@ private slots:
     void minutesSeconds() {
         QFETCH(qint64, seconds);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(MinutesSecondsText(seconds)), text);
+        QCOMPARE(QString::fromStdString(minutesSecondsText(seconds)), text);
     }
 
     void countText() {
-        QCOMPARE(QString::fromStdString(PlaylistCountText(3)), QString("3 file(s) in playlist"));
+        QCOMPARE(QString::fromStdString(playlistCountText(3)), QString("3 file(s) in playlist"));
     }
 
     void dayNames() {
         const QStringList expected{"Sunday",   "Monday", "Thuesday", "Wednesday",
                                    "Thursday", "Friday", "Saterday"};
         for (int day = 1; day <= 7; ++day)
-            QCOMPARE(QString::fromStdString(DayName(day)), expected[day - 1]);
+            QCOMPARE(QString::fromStdString(dayName(day)), expected[day - 1]);
     }
 };
 

@@ -29,7 +29,7 @@ void TestPlainPath::table_data() {
 void TestPlainPath::table() {
     QFETCH(QByteArray, path);
     QFETCH(bool, plain);
-    QCOMPARE(IsPlainAbsolutePath(path.toStdString()), plain);
+    QCOMPARE(isPlainAbsolutePath(path.toStdString()), plain);
 }
 
 QTEST_APPLESS_MAIN(TestPlainPath)

@@ -11,7 +11,7 @@ QByteArray Bytes(const std::string& s) {
 }
 
 ProfileFile From(const QByteArray& text) {
-    return ProfileFile::FromText(text.toStdString());
+    return ProfileFile::fromText(text.toStdString());
 }
 
 } // namespace
@@ -104,10 +104,10 @@ class TestProfileFile : public QObject {
         QFETCH(QByteArray, value);
         const ProfileFile file = From(text);
         const std::optional<std::string> read =
-            file.ReadValue(section.toStdString(), key.toStdString());
+            file.readValue(section.toStdString(), key.toStdString());
         QCOMPARE(read.has_value(), found);
         QCOMPARE(Bytes(read.value_or("")), value);
-        QCOMPARE(Bytes(file.ReadString(section.toStdString(), key.toStdString(), "dflt")),
+        QCOMPARE(Bytes(file.readString(section.toStdString(), key.toStdString(), "dflt")),
                  found ? value : QByteArray("dflt"));
     }
 
@@ -150,8 +150,8 @@ class TestProfileFile : public QObject {
         QFETCH(QByteArray, stored);
         QFETCH(int, expected);
         const ProfileFile file = From("[Alarms Time]\r\nMonday Hour=" + stored + "\r\n");
-        QCOMPARE(file.ReadInteger("Alarms Time", "Monday Hour", 12), expected);
-        QCOMPARE(file.ReadInteger("Alarms Time", "Monday Mins", 12), 12);
+        QCOMPARE(file.readInteger("Alarms Time", "Monday Hour", 12), expected);
+        QCOMPARE(file.readInteger("Alarms Time", "Monday Mins", 12), 12);
     }
 
     void readsBooleansAsNumbers_data() {
@@ -172,9 +172,9 @@ class TestProfileFile : public QObject {
         QFETCH(bool, withFalseDefault);
         QFETCH(bool, withTrueDefault);
         const ProfileFile file = From("[Alarms Enabled]\r\nMondayEnabled=" + stored + "\r\n");
-        QCOMPARE(file.ReadBool("Alarms Enabled", "MondayEnabled", false), withFalseDefault);
-        QCOMPARE(file.ReadBool("Alarms Enabled", "MondayEnabled", true), withTrueDefault);
-        QCOMPARE(file.ReadBool("Alarms Enabled", "SundayEnabled", true), true);
+        QCOMPARE(file.readBool("Alarms Enabled", "MondayEnabled", false), withFalseDefault);
+        QCOMPARE(file.readBool("Alarms Enabled", "MondayEnabled", true), withTrueDefault);
+        QCOMPARE(file.readBool("Alarms Enabled", "SundayEnabled", true), true);
     }
 
     void keepsUntouchedBytes_data() {
@@ -190,7 +190,7 @@ class TestProfileFile : public QObject {
     }
     void keepsUntouchedBytes() {
         QFETCH(QByteArray, text);
-        QCOMPARE(Bytes(From(text).Text()), text);
+        QCOMPARE(Bytes(From(text).text()), text);
     }
 
     void writesValues_data() {
@@ -281,24 +281,24 @@ class TestProfileFile : public QObject {
         QFETCH(QByteArray, value);
         QFETCH(QByteArray, after);
         ProfileFile file = From(before);
-        file.WriteString(section.toStdString(), key.toStdString(), value.toStdString());
-        QCOMPARE(Bytes(file.Text()), after);
-        QCOMPARE(Bytes(file.ReadValue(section.toStdString(), key.toStdString()).value_or("?!")),
+        file.writeString(section.toStdString(), key.toStdString(), value.toStdString());
+        QCOMPARE(Bytes(file.text()), after);
+        QCOMPARE(Bytes(file.readValue(section.toStdString(), key.toStdString()).value_or("?!")),
                  value);
     }
 
     void writesNumbersAndBooleans() {
         ProfileFile file;
-        file.WriteInteger("n", "neg", -5);
-        file.WriteInteger("n", "max", 2147483647);
-        file.WriteInteger("n", "min", -2147483647 - 1);
-        file.WriteBool("b", "on", true);
-        file.WriteBool("b", "off", false);
-        QCOMPARE(Bytes(file.Text()), QByteArray("[n]\r\nneg=-5\r\nmax=2147483647\r\n"
+        file.writeInteger("n", "neg", -5);
+        file.writeInteger("n", "max", 2147483647);
+        file.writeInteger("n", "min", -2147483647 - 1);
+        file.writeBool("b", "on", true);
+        file.writeBool("b", "off", false);
+        QCOMPARE(Bytes(file.text()), QByteArray("[n]\r\nneg=-5\r\nmax=2147483647\r\n"
                                                 "min=-2147483648\r\n\r\n[b]\r\non=1\r\noff=0\r\n"));
-        QCOMPARE(file.ReadInteger("n", "min", 0), -2147483647 - 1);
-        QCOMPARE(file.ReadBool("b", "on", false), true);
-        QCOMPARE(file.ReadBool("b", "off", true), false);
+        QCOMPARE(file.readInteger("n", "min", 0), -2147483647 - 1);
+        QCOMPARE(file.readBool("b", "on", false), true);
+        QCOMPARE(file.readBool("b", "off", true), false);
     }
 
     void refusesWhatCannotBeStored_data() {
@@ -324,8 +324,8 @@ class TestProfileFile : public QObject {
         ProfileFile file = From(before);
         QVERIFY_THROWS_EXCEPTION(
             std::invalid_argument,
-            file.WriteString(section.toStdString(), key.toStdString(), value.toStdString()));
-        QCOMPARE(Bytes(file.Text()), before);
+            file.writeString(section.toStdString(), key.toStdString(), value.toStdString()));
+        QCOMPARE(Bytes(file.text()), before);
     }
 };
 

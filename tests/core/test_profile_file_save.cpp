@@ -122,7 +122,7 @@ bool arrangeFailure(Failure failure, const QTemporaryDir& dir, const std::string
         return true;
     if (failure == Failure::DirectoryAtFile)
         return QDir(dir.path()).mkdir("REVEILLO.INI");
-    WriteWholeFile(path, old.toStdString());
+    writeWholeFile(path, old.toStdString());
     // The file is the saving user's own, so that only the cause under test stops the save.
     if (!GiveToUnprivilegedUser(path))
         return false;
@@ -144,8 +144,8 @@ void saveNewPlayer(const std::string& path, bool fullDisk) {
     if (fullDisk)
         limit.emplace(16);
     ProfileFile file = ProfileFile::loadForUpdate(path);
-    file.WriteString("Reveillo v1.0", "Winplay3Location", std::string(200, 'n'));
-    file.Save(path);
+    file.writeString("Reveillo v1.0", "Winplay3Location", std::string(200, 'n'));
+    file.save(path);
 }
 
 // A settings file of many keys whose names start with `prefix`.
@@ -159,7 +159,7 @@ std::string manyKeys(const std::string& prefix, const std::string& value) {
 // True when the file holds exactly one of the two versions; a failing read is not.
 bool holdsOneOf(const std::string& path, const std::string& first, const std::string& second) {
     try {
-        const std::string seen = ReadWholeFile(path);
+        const std::string seen = readWholeFile(path);
         return seen == first || seen == second;
     } catch (const std::runtime_error&) {
         return false;
@@ -174,7 +174,7 @@ int saveBothAtOnce(const std::string& path, const ProfileFile& one, const Profil
     const auto save = [&](const ProfileFile& version) {
         start.arrive_and_wait();
         try {
-            version.Save(path);
+            version.save(path);
         } catch (const std::runtime_error&) {
             ++failedSaves;
         }
@@ -197,21 +197,21 @@ class TestProfileFileSave : public QObject {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const std::string path = dir.filePath("REVEILLO.INI").toStdString();
-        QCOMPARE(Bytes(ProfileFile::Load(path).Text()), QByteArray());
-        QCOMPARE(Bytes(ProfileFile::Load(dir.path().toStdString()).Text()), QByteArray());
-        WriteWholeFile(path, "[a]\nk=v");
-        const ProfileFile file = ProfileFile::Load(path);
-        QCOMPARE(Bytes(file.Text()), QByteArray("[a]\nk=v"));
-        QCOMPARE(Bytes(file.ReadString("A", "K", "")), QByteArray("v"));
+        QCOMPARE(Bytes(ProfileFile::load(path).text()), QByteArray());
+        QCOMPARE(Bytes(ProfileFile::load(dir.path().toStdString()).text()), QByteArray());
+        writeWholeFile(path, "[a]\nk=v");
+        const ProfileFile file = ProfileFile::load(path);
+        QCOMPARE(Bytes(file.text()), QByteArray("[a]\nk=v"));
+        QCOMPARE(Bytes(file.readString("A", "K", "")), QByteArray("v"));
     }
 
     void loadForUpdateTakesOnlyAMissingFileAsEmpty() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const std::string path = dir.filePath("REVEILLO.INI").toStdString();
-        QCOMPARE(Bytes(ProfileFile::loadForUpdate(path).Text()), QByteArray());
-        WriteWholeFile(path, "[a]\nk=v");
-        QCOMPARE(Bytes(ProfileFile::loadForUpdate(path).Text()), QByteArray("[a]\nk=v"));
+        QCOMPARE(Bytes(ProfileFile::loadForUpdate(path).text()), QByteArray());
+        writeWholeFile(path, "[a]\nk=v");
+        QCOMPARE(Bytes(ProfileFile::loadForUpdate(path).text()), QByteArray("[a]\nk=v"));
 
         const std::string directory = dir.path().toStdString();
         QString message;
@@ -227,25 +227,25 @@ class TestProfileFileSave : public QObject {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const std::string path = dir.filePath("REVEILLO.INI").toStdString();
-        ProfileFile file = ProfileFile::FromText(";kept by hand\n[Mine]\nx=1\n");
-        file.WriteString("Reveillo v1.0", "Winplay3Location", "/usr/bin/mpv");
-        file.WriteInteger("Alarms Time", "Monday Hour", 7);
-        file.Save(path);
-        QCOMPARE(Bytes(ReadWholeFile(path)), Bytes(file.Text()));
+        ProfileFile file = ProfileFile::fromText(";kept by hand\n[Mine]\nx=1\n");
+        file.writeString("Reveillo v1.0", "Winplay3Location", "/usr/bin/mpv");
+        file.writeInteger("Alarms Time", "Monday Hour", 7);
+        file.save(path);
+        QCOMPARE(Bytes(readWholeFile(path)), Bytes(file.text()));
         QCOMPARE(EntriesOf(dir), QStringList{"REVEILLO.INI"});
-        QCOMPARE(ProfileFile::Load(path).ReadInteger("alarms time", "monday hour", 12), 7);
+        QCOMPARE(ProfileFile::load(path).readInteger("alarms time", "monday hour", 12), 7);
     }
 
     void saveReplacesAndKeepsPermissions() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const std::string path = dir.filePath("REVEILLO.INI").toStdString();
-        WriteWholeFile(path, "[a]\r\nk=old and longer than the new text\r\n");
+        writeWholeFile(path, "[a]\r\nk=old and longer than the new text\r\n");
         QCOMPARE(::chmod(path.c_str(), 0640), 0);
-        ProfileFile file = ProfileFile::Load(path);
-        file.WriteString("a", "k", "new");
-        file.Save(path);
-        QCOMPARE(Bytes(ReadWholeFile(path)), QByteArray("[a]\r\nk=new\r\n"));
+        ProfileFile file = ProfileFile::load(path);
+        file.writeString("a", "k", "new");
+        file.save(path);
+        QCOMPARE(Bytes(readWholeFile(path)), QByteArray("[a]\r\nk=new\r\n"));
         struct stat st {};
         QCOMPARE(::stat(path.c_str(), &st), 0);
         QCOMPARE(st.st_mode & 07777, mode_t{0640});
@@ -287,7 +287,7 @@ class TestProfileFileSave : public QObject {
             break;
         default:
             QCOMPARE(EntriesOf(dir), QStringList{"REVEILLO.INI"});
-            QCOMPARE(Bytes(ReadWholeFile(path)), old);
+            QCOMPARE(Bytes(readWholeFile(path)), old);
         }
     }
 
@@ -312,7 +312,7 @@ class TestProfileFileSave : public QObject {
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkdir("real"));
         const QByteArray root = QFile::encodeName(dir.path());
-        WriteWholeFile((root + "/real/settings.ini").toStdString(), "[a]\r\nk=old\r\n;mine\r\n");
+        writeWholeFile((root + "/real/settings.ini").toStdString(), "[a]\r\nk=old\r\n;mine\r\n");
         for (const QByteArray& link : links) {
             const QByteArrayList parts = link.split(' ');
             const QByteArray to = QByteArray(parts[2]).replace("@", root);
@@ -321,14 +321,14 @@ class TestProfileFileSave : public QObject {
         const std::string path = (root + "/REVEILLO.INI").toStdString();
 
         ProfileFile file = ProfileFile::loadForUpdate(path);
-        file.WriteString("a", "k", "new");
-        file.Save(path);
+        file.writeString("a", "k", "new");
+        file.save(path);
 
         QVERIFY(QFileInfo(QString::fromStdString(path)).isSymLink());
-        const QByteArray saved = Bytes(ReadWholeFile((root + '/' + target).toStdString()));
-        QCOMPARE(saved, Bytes(file.Text()));
-        QCOMPARE(Bytes(ReadWholeFile(path)), saved);
-        QCOMPARE(ProfileFile::Load(path).ReadString("a", "k", ""), std::string("new"));
+        const QByteArray saved = Bytes(readWholeFile((root + '/' + target).toStdString()));
+        QCOMPARE(saved, Bytes(file.text()));
+        QCOMPARE(Bytes(readWholeFile(path)), saved);
+        QCOMPARE(ProfileFile::load(path).readString("a", "k", ""), std::string("new"));
         QStringList expected{"real"};
         for (const QByteArray& link : links)
             if (!link.startsWith("real/"))
@@ -343,9 +343,9 @@ class TestProfileFileSave : public QObject {
         QVERIFY(dir.isValid());
         const std::string path = dir.filePath("REVEILLO.INI").toStdString();
         const std::string first = manyKeys("a", "first"), second = manyKeys("b", "second");
-        const std::array<ProfileFile, 2> versions{ProfileFile::FromText(first),
-                                                  ProfileFile::FromText(second)};
-        versions[0].Save(path);
+        const std::array<ProfileFile, 2> versions{ProfileFile::fromText(first),
+                                                  ProfileFile::fromText(second)};
+        versions[0].save(path);
         std::atomic<int> strangeReads = 0;
         std::atomic<bool> done = false;
         std::thread reader([&] {
@@ -372,10 +372,10 @@ class TestProfileFileSave : public QObject {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const std::string path = dir.filePath("REVEILLO.INI").toStdString();
-        WriteWholeFile(path + ".tmp", "someone else's");
-        ProfileFile::FromText("[a]\r\nk=v\r\n").Save(path);
-        QCOMPARE(Bytes(ReadWholeFile(path)), QByteArray("[a]\r\nk=v\r\n"));
-        QCOMPARE(Bytes(ReadWholeFile(path + ".tmp")), QByteArray("someone else's"));
+        writeWholeFile(path + ".tmp", "someone else's");
+        ProfileFile::fromText("[a]\r\nk=v\r\n").save(path);
+        QCOMPARE(Bytes(readWholeFile(path)), QByteArray("[a]\r\nk=v\r\n"));
+        QCOMPARE(Bytes(readWholeFile(path + ".tmp")), QByteArray("someone else's"));
         QCOMPARE(EntriesOf(dir), (QStringList{"REVEILLO.INI", "REVEILLO.INI.tmp"}));
     }
 };

@@ -23,7 +23,7 @@ class TestRtfReader : public QObject {
 namespace {
 
 RtfResult Read(const QByteArray& bytes) {
-    return RtfToHtml(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return rtfToHtml(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 QString Html(const RtfResult& result) {
@@ -303,7 +303,7 @@ void TestRtfReader::randomInputGivesWellFormedHtml() {
             else
                 input += kTokens[pick(random)];
         }
-        const RtfResult result = RtfToHtml(input);
+        const RtfResult result = rtfToHtml(input);
         QCOMPARE(result.isRichText, input.starts_with("{\\rtf"));
         const std::string problem = html_shape::Problem(result.html);
         QVERIFY2(problem.empty(), (problem + " for input: " + input).c_str());

@@ -41,7 +41,7 @@ QString fieldOf(const Settings& s, const QString& field) {
 }
 
 Settings read(const QByteArray& text) {
-    return readSettings(ProfileFile::FromText(text.toStdString()));
+    return readSettings(ProfileFile::fromText(text.toStdString()));
 }
 
 } // namespace
@@ -139,9 +139,9 @@ class TestSettings : public QObject {
         s.day(7).hour = 6;       // Saturday
         s.day(1).playlist = "/m/sunday.m3u";
         s.volumeLeft = 20;
-        ProfileFile profile = ProfileFile::FromText("");
+        ProfileFile profile = ProfileFile::fromText("");
         writeSettings(s, profile);
-        const QString text = QString::fromStdString(profile.Text());
+        const QString text = QString::fromStdString(profile.text());
         const QStringList order{"[Reveillo v1.0]",
                                 "Winplay3Location=/usr/bin/mpv",
                                 "Snooze Minutes=9",
@@ -175,14 +175,14 @@ class TestSettings : public QObject {
         const std::string text =
             "; my alarms\r\n[Reveillo v1.0]\r\nWinplay3Location=/usr/bin/mpv\r\n"
             "MyOwnKey=kept\r\n[Alarms Time]\r\nMonday Hour=7\r\n";
-        ProfileFile profile = ProfileFile::FromText(text);
+        ProfileFile profile = ProfileFile::fromText(text);
         const Settings s = readSettings(profile);
         writeSettings(s, profile);
-        const std::string written = profile.Text();
+        const std::string written = profile.text();
         QVERIFY(written.rfind("; my alarms\r\n[Reveillo v1.0]\r\nWinplay3Location=/usr/bin/mpv\r\n"
                               "MyOwnKey=kept\r\n",
                               0) == 0);
-        const Settings again = readSettings(ProfileFile::FromText(written));
+        const Settings again = readSettings(ProfileFile::fromText(written));
         for (int weekday = 1; weekday <= 7; ++weekday)
             QCOMPARE(again.day(weekday).hour, s.day(weekday).hour);
         QCOMPARE(again.day(2).hour, 7);

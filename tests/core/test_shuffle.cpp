@@ -24,8 +24,8 @@ void TestShuffle::everyIndexOnce_data() {
 
 void TestShuffle::everyIndexOnce() {
     QFETCH(int, count);
-    std::mt19937_64 engine = FreshShuffleEngine();
-    std::vector<std::size_t> order = ShuffledOrder(static_cast<std::size_t>(count), engine);
+    std::mt19937_64 engine = freshShuffleEngine();
+    std::vector<std::size_t> order = shuffledOrder(static_cast<std::size_t>(count), engine);
     std::vector<std::size_t> sorted = order;
     std::sort(sorted.begin(), sorted.end());
     std::vector<std::size_t> all(static_cast<std::size_t>(count));
@@ -37,9 +37,9 @@ void TestShuffle::everyIndexOnce() {
 
 void TestShuffle::sameSeedSameOrder() {
     std::mt19937_64 first(42), second(42), third(43);
-    const auto a = ShuffledOrder(50, first);
-    QVERIFY(a == ShuffledOrder(50, second));
-    QVERIFY(a != ShuffledOrder(50, third));
+    const auto a = shuffledOrder(50, first);
+    QVERIFY(a == shuffledOrder(50, second));
+    QVERIFY(a != shuffledOrder(50, third));
 }
 
 // 60,000 shuffles of three with a fresh engine each, as Shuffle Play makes them: each of the six
@@ -49,8 +49,8 @@ void TestShuffle::arrangementsEquallyLikely() {
     constexpr int Runs = 60000;
     std::map<std::vector<std::size_t>, int> seen;
     for (int run = 0; run < Runs; ++run) {
-        std::mt19937_64 engine = FreshShuffleEngine();
-        ++seen[ShuffledOrder(3, engine)];
+        std::mt19937_64 engine = freshShuffleEngine();
+        ++seen[shuffledOrder(3, engine)];
     }
     QCOMPARE(seen.size(), std::size_t{6});
     for (const auto& [order, times] : seen)

@@ -36,20 +36,20 @@
 // A clock that shows whatever the test sets.
 class SetClock : public Clock {
   public:
-    LocalDateTime now;
-    LocalDateTime Now() const override { return now; }
+    LocalDateTime time;
+    LocalDateTime now() const override { return time; }
     // Moves the clock on by `ms` (back when negative).
-    void Advance(std::int64_t ms) { now = localDateTimeAt(AlarmRule::LocalMs(now) + ms); }
+    void Advance(std::int64_t ms) { time = localDateTimeAt(AlarmRule::localMs(time) + ms); }
     // 2026-12-14 is a Monday (weekday 2).
     void Set(int day, int hour, int minute, int second, int ms = 0) {
-        now.year = 2026;
-        now.month = 12;
-        now.day = day;
-        now.weekday = (day - 14 + 1) % 7 + 1;
-        now.hour = hour;
-        now.minute = minute;
-        now.second = second;
-        now.millisecond = ms;
+        time.year = 2026;
+        time.month = 12;
+        time.day = day;
+        time.weekday = (day - 14 + 1) % 7 + 1;
+        time.hour = hour;
+        time.minute = minute;
+        time.second = second;
+        time.millisecond = ms;
     }
 };
 
@@ -63,7 +63,7 @@ struct ShownMessage {
 class RecordedMessages : public MessageBoxes {
   public:
     std::vector<ShownMessage> shown;
-    void Show(const QString& caption, const QString& text, unsigned flags) override {
+    void show(const QString& caption, const QString& text, unsigned flags) override {
         shown.push_back({caption, text, flags});
     }
     QStringList Texts() const {
@@ -80,7 +80,7 @@ class ScriptedDialogs : public FileDialogs {
   public:
     std::deque<std::optional<QString>> answers;
     std::vector<FileDialog> asked;
-    std::optional<QString> Run(const FileDialog& dialog) override {
+    std::optional<QString> run(const FileDialog& dialog) override {
         asked.push_back(dialog);
         if (answers.empty() || !answers.front()) {
             if (!answers.empty())
@@ -102,7 +102,6 @@ class RecordedLauncher : public PlayerLauncher {
     int stops = 0;
     int failWith = 0;
     std::map<PlayerId, PlayerEnd> ends;
-    void Start(const std::vector<std::string>& argv) override { started.push_back(argv); }
     PlayerStart start(const std::vector<std::string>& argv) override {
         if (failWith != 0)
             return PlayerStart{0, failWith};
@@ -113,7 +112,7 @@ class RecordedLauncher : public PlayerLauncher {
         const auto end = ends.find(id);
         return end == ends.end() ? std::nullopt : std::optional<PlayerEnd>(end->second);
     }
-    void StopAll() override { ++stops; }
+    void stopAll() override { ++stops; }
 };
 
 // Records the volumes set and, for each unmute, how many volumes had been set
@@ -122,7 +121,7 @@ class RecordedMixer : public Mixer {
   public:
     std::vector<std::uint32_t> volumes;
     std::vector<std::size_t> unmutes;
-    void SetVolume(std::uint32_t volume) override { volumes.push_back(volume); }
+    void setVolume(std::uint32_t volume) override { volumes.push_back(volume); }
     void unmute() override { unmutes.push_back(volumes.size()); }
 };
 
@@ -153,10 +152,10 @@ class RecordedNotifier : public Notifier {
 class RecordedWindows : public PlayerWindows {
   public:
     QStringList calls;
-    void CloseWindow(const std::string& title) override {
+    void closeWindow(const std::string& title) override {
         calls << "close " + QString::fromStdString(title);
     }
-    void MoveToBottom(const std::string& title, int x, int y) override {
+    void moveToBottom(const std::string& title, int x, int y) override {
         calls << QStringLiteral("move %1 %2 %3").arg(QString::fromStdString(title)).arg(x).arg(y);
     }
 };

@@ -29,8 +29,8 @@ class TestAlsaMixer : public QObject {
         QFETCH(qint64, min);
         QFETCH(qint64, max);
         QFETCH(qint64, level);
-        QCOMPARE(qint64(ChannelLevel(static_cast<std::uint16_t>(value), static_cast<long>(min),
-                                     static_cast<long>(max))),
+        QCOMPARE(qint64(::channelLevel(static_cast<std::uint16_t>(value), static_cast<long>(min),
+                                       static_cast<long>(max))),
                  level);
     }
 
@@ -49,8 +49,8 @@ class TestAlsaMixer : public QObject {
         const int savedStderr = dup(STDERR_FILENO);
         dup2(captured.handle(), STDERR_FILENO);
         AlsaMixer mixer;
-        mixer.SetVolume(35000u << 16 | 35000u);
-        mixer.SetVolume(0xFFFFFFFFu);
+        mixer.setVolume(35000u << 16 | 35000u);
+        mixer.setVolume(0xFFFFFFFFu);
         mixer.unmute();
         dup2(savedStderr, STDERR_FILENO);
         close(savedStderr);

@@ -57,10 +57,10 @@ class TestPaths : public QObject {
         QFETCH(QString, path);
         QFETCH(bool, exists);
         const std::string relative = path.toStdString();
-        QCOMPARE(ShortPathForm(relative), exists ? std::optional(relative) : std::nullopt);
+        QCOMPARE(::shortPathForm(relative), exists ? std::optional(relative) : std::nullopt);
         if (!path.isEmpty()) {
             const std::string absolute = Dir() + "/" + relative;
-            QCOMPARE(ShortPathForm(absolute), exists ? std::optional(absolute) : std::nullopt);
+            QCOMPARE(::shortPathForm(absolute), exists ? std::optional(absolute) : std::nullopt);
         }
     }
 
@@ -90,14 +90,14 @@ class TestPaths : public QObject {
         QFETCH(QString, path);
         QFETCH(QString, expected);
         const std::string relative = path.toStdString();
-        QCOMPARE(LongPathForm(relative), Dir() + expected.toStdString());
-        QCOMPARE(LongPathForm(Dir() + "/" + relative), Dir() + expected.toStdString());
+        QCOMPARE(::longPathForm(relative), Dir() + expected.toStdString());
+        QCOMPARE(::longPathForm(Dir() + "/" + relative), Dir() + expected.toStdString());
     }
 
-    void longPathFormOfEmptyIsEmpty() { QCOMPARE(LongPathForm(""), std::string()); }
+    void longPathFormOfEmptyIsEmpty() { QCOMPARE(::longPathForm(""), std::string()); }
 
     void programDirectoryHoldsTheExecutable() {
-        QCOMPARE(QString::fromStdString(ProgramDirectory()),
+        QCOMPARE(QString::fromStdString(programDirectory()),
                  QCoreApplication::applicationDirPath() + "/");
     }
 
@@ -127,7 +127,7 @@ class TestPaths : public QObject {
             qputenv("XDG_CACHE_HOME", xdg.startsWith('/') ? root + xdg.toUtf8() : xdg.toUtf8());
         }
         const mode_t oldMask = umask(0);
-        const std::string dir = UserCacheDirectory();
+        const std::string dir = ::userCacheDirectory();
         umask(oldMask);
         Restore("HOME", oldHome);
         Restore("XDG_CACHE_HOME", oldXdg);

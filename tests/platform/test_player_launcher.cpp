@@ -95,7 +95,7 @@ class TestPlayerLauncher : public QObject {
     // Starts the stand-in with `args`; it ends on its own after `seconds`.
     void StartStandin(const QStringList& args, int seconds) {
         qputenv("RV_STANDIN_SECONDS", QByteArray::number(seconds));
-        launcher_->Start(ToStd(QStringList{QString::fromStdString(StandinPlayerPath())} + args));
+        launcher_->start(ToStd(QStringList{QString::fromStdString(StandinPlayerPath())} + args));
     }
     int RecordCount() const {
         return StandinLines(out_).count(QString::fromStdString(StandinPlayerPath()));
@@ -117,7 +117,7 @@ class TestPlayerLauncher : public QObject {
         QVERIFY(Children().empty());
     }
     void cleanup() {
-        launcher_->StopAll();
+        launcher_->stopAll();
         QTRY_VERIFY_WITH_TIMEOUT(Children().empty(), 10000);
         launcher_.reset();
     }
@@ -154,12 +154,12 @@ class TestPlayerLauncher : public QObject {
     }
 
     void missingPlayerStartsNothing() {
-        launcher_->Start({temp_.filePath("no such player").toStdString(), "song.mp3"});
-        launcher_->Start({});
+        launcher_->start({temp_.filePath("no such player").toStdString(), "song.mp3"});
+        launcher_->start({});
         // The player's path is taken as it stands, never searched along PATH.
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", RV_SUPPORT_BIN_DIR ":" + path);
-        launcher_->Start({"standin_player", "song.mp3"});
+        launcher_->start({"standin_player", "song.mp3"});
         qputenv("PATH", path);
         QVERIFY(Children().empty());
     }
@@ -174,20 +174,20 @@ class TestPlayerLauncher : public QObject {
         for (const ProcessEntry& child : children) {
             QCOMPARE(getsid(child.pid), child.pid);
         }
-        launcher_->StopAll();
+        launcher_->stopAll();
         QTRY_VERIFY_WITH_TIMEOUT(Children().empty(), 10000);
     }
 
     // The whole process group goes, also what the player started itself.
     void stopAllEndsThePlayersGroup() {
         const QString script = QString("sleep 60 & echo started >> '%1'; wait").arg(out_);
-        launcher_->Start({"/bin/sh", "-c", script.toStdString()});
+        launcher_->start({"/bin/sh", "-c", script.toStdString()});
         QTRY_COMPARE_WITH_TIMEOUT(StandinLines(out_), QStringList{"started"}, 10000);
         const std::vector<ProcessEntry> children = Children();
         QCOMPARE(children.size(), size_t(1));
         const pid_t session = children.front().pid;
         QVERIFY(!SessionEmpty(session));
-        launcher_->StopAll();
+        launcher_->stopAll();
         QTRY_VERIFY_WITH_TIMEOUT(SessionEmpty(session), 10000);
     }
 

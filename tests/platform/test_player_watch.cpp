@@ -66,7 +66,7 @@ class TestPlayerWatch : public QObject {
         QVERIFY(first.started() && second.started());
         QVERIFY(first.id != second.id);
         QCOMPARE(EndText(launcher.endOf(first.id)), QString("running"));
-        launcher.StopAll();
+        launcher.stopAll();
         QTRY_COMPARE_WITH_TIMEOUT(EndText(launcher.endOf(first.id)), QString("signal 15"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(EndText(launcher.endOf(second.id)), QString("signal 15"), 10000);
         QCOMPARE(EndText(launcher.endOf(second.id + 1)), QString("running")); // never given out

@@ -137,6 +137,6 @@ struct Playlist : Harness {
     bool Paired() const {
         return FullNames(form).size() == partOf<QListWidget>(form, "playlistList")->count() &&
                form->playlist().entryCount() == FullNames(form).size() &&
-               Panel(0) == CountText(form->playlist().entryCount());
+               Panel(0) == countText(form->playlist().entryCount());
     }
 };

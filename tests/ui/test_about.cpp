@@ -26,7 +26,7 @@ QTextCharFormat FormatOf(const QTextDocument* document, const QString& text) {
 
 QString BuiltInPlainText() {
     QTextDocument document;
-    document.setHtml(BuiltInAboutText());
+    document.setHtml(builtInAboutText());
     return document.toPlainText();
 }
 

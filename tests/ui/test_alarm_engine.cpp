@@ -47,7 +47,7 @@ struct Clockwork {
     }
     void tickAfter(std::int64_t ms) {
         clock.Advance(ms);
-        engine->tick(clock.now);
+        engine->tick(clock.time);
     }
     std::string dayFile(int weekday) const { return schedule.setup(weekday).playlistPath; }
 };
@@ -156,13 +156,13 @@ class TestAlarmEngine : public QObject {
         Clockwork c;
         c.schedule.rows[2] = {true, 7, 0};
         c.schedule.rows[3] = {true, 7, 0};
-        QCOMPARE(c.engine->nextAlarmText(c.clock.now), QString("Next alarm: Monday 07:00"));
+        QCOMPARE(c.engine->nextAlarmText(c.clock.time), QString("Next alarm: Monday 07:00"));
         c.tickAfter(1000);
-        QCOMPARE(c.engine->nextAlarmText(c.clock.now), QString("Next alarm: Thuesday 07:00"));
+        QCOMPARE(c.engine->nextAlarmText(c.clock.time), QString("Next alarm: Thuesday 07:00"));
         c.engine->session()->snooze();
-        QCOMPARE(c.engine->nextAlarmText(c.clock.now), QString("Next alarm: Monday 07:09"));
+        QCOMPARE(c.engine->nextAlarmText(c.clock.time), QString("Next alarm: Monday 07:09"));
         c.engine->stop();
-        QCOMPARE(c.engine->nextAlarmText(c.clock.now), QString("Next alarm: Thuesday 07:00"));
+        QCOMPARE(c.engine->nextAlarmText(c.clock.time), QString("Next alarm: Thuesday 07:00"));
     }
 };
 

@@ -66,12 +66,12 @@ class TestAlarmRealParts : public QObject {
         const int threads = ThreadCount();
         // The session sees one second pass while the player takes its own time.
         const auto toneAfterTick = [&] {
-            session.tick(clock.now);
+            session.tick(clock.time);
             return tone.playing();
         };
 
         QFile::remove(capture_->rawFile()); // the tone of an earlier row
-        session.ring(clock.now, clock.now);
+        session.ring(clock.time, clock.time);
         clock.Advance(1000);
         QTRY_VERIFY_WITH_TIMEOUT(toneAfterTick(), 10000);
         QCOMPARE(session.reason(), reason);
@@ -83,7 +83,7 @@ class TestAlarmRealParts : public QObject {
 
         // The snooze rings the same player again, which fails again.
         clock.Advance(9 * 60000);
-        session.tick(clock.now);
+        session.tick(clock.time);
         QCOMPARE(session.state(), AlarmSession::State::Ringing);
         clock.Advance(1000);
         QTRY_VERIFY_WITH_TIMEOUT(toneAfterTick(), 10000);
@@ -107,10 +107,10 @@ class TestAlarmRealParts : public QObject {
         AlarmSetup setup{StandinPlayerPath(), files_.filePath("song.mp3").toStdString(), 9, 0, 0};
         AlarmSession session(AlarmParts{&clock, &launcher, &windows, &mixer, &tone, &notifier},
                              setup);
-        session.ring(clock.now, clock.now);
+        session.ring(clock.time, clock.time);
         QTRY_VERIFY_WITH_TIMEOUT(launcher.endOf(1).has_value(), 10000);
         clock.Advance(1000);
-        session.tick(clock.now);
+        session.tick(clock.time);
         QVERIFY(!tone.playing());
         QCOMPARE(session.reason(), QString());
         session.stop();

@@ -40,12 +40,12 @@ struct Ring {
     AlarmSession& start() {
         session = std::make_unique<AlarmSession>(
             AlarmParts{&clock, &launcher, &windows, &mixer, &tone, &notifier}, setup);
-        session->ring(clock.now, clock.now);
+        session->ring(clock.time, clock.time);
         return *session;
     }
     void tickAfter(std::int64_t ms) {
         clock.Advance(ms);
-        session->tick(clock.now);
+        session->tick(clock.time);
     }
     // Ticks every `step` ms for `ms` in all.
     void tickFor(std::int64_t ms, std::int64_t step = 100) {

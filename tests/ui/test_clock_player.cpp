@@ -209,7 +209,7 @@ class TestClockPlayer : public QObject {
         QFETCH(int, left);
         QFETCH(int, right);
         QFETCH(uint, word);
-        QCOMPARE(VolumeWord(left, right), std::uint32_t(word));
+        QCOMPARE(volumeWord(left, right), std::uint32_t(word));
         AlarmSet set;
         partOf<QScrollBar>(mainWindow(), "rightVolumeBar")->setValue(10);
         partOf<QScrollBar>(mainWindow(), "leftVolumeBar")->setValue(10);

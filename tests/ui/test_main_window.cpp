@@ -50,7 +50,7 @@ void Touch(const QString& path) {
 class FailingHandler : public QObject {
   public:
     int stepsDone = 0;
-    void Run() {
+    void run() {
         ++stepsDone;
         throw std::runtime_error("Cannot open \"/nowhere/x.mp3\": No such file or directory");
     }
@@ -311,11 +311,11 @@ class TestMainWindow : public QObject {
         RecordedMessages messages;
         FailingHandler handler;
         QPushButton button;
-        ConnectGuarded(messages, &button, &QPushButton::clicked, &handler, &FailingHandler::Run);
+        connectGuarded(messages, &button, &QPushButton::clicked, &handler, &FailingHandler::run);
         button.click();
         QCOMPARE(handler.stepsDone, 1);
         QCOMPARE(messages.shown.size(), size_t(1));
-        QCOMPARE(messages.shown[0].caption, AppTitle());
+        QCOMPARE(messages.shown[0].caption, appTitle());
         QCOMPARE(messages.shown[0].text,
                  QString("Cannot open \"/nowhere/x.mp3\": No such file or directory."));
         QCOMPARE(messages.shown[0].flags, unsigned(MbIconStop));

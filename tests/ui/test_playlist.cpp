@@ -32,8 +32,8 @@ void TestPlaylist::panelTexts_data() {
 void TestPlaylist::panelTexts() {
     QFETCH(int, seconds);
     QFETCH(QString, total);
-    QCOMPARE(TotalText(seconds), total);
-    QCOMPARE(CountText(3), QStringLiteral("3 file(s) in playlist"));
+    QCOMPARE(totalText(seconds), total);
+    QCOMPARE(countText(3), QStringLiteral("3 file(s) in playlist"));
 }
 
 void TestPlaylist::addShowsTagOrFileName_data() {

@@ -134,9 +134,9 @@ class TestSettings : public QObject {
         QTest::addColumn<std::vector<std::uint32_t>>("volumes");
         QTest::newRow("both move")
             << QByteArray("Volume Bar L=100\r\nVolume Bar R=20")
-            << std::vector<std::uint32_t>{VolumeWord(65, 35), VolumeWord(65, 20)};
+            << std::vector<std::uint32_t>{volumeWord(65, 35), volumeWord(65, 20)};
         QTest::newRow("right only") << QByteArray("Volume Bar L=35\r\nVolume Bar R=0")
-                                    << std::vector<std::uint32_t>{VolumeWord(35, 0)};
+                                    << std::vector<std::uint32_t>{volumeWord(35, 0)};
         QTest::newRow("neither moves")
             << QByteArray("Volume Bar R=35") << std::vector<std::uint32_t>{};
     }
@@ -168,12 +168,12 @@ class TestSettings : public QObject {
         // An emptied spin box is written as 0.
         partOf<QSpinBox>(setupDialog(), "sundayHourSpin")->findChild<QLineEdit*>()->clear();
         partOf<QPushButton>(setupDialog(), "saveButton")->click();
-        const ProfileFile saved = ProfileFile::FromText(ReadIni(set).toStdString());
-        QCOMPARE(saved.ReadValue("LastTimeInfos", "Volume Bar L"),
+        const ProfileFile saved = ProfileFile::fromText(ReadIni(set).toStdString());
+        QCOMPARE(saved.readValue("LastTimeInfos", "Volume Bar L"),
                  std::optional<std::string>("65"));
-        QCOMPARE(saved.ReadValue("Alarms Time", "Sunday Hour"), std::optional<std::string>("0"));
-        QCOMPARE(saved.ReadValue("Alarms Time", "Monday Hour"), std::optional<std::string>("12"));
-        QCOMPARE(saved.ReadValue("LastTimeInfos", "LastPlaylistDir"),
+        QCOMPARE(saved.readValue("Alarms Time", "Sunday Hour"), std::optional<std::string>("0"));
+        QCOMPARE(saved.readValue("Alarms Time", "Monday Hour"), std::optional<std::string>("12"));
+        QCOMPARE(saved.readValue("LastTimeInfos", "LastPlaylistDir"),
                  std::optional<std::string>(StartDirectory().toStdString()));
     }
 
@@ -211,9 +211,9 @@ class TestSettings : public QObject {
                                  "MondayPlaylist=\r\n"),
                  text.constData());
         // Every key of the table is there, the removed ones written again.
-        const ProfileFile saved = ProfileFile::FromText(text.toStdString());
+        const ProfileFile saved = ProfileFile::fromText(text.toStdString());
         for (const SettingsKey& k : AllKeys(StartDirectory()))
-            QVERIFY2(saved.ReadValue(k.section.toStdString(), k.key.toStdString()),
+            QVERIFY2(saved.readValue(k.section.toStdString(), k.key.toStdString()),
                      qPrintable(k.key));
         QCOMPARE(text.count("[Playlists]"), 1);
     }
@@ -246,8 +246,8 @@ class TestSettings : public QObject {
         mainWindow()->openPlaylistDialog().fileName = opened; // as the playlist's Open leaves it
         mainWindow()->onSetupClicked();
         partOf<QPushButton>(setupDialog(), "saveButton")->click();
-        const ProfileFile saved = ProfileFile::FromText(ReadIni(set).toStdString());
-        QCOMPARE(saved.ReadValue("LastTimeInfos", "LastPlaylistOpen"),
+        const ProfileFile saved = ProfileFile::fromText(ReadIni(set).toStdString());
+        QCOMPARE(saved.readValue("LastTimeInfos", "LastPlaylistOpen"),
                  std::optional<std::string>(written.toStdString()));
     }
 
@@ -302,7 +302,7 @@ class TestSettings : public QObject {
         ::sigaction(SIGXFSZ, &previousAction, nullptr);
 
         QCOMPARE(set.messages.shown.size(), std::size_t{1});
-        QCOMPARE(set.messages.shown[0].caption, AppTitle());
+        QCOMPARE(set.messages.shown[0].caption, appTitle());
         QCOMPARE(set.messages.shown[0].text, "Unable to write to " + path + ".");
         QCOMPARE(set.messages.shown[0].flags, unsigned{MbIconStop | MbOk});
         QCOMPARE(ReadIni(set), old);

@@ -62,8 +62,8 @@ class TestSetup : public QObject {
         QVERIFY(asked.executablesOnly);
         QVERIFY(asked.fileMustExist);
         QCOMPARE(asked.kind, FileDialog::Open);
-        QCOMPARE(asked.FilterPatterns(), QStringList{"*"});
-        QVERIFY(asked.FilterDescription().contains("Executable"));
+        QCOMPARE(asked.filterPatterns(), QStringList{"*"});
+        QVERIFY(asked.filterDescription().contains("Executable"));
 
         partOf<QPushButton>(setupDialog(), "saveButton")->click();
         QVERIFY(ReadIni(set).startsWith("[Reveillo v1.0]\r\nWinplay3Location=/usr/bin/mpv\r\n"));
@@ -120,7 +120,7 @@ class TestSetup : public QObject {
         QCOMPARE(ValueOf("leftVolumeBar"), QString("10"));
         QCOMPARE(ValueOf("rightVolumeBar"), QString("20"));
         QCOMPARE(set.mixer.volumes,
-                 (std::vector<std::uint32_t>{VolumeWord(10, 60), VolumeWord(10, 20)}));
+                 (std::vector<std::uint32_t>{volumeWord(10, 60), volumeWord(10, 20)}));
         QCOMPARE(partOf<QSpinBox>(setupDialog(), "mondayHourSpin")->text(), QString("6"));
         QCOMPARE(ValueOf("mondayCheck"), QString("0"));
         QCOMPARE(ValueOf("mondayPlaylistEdit"), QString());

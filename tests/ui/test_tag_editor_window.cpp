@@ -14,8 +14,8 @@ enum class Outcome { Saved, Wiped, Untouched };
 // up and gives it back when it goes.
 class FocusTakingMessages : public RecordedMessages {
   public:
-    void Show(const QString& caption, const QString& text, unsigned flags) override {
-        RecordedMessages::Show(caption, text, flags);
+    void show(const QString& caption, const QString& text, unsigned flags) override {
+        RecordedMessages::show(caption, text, flags);
         QDialog box;
         box.show();
         box.activateWindow();

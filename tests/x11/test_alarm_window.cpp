@@ -125,7 +125,7 @@ class TestAlarmWindow : public QObject {
         QTRY_VERIFY(window.isNull());
 
         desk.clock.Advance(9 * 60000);
-        desk.engine->tick(desk.clock.now);
+        desk.engine->tick(desk.clock.time);
         QPointer<AlarmWindow> again = ActiveAlarmWindow();
         QVERIFY(again);
         QCOMPARE(again->findChild<QLabel*>("timeLabel")->text(), QString("07:09"));

@@ -53,7 +53,7 @@ struct RealPlayerSet : Harness {
         WriteReadme();
         Create();
     }
-    ~RealPlayerSet() { realLauncher.StopAll(); }
+    ~RealPlayerSet() { realLauncher.stopAll(); }
 };
 
 } // namespace

@@ -122,7 +122,7 @@ class TestPlayerWindows : public QObject {
     // Starts the stand-in with its "WinPlay3" window and waits until it is up.
     std::optional<Window> StartStandinWindow(PosixPlayerLauncher& launcher) {
         qputenv("RV_STANDIN_WINDOW", "1");
-        launcher.Start({StandinPlayerPath(), "song.mp3"});
+        launcher.start({StandinPlayerPath(), "song.mp3"});
         if (!QTest::qWaitFor([&] { return ChildNamed("WinPlay3").has_value(); }, 10000)) {
             return std::nullopt;
         }
@@ -155,10 +155,10 @@ class TestPlayerWindows : public QObject {
         PosixPlayerLauncher launcher;
         const std::optional<Window> window = StartStandinWindow(launcher);
         QVERIFY(window);
-        windows_.CloseWindow("WinPlay3");
+        windows_.closeWindow("WinPlay3");
         QTRY_VERIFY_WITH_TIMEOUT(StandinLines(temp_.filePath("out.txt")).contains("closed"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!ChildNamed("WinPlay3"), 10000);
-        launcher.StopAll();
+        launcher.stopAll();
     }
 
     // Exit: the window goes to (200, 200) with its size kept, below every other
@@ -173,12 +173,12 @@ class TestPlayerWindows : public QObject {
         XUnmapWindow(display_, *window);
         XSync(display_, False);
 
-        windows_.MoveToBottom("WinPlay3", 200, 200);
+        windows_.moveToBottom("WinPlay3", 200, 200);
 
         QCOMPARE(GeometryOf(*window), (Geometry{200, 200, before.width, before.height}));
         QCOMPARE(RootChildren().front(), *window);
         QVERIFY(Shown(*window));
-        launcher.StopAll();
+        launcher.stopAll();
     }
 
     void findsEitherNameOrATitledChild_data() {
@@ -198,7 +198,7 @@ class TestPlayerWindows : public QObject {
         if (naming == Naming::OnChild) {
             MakeWindow(top, 5, 5, "WinPlay3");
         }
-        windows_.MoveToBottom("WinPlay3", 200, 200);
+        windows_.moveToBottom("WinPlay3", 200, 200);
         QCOMPARE(GeometryOf(top), (Geometry{200, 200, 120, 90}));
     }
 
@@ -209,8 +209,8 @@ class TestPlayerWindows : public QObject {
             others.push_back(MakeWindow(Root(), 30, 40, title));
         }
         SetNetWmName(others.front(), "WinPlay3 ");
-        windows_.MoveToBottom("WinPlay3", 200, 200);
-        windows_.CloseWindow("WinPlay3");
+        windows_.moveToBottom("WinPlay3", 200, 200);
+        windows_.closeWindow("WinPlay3");
         for (Window window : others) {
             QCOMPARE(GeometryOf(window), (Geometry{30, 40, 120, 90}));
         }
@@ -228,7 +228,7 @@ class TestPlayerWindows : public QObject {
                         XA_WINDOW, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(clients), 2);
         XSync(display_, False);
-        windows_.MoveToBottom("WinPlay3", 200, 200);
+        windows_.moveToBottom("WinPlay3", 200, 200);
         QCOMPARE(GeometryOf(listed), (Geometry{200, 200, 120, 90}));
         QCOMPARE(GeometryOf(unlisted), (Geometry{50, 60, 120, 90}));
     }
@@ -239,7 +239,7 @@ class TestPlayerWindows : public QObject {
         const Window window = MakeWindow(Root(), 30, 40, "WinPlay3");
         XSelectInput(display_, Root(), SubstructureRedirectMask);
         XSync(display_, False);
-        windows_.CloseWindow("WinPlay3");
+        windows_.closeWindow("WinPlay3");
         XSync(display_, False);
         XSelectInput(display_, Root(), NoEventMask);
         XEvent event{};
@@ -252,8 +252,8 @@ class TestPlayerWindows : public QObject {
         const Window window = MakeWindow(Root(), 30, 40, "WinPlay3");
         const QByteArray display = qgetenv("DISPLAY");
         qunsetenv("DISPLAY");
-        windows_.MoveToBottom("WinPlay3", 200, 200);
-        windows_.CloseWindow("WinPlay3");
+        windows_.moveToBottom("WinPlay3", 200, 200);
+        windows_.closeWindow("WinPlay3");
         qputenv("DISPLAY", display);
         QCOMPARE(GeometryOf(window), (Geometry{30, 40, 120, 90}));
     }

@@ -88,7 +88,7 @@ class TestSecondStart : public QObject {
         std::optional<FoundWindow> main;
         QVERIFY(QTest::qWaitFor(
             [&] {
-                main = FindWindowByTitle(display_, "Reveillo");
+                main = findWindowByTitle(display_, "Reveillo");
                 return main && viewable(main->toplevel);
             },
             kStartMs));

@@ -6,7 +6,7 @@
 #include "ui/app/alarm_session.h"
 
 AlarmEngine::AlarmEngine(const AlarmParts& parts, const AlarmSchedule& schedule, QObject* parent)
-    : QObject(parent), parts_(parts), schedule_(schedule), rule_(parts.clock->Now()) {}
+    : QObject(parent), parts_(parts), schedule_(schedule), rule_(parts.clock->now()) {}
 
 void AlarmEngine::tick(const LocalDateTime& now) {
     if (session_)
@@ -19,7 +19,7 @@ void AlarmEngine::tick(const LocalDateTime& now) {
 }
 
 void AlarmEngine::testAlarm(const std::string& playlistPath) {
-    const LocalDateTime now = parts_.clock->Now();
+    const LocalDateTime now = parts_.clock->now();
     AlarmSetup setup = schedule_.setup(now.weekday);
     setup.playlistPath = playlistPath;
     startSession(std::move(setup), now, now);
@@ -40,7 +40,7 @@ QString AlarmEngine::nextAlarmText(const LocalDateTime& now) const {
         nextAlarm([this](int weekday) { return schedule_.row(weekday); }, now);
     if (const std::optional<LocalDateTime> snooze =
             session_ ? session_->snoozeMoment() : std::nullopt;
-        snooze && (!next || AlarmRule::LocalMs(*snooze) < AlarmRule::LocalMs(*next)))
+        snooze && (!next || AlarmRule::localMs(*snooze) < AlarmRule::localMs(*next)))
         next = snooze;
     return QString::fromStdString(::nextAlarmText(next));
 }

@@ -19,7 +19,7 @@ constexpr int kFadeTimerFloorMs = 50;
 AlarmSession::AlarmSession(const AlarmParts& parts, AlarmSetup setup, QObject* parent)
     : QObject(parent), parts_(parts), setup_(std::move(setup)) {
     setup_.snoozeMinutes = std::clamp(setup_.snoozeMinutes, 1, 60);
-    connect(&fadeTimer_, &QTimer::timeout, this, [this] { tick(parts_.clock->Now()); });
+    connect(&fadeTimer_, &QTimer::timeout, this, [this] { tick(parts_.clock->now()); });
 }
 
 AlarmSession::~AlarmSession() {
@@ -34,7 +34,7 @@ std::optional<LocalDateTime> AlarmSession::snoozeMoment() const {
 }
 
 void AlarmSession::advance(const LocalDateTime& now) {
-    const std::int64_t nowMs = AlarmRule::LocalMs(now);
+    const std::int64_t nowMs = AlarmRule::localMs(now);
     if (lastNowMs_)
         elapsedMs_ += std::max<std::int64_t>(0, nowMs - *lastNowMs_);
     lastNowMs_ = nowMs;
@@ -51,7 +51,7 @@ void AlarmSession::ring(const LocalDateTime& moment, const LocalDateTime& now) {
     if (setup_.fadeSeconds > 0) {
         const int steps = fadeSteps(setup_.fadeSeconds);
         fade_ = Fade{elapsedMs_, setup_.fadeSeconds * 1000LL, steps, 0};
-        parts_.mixer->SetVolume(0);
+        parts_.mixer->setVolume(0);
         fadeTimer_.start(std::max<int>(kFadeTimerFloorMs, setup_.fadeSeconds * 1000 / steps));
     }
     parts_.mixer->unmute();
@@ -133,7 +133,7 @@ void AlarmSession::applyFade() {
     if (step <= fade_->step)
         return;
     fade_->step = step;
-    parts_.mixer->SetVolume(fadeVolume(setup_.volume, step, fade_->steps));
+    parts_.mixer->setVolume(fadeVolume(setup_.volume, step, fade_->steps));
     if (step == fade_->steps) {
         fade_.reset();
         fadeTimer_.stop();
@@ -145,7 +145,7 @@ void AlarmSession::endFade(std::uint32_t volume) {
         return;
     fade_.reset();
     fadeTimer_.stop();
-    parts_.mixer->SetVolume(volume);
+    parts_.mixer->setVolume(volume);
 }
 
 void AlarmSession::volumeBarsMoved(std::uint32_t volume) {
@@ -156,8 +156,8 @@ void AlarmSession::volumeBarsMoved(std::uint32_t volume) {
 void AlarmSession::silence() {
     if (state_ != State::Ringing)
         return;
-    parts_.windows->CloseWindow(kPlayerWindowTitle);
-    parts_.launcher->StopAll();
+    parts_.windows->closeWindow(kPlayerWindowTitle);
+    parts_.launcher->stopAll();
     parts_.tone->stop();
     toneStartedMs_.reset();
     watch_.reset();
@@ -175,9 +175,9 @@ void AlarmSession::snooze() {
     if (state_ != State::Ringing)
         return;
     silence();
-    const LocalDateTime now = parts_.clock->Now();
+    const LocalDateTime now = parts_.clock->now();
     advance(now);
-    snooze_.emplace(AlarmRule::LocalMs(now) + setup_.snoozeMinutes * kMinuteMs, now);
+    snooze_.emplace(AlarmRule::localMs(now) + setup_.snoozeMinutes * kMinuteMs, now);
     state_ = State::Snoozed;
     emit silenced();
 }

@@ -37,10 +37,10 @@ SystemServices::SystemServices() : parts_(std::make_unique<Parts>()) {
 SystemServices::~SystemServices() = default;
 
 void fillUserPlaces(Services& services) {
-    const std::string programDir = ProgramDirectory();
+    const std::string programDir = programDirectory();
     const std::string configBase = userConfigHome();
     services.programDir = fileNameText(programDir);
-    services.cacheDir = fileNameText(UserCacheDirectory());
+    services.cacheDir = fileNameText(userCacheDirectory());
     services.settingsFile = fileNameText(settingsFilePath(programDir, configBase));
     services.releaseNotesFile = fileNameText(releaseNotesPath(programDir));
     services.configHome = fileNameText(configBase);

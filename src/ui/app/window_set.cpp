@@ -67,9 +67,9 @@ void WindowSet::connectWindows() {
 // whole application to the taskbar: every window it shows.
 void WindowSet::startUp() {
     MessageBoxes& messages = *services_.messages;
-    RunGuarded(messages, [this] { loadSettings(); });
+    runGuarded(messages, [this] { loadSettings(); });
     showWindow(main_.get());
-    RunGuarded(messages, [this] {
+    runGuarded(messages, [this] {
         if (setup_->playerPath().isEmpty()) {
             suggestPlayer();
             main_->setEnabled(false);
@@ -78,7 +78,7 @@ void WindowSet::startUp() {
         if (setup_->startMinimized())
             minimizeShownWindows();
     });
-    RunGuarded(messages, [this] { about_->loadReleaseNotes(); });
+    runGuarded(messages, [this] { about_->loadReleaseNotes(); });
 }
 
 // The alarm runs on the main window's clock; its Stop and volume bars reach a
@@ -103,7 +103,7 @@ void WindowSet::connectAlarm() {
 }
 
 void WindowSet::showNextAlarm() {
-    const LocalDateTime now = services_.clock->Now();
+    const LocalDateTime now = services_.clock->now();
     shownDay_ = now.day;
     main_->showNextAlarm(engine_->nextAlarmText(now));
 }
@@ -122,7 +122,7 @@ QString WindowSet::settingsPath() const {
 }
 
 void WindowSet::loadSettings() {
-    Settings settings = readSettings(ProfileFile::Load(fileNameBytes(settingsPath())));
+    Settings settings = readSettings(ProfileFile::load(fileNameBytes(settingsPath())));
     if (settings.lastPlaylistDir.empty()) // a first start: the browser opens on the music
         settings.lastPlaylistDir = fileNameBytes(services_.musicDir);
     setup_->apply(settings);
@@ -140,6 +140,6 @@ void WindowSet::saveSettings() {
     setup_->collect(settings);
     main_->collect(settings);
     writeSettings(settings, profile);
-    profile.Save(path);
+    profile.save(path);
     showNextAlarm();
 }

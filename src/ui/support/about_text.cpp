@@ -1,6 +1,6 @@
 #include "ui/support/about_text.h"
 
-QString BuiltInAboutText() {
+QString builtInAboutText() {
     return QStringLiteral(
         "<p><b>Reveillo 1.0</b> &mdash; released 15 December 2026</p>"
         "<p>An alarm clock that wakes you with your own MP3 music.</p>"

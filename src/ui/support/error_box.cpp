@@ -3,6 +3,6 @@
 #include "ui/support/app_title.h"
 #include "ui/support/services.h"
 
-void ShowErrorBox(MessageBoxes& messages, const std::exception& error) {
-    messages.Show(AppTitle(), QString::fromUtf8(error.what()) + ".", MbIconStop | MbOk);
+void showErrorBox(MessageBoxes& messages, const std::exception& error) {
+    messages.show(appTitle(), QString::fromUtf8(error.what()) + ".", MbIconStop | MbOk);
 }

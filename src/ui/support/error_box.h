@@ -7,15 +7,15 @@ class MessageBoxes;
 
 // The application's standard error box: the error's text followed by "."
 // under "Reveillo v1.0", error icon, OK.
-void ShowErrorBox(MessageBoxes& messages, const std::exception& error);
+void showErrorBox(MessageBoxes& messages, const std::exception& error);
 
 // Runs a handler; an error escaping it ends the handler there and is shown in
 // the standard error box. What the handler did before the error stays done.
-template <class Handler> void RunGuarded(MessageBoxes& messages, Handler&& handler) {
+template <class Handler> void runGuarded(MessageBoxes& messages, Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& error) {
-        ShowErrorBox(messages, error);
+        showErrorBox(messages, error);
     }
 }
 
@@ -24,9 +24,9 @@ template <class Handler> void RunGuarded(MessageBoxes& messages, Handler&& handl
 // Connects a signal to a handler of `receiver` taking no arguments, run
 // through RunGuarded so that an escaping error shows the standard error box.
 template <class Sender, class Signal, class Receiver>
-void ConnectGuarded(MessageBoxes& messages, Sender* sender, Signal signal, Receiver* receiver,
+void connectGuarded(MessageBoxes& messages, Sender* sender, Signal signal, Receiver* receiver,
                     void (Receiver::*handler)()) {
     QObject::connect(sender, signal, receiver, [&messages, receiver, handler] {
-        RunGuarded(messages, [&] { (receiver->*handler)(); });
+        runGuarded(messages, [&] { (receiver->*handler)(); });
     });
 }

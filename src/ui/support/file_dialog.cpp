@@ -4,18 +4,18 @@
 
 #include <QStringList>
 
-bool FileDialog::Execute(FileDialogs& dialogs) {
-    std::optional<QString> chosen = dialogs.Run(*this);
+bool FileDialog::execute(FileDialogs& dialogs) {
+    std::optional<QString> chosen = dialogs.run(*this);
     if (!chosen || chosen->isEmpty())
         return false;
     fileName = *chosen;
     return true;
 }
 
-QString FileDialog::FilterDescription() const {
+QString FileDialog::filterDescription() const {
     return filter.section('|', 0, 0);
 }
 
-QStringList FileDialog::FilterPatterns() const {
+QStringList FileDialog::filterPatterns() const {
     return filter.section('|', 1, 1).split(';', Qt::SkipEmptyParts);
 }

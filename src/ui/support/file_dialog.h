@@ -21,9 +21,9 @@ class FileDialog {
     bool executablesOnly = false; // list only executable files
 
     // Runs the dialog; on a confirmed, non-empty name stores it and returns true.
-    bool Execute(FileDialogs& dialogs);
+    bool execute(FileDialogs& dialogs);
 
     // The filter's description and its patterns ("*.m3u", "*.mp3").
-    QString FilterDescription() const;
-    QStringList FilterPatterns() const;
+    QString filterDescription() const;
+    QStringList filterPatterns() const;
 };

@@ -10,7 +10,7 @@
 namespace {
 
 // How many skipped lines the message names; the rest are only counted.
-constexpr std::size_t ListedSkippedLines = 5;
+constexpr std::size_t kListedSkippedLines = 5;
 
 QString Ascii(const std::string& text) {
     return QString::fromStdString(text);
@@ -18,72 +18,72 @@ QString Ascii(const std::string& text) {
 
 } // namespace
 
-QString TagText(const std::string& field) {
+QString tagText(const std::string& field) {
     const bool plain =
         std::all_of(field.begin(), field.end(), [](char c) { return c >= ' ' && c <= '~'; });
     if (plain)
         return QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size()));
-    const std::u32string text = DecodeLegacyText(field);
+    const std::u32string text = decodeLegacyText(field);
     return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString CountText(std::int32_t count) {
-    return Ascii(PlaylistCountText(count));
+QString countText(std::int32_t count) {
+    return Ascii(playlistCountText(count));
 }
 
-QString TotalText(std::int32_t seconds) {
-    return Ascii(MinutesSecondsText(seconds));
+QString totalText(std::int32_t seconds) {
+    return Ascii(minutesSecondsText(seconds));
 }
 
-QString AddedDisplayName(const std::optional<Id3v1Tag>& tag, const QString& fullPath) {
+QString addedDisplayName(const std::optional<Id3v1Tag>& tag, const QString& fullPath) {
     if (tag)
-        return '"' + TagText(tag->title) + "\" by " + TagText(tag->artist);
+        return '"' + tagText(tag->title) + "\" by " + tagText(tag->artist);
     return fullPath.section('/', -1);
 }
 
-QString OpenedDisplayName(const std::optional<Id3v1Tag>& tag, const std::string& line) {
+QString openedDisplayName(const std::optional<Id3v1Tag>& tag, const std::string& line) {
     if (tag) {
-        QString name = TagText(tag->title);
+        QString name = tagText(tag->title);
         name.reserve(name.size() + 8 + static_cast<qsizetype>(tag->artist.size()));
         name += QLatin1String(" - by - ");
-        name += TagText(tag->artist);
+        name += tagText(tag->artist);
         return name;
     }
     return QFile::decodeName(QByteArray::fromStdString(line.substr(line.rfind('/') + 1)));
 }
 
-QString FileInformationText(const std::optional<Id3v1Tag>& tag, const Mp3Info& info) {
-    const QString duration = Ascii(MinutesSecondsText(info.duration));
+QString fileInformationText(const std::optional<Id3v1Tag>& tag, const Mp3Info& info) {
+    const QString duration = Ascii(minutesSecondsText(info.duration));
     if (!tag)
         return "does not contain a valid id3 tag - " + duration;
-    return '"' + TagText(tag->title) + "\" by " + TagText(tag->artist) + " - " + duration + ' ' +
+    return '"' + tagText(tag->title) + "\" by " + tagText(tag->artist) + " - " + duration + ' ' +
            QString::number(info.frequency) + "khz " + QString::number(info.bitrate / 1024) +
            "kBit/s ";
 }
 
-QString SkippedLinesText(const QString& playlist, const std::vector<std::string>& lines) {
+QString skippedLinesText(const QString& playlist, const std::vector<std::string>& lines) {
     QString text = QStringLiteral("%1 line(s) of %2 were left out, because their files "
                                   "cannot be read:")
                        .arg(lines.size())
                        .arg(playlist);
-    for (std::size_t i = 0; i < lines.size() && i < ListedSkippedLines; ++i)
+    for (std::size_t i = 0; i < lines.size() && i < kListedSkippedLines; ++i)
         text += '\n' + QFile::decodeName(QByteArray::fromStdString(lines[i]));
-    if (lines.size() > ListedSkippedLines)
-        text += QStringLiteral("\n... and %1 more").arg(lines.size() - ListedSkippedLines);
+    if (lines.size() > kListedSkippedLines)
+        text += QStringLiteral("\n... and %1 more").arg(lines.size() - kListedSkippedLines);
     return text;
 }
 
-QString RefusedEntriesText(const std::vector<std::string>& names) {
+QString refusedEntriesText(const std::vector<std::string>& names) {
     QString text = QStringLiteral("%1 file(s) were left out of the playlist file, because their "
                                   "names hold a line break or a Ctrl-Z:")
                        .arg(names.size());
-    for (std::size_t i = 0; i < names.size() && i < ListedSkippedLines; ++i) {
+    for (std::size_t i = 0; i < names.size() && i < kListedSkippedLines; ++i) {
         QString shown = QFile::decodeName(QByteArray::fromStdString(names[i]));
         shown.replace('\n', QStringLiteral("\\n")).replace('\r', QStringLiteral("\\r"));
         shown.replace(QChar(0x1A), QStringLiteral("^Z"));
         text += '\n' + shown;
     }
-    if (names.size() > ListedSkippedLines)
-        text += QStringLiteral("\n... and %1 more").arg(names.size() - ListedSkippedLines);
+    if (names.size() > kListedSkippedLines)
+        text += QStringLiteral("\n... and %1 more").arg(names.size() - kListedSkippedLines);
     return text;
 }

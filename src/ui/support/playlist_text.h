@@ -11,26 +11,26 @@
 // playlist lines that could not be read. An empty tag means the file has none.
 
 // Text of a tag field: valid UTF-8 as it stands, any other byte as Windows-1252.
-QString TagText(const std::string& field);
+QString tagText(const std::string& field);
 
 // Panel 0: "N file(s) in playlist".
-QString CountText(std::int32_t count);
+QString countText(std::int32_t count);
 
 // Panel 1: the total as MM:SS, minutes not wrapped at 60.
-QString TotalText(std::int32_t seconds);
+QString totalText(std::int32_t seconds);
 
 // Display name of an entry added from the browser: "Title" by Artist, else the file name.
-QString AddedDisplayName(const std::optional<Id3v1Tag>& tag, const QString& fullPath);
+QString addedDisplayName(const std::optional<Id3v1Tag>& tag, const QString& fullPath);
 
 // Display name of an entry read from a playlist file: Title - by - Artist, else the file-name
 // part of the line as the playlist spells it.
-QString OpenedDisplayName(const std::optional<Id3v1Tag>& tag, const std::string& line);
+QString openedDisplayName(const std::optional<Id3v1Tag>& tag, const std::string& line);
 
 // Panel 2 for the browser's selected file, from its tag and its probe.
-QString FileInformationText(const std::optional<Id3v1Tag>& tag, const Mp3Info& info);
+QString fileInformationText(const std::optional<Id3v1Tag>& tag, const Mp3Info& info);
 
 // The message after Open skipped lines: how many, and the first few as written.
-QString SkippedLinesText(const QString& playlist, const std::vector<std::string>& lines);
+QString skippedLinesText(const QString& playlist, const std::vector<std::string>& lines);
 
 // The message about entries whose names cannot stand on a playlist line.
-QString RefusedEntriesText(const std::vector<std::string>& names);
+QString refusedEntriesText(const std::vector<std::string>& names);

@@ -46,7 +46,7 @@ bool ConfirmCreate(const FileDialog& dialog, const QString& name) {
 
 } // namespace
 
-std::optional<QString> QtFileDialogs::Run(const FileDialog& dialog) {
+std::optional<QString> QtFileDialogs::run(const FileDialog& dialog) {
     QFileDialog box(nullptr, dialog.title, QString(), QString());
     box.setOption(QFileDialog::DontUseNativeDialog);
     box.setAcceptMode(dialog.kind == FileDialog::Save ? QFileDialog::AcceptSave
@@ -54,7 +54,7 @@ std::optional<QString> QtFileDialogs::Run(const FileDialog& dialog) {
     box.setFileMode(dialog.kind == FileDialog::Save ? QFileDialog::AnyFile
                                                     : QFileDialog::ExistingFile);
     box.setOption(QFileDialog::DontConfirmOverwrite);
-    box.setNameFilter(dialog.FilterDescription() + " (" + dialog.FilterPatterns().join(' ') + ")");
+    box.setNameFilter(dialog.filterDescription() + " (" + dialog.filterPatterns().join(' ') + ")");
     if (dialog.executablesOnly)
         box.setProxyModel(new ExecutableFilter);
     const QString start = StartPath(dialog);

@@ -5,5 +5,5 @@
 // File dialogs on screen.
 class QtFileDialogs : public FileDialogs {
   public:
-    std::optional<QString> Run(const FileDialog& dialog) override;
+    std::optional<QString> run(const FileDialog& dialog) override;
 };

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-void QtMessageBoxes::Show(const QString& caption, const QString& text, unsigned flags) {
+void QtMessageBoxes::show(const QString& caption, const QString& text, unsigned flags) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     if ((flags & 0xF0) == MbIconStop)
         icon = QMessageBox::Critical;

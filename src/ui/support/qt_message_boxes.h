@@ -5,5 +5,5 @@
 // Message boxes on screen: application-modal, with the caption, text and icon given.
 class QtMessageBoxes : public MessageBoxes {
   public:
-    void Show(const QString& caption, const QString& text, unsigned flags) override;
+    void show(const QString& caption, const QString& text, unsigned flags) override;
 };

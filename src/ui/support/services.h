@@ -23,14 +23,14 @@ enum MessageFlags : unsigned {
 class MessageBoxes {
   public:
     virtual ~MessageBoxes() = default;
-    virtual void Show(const QString& caption, const QString& text, unsigned flags) = 0;
+    virtual void show(const QString& caption, const QString& text, unsigned flags) = 0;
 };
 
 // Runs a file dialog; returns the confirmed file name, or nothing when cancelled.
 class FileDialogs {
   public:
     virtual ~FileDialogs() = default;
-    virtual std::optional<QString> Run(const FileDialog& dialog) = 0;
+    virtual std::optional<QString> run(const FileDialog& dialog) = 0;
 };
 
 // What the windows reach outside themselves. The program fills it with the

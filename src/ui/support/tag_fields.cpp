@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr QChar YearBlank = u'_';
+constexpr QChar kYearBlank = u'_';
 
 bool IsUtf8Continuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -13,12 +13,12 @@ bool IsUtf8Continuation(char byte) {
 
 } // namespace
 
-QString TagTextForDisplay(const std::string& text) {
-    const std::u32string points = DecodeLegacyText(text);
+QString tagTextForDisplay(const std::string& text) {
+    const std::u32string points = decodeLegacyText(text);
     return QString::fromUcs4(points.data(), static_cast<qsizetype>(points.size()));
 }
 
-std::string TagTextFromField(const QString& text, std::size_t capacity) {
+std::string tagTextFromField(const QString& text, std::size_t capacity) {
     std::string bytes = text.toStdString();
     if (bytes.size() <= capacity)
         return bytes;
@@ -29,8 +29,8 @@ std::string TagTextFromField(const QString& text, std::size_t capacity) {
     return bytes;
 }
 
-QString YearForField(const std::string& year) {
-    QString places(static_cast<qsizetype>(kYearCapacity), YearBlank);
+QString yearForField(const std::string& year) {
+    QString places(static_cast<qsizetype>(kYearCapacity), kYearBlank);
     for (std::size_t i = 0; i < year.size() && i < kYearCapacity; ++i) {
         if (year[i] >= '0' && year[i] <= '9')
             places[static_cast<qsizetype>(i)] = QChar::fromLatin1(year[i]);
@@ -38,7 +38,7 @@ QString YearForField(const std::string& year) {
     return places;
 }
 
-std::string YearFromField(const QString& displayed) {
+std::string yearFromField(const QString& displayed) {
     std::string year(kYearCapacity, ' ');
     for (qsizetype i = 0; i < displayed.size() && i < static_cast<qsizetype>(kYearCapacity); ++i) {
         const QChar place = displayed[i];

@@ -7,7 +7,7 @@
 #include <QStyle>
 
 namespace {
-constexpr int PathRole = Qt::UserRole;
+constexpr int kPathRole = Qt::UserRole;
 }
 
 DirectoryListBox::DirectoryListBox(QWidget* parent) : QTreeWidget(parent) {
@@ -17,7 +17,7 @@ DirectoryListBox::DirectoryListBox(QWidget* parent) : QTreeWidget(parent) {
     setUniformRowHeights(true);
     setExpandsOnDoubleClick(false);
     connect(this, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { setDirectory(item->data(0, PathRole).toString()); });
+            [this](QTreeWidgetItem* item) { setDirectory(item->data(0, kPathRole).toString()); });
     setDirectory(QDir::currentPath());
 }
 
@@ -39,13 +39,13 @@ void DirectoryListBox::fill() {
     const QIcon closed(QStringLiteral(":/images/icons/folder_closed.png"));
 
     QTreeWidgetItem* parent = new QTreeWidgetItem(this, {QStringLiteral("/")});
-    parent->setData(0, PathRole, QStringLiteral("/"));
+    parent->setData(0, kPathRole, QStringLiteral("/"));
     parent->setIcon(0, open);
     QString sofar;
     for (const QString& part : directory_.split('/', Qt::SkipEmptyParts)) {
         sofar += '/' + part;
         auto* item = new QTreeWidgetItem(parent, {part});
-        item->setData(0, PathRole, sofar);
+        item->setData(0, kPathRole, sofar);
         item->setIcon(0, open);
         parent->setExpanded(true);
         parent = item;
@@ -54,7 +54,7 @@ void DirectoryListBox::fill() {
     for (const QFileInfo& sub :
          dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
         auto* item = new QTreeWidgetItem(parent, {sub.fileName()});
-        item->setData(0, PathRole, sub.absoluteFilePath());
+        item->setData(0, kPathRole, sub.absoluteFilePath());
         item->setIcon(0, closed);
     }
     parent->setExpanded(true);

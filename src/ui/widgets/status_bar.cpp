@@ -7,8 +7,8 @@
 namespace {
 // Panel widths in pixels: the count panel, the total-time panel; the third takes the rest.
 // Each is widened when the font needs more room for its usual texts.
-constexpr int CountWidth = 80;
-constexpr int TimeWidth = 32;
+constexpr int kCountWidth = 80;
+constexpr int kTimeWidth = 32;
 } // namespace
 
 StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
@@ -36,8 +36,8 @@ void StatusBar::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     const QFontMetrics metrics(font());
     const int edge1 =
-        std::max(CountWidth, metrics.horizontalAdvance("000 file(s) in playlist") + 8);
-    const int edge2 = edge1 + std::max(TimeWidth, metrics.horizontalAdvance("000:00") + 8);
+        std::max(kCountWidth, metrics.horizontalAdvance("000 file(s) in playlist") + 8);
+    const int edge2 = edge1 + std::max(kTimeWidth, metrics.horizontalAdvance("000:00") + 8);
     const int h = height();
     panels_[0]->setGeometry(0, 0, edge1 - 1, h);
     panels_[1]->setGeometry(edge1, 0, edge2 - edge1 - 1, h);

@@ -20,7 +20,7 @@ AboutDialog::AboutDialog(Services& services)
     ui->setupUi(this);
     setUpWindowLook(this);
     setUpReleaseNotesView();
-    ConnectGuarded(*services_.messages, ui->okButton, &QPushButton::clicked, this,
+    connectGuarded(*services_.messages, ui->okButton, &QPushButton::clicked, this,
                    &AboutDialog::onOkClicked);
 }
 
@@ -42,7 +42,7 @@ void AboutDialog::setUpReleaseNotesView() {
     onPicture.setColor(QPalette::WindowText, Qt::black);
     ui->versionLabel->setPalette(onPicture);
     ui->versionLabel->setText(QStringLiteral("Version %1").arg(QStringLiteral(RV_VERSION)));
-    ui->releaseNotesView->setHtml(BuiltInAboutText());
+    ui->releaseNotesView->setHtml(builtInAboutText());
 }
 
 void AboutDialog::loadReleaseNotes() {
@@ -51,7 +51,7 @@ void AboutDialog::loadReleaseNotes() {
         ui->releaseNotesView->setHtml(
             QStringLiteral("<p><i>The release notes were not found at %1.</i></p>")
                 .arg(fileName.toHtmlEscaped()) +
-            BuiltInAboutText());
+            builtInAboutText());
         return;
     }
     QFile file(fileName);
@@ -61,7 +61,7 @@ void AboutDialog::loadReleaseNotes() {
     if (!file.isOpen() || file.error() != QFileDevice::NoError)
         throw std::runtime_error("Cannot open file " + fileName.toStdString());
     const RtfResult document =
-        RtfToHtml(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        rtfToHtml(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     // The line break after the last paragraph would show as a trailing blank.
     ui->releaseNotesView->setHtml(QString::fromStdString(document.html).trimmed());
 }

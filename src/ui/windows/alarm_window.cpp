@@ -27,10 +27,10 @@ AlarmWindow::~AlarmWindow() = default;
 
 void AlarmWindow::showSession() {
     const LocalDateTime moment = session_->moment();
-    ui_->dayLabel->setText(QString::fromStdString(DayName(moment.weekday)));
+    ui_->dayLabel->setText(QString::fromStdString(dayName(moment.weekday)));
     ui_->timeLabel->setText(
-        QString::fromStdString(TwoDigits(static_cast<std::uint16_t>(moment.hour)) + ":" +
-                               TwoDigits(static_cast<std::uint16_t>(moment.minute))));
+        QString::fromStdString(twoDigits(static_cast<std::uint16_t>(moment.hour)) + ":" +
+                               twoDigits(static_cast<std::uint16_t>(moment.minute))));
     const QString playlist =
         QFile::decodeName(QByteArray::fromStdString(session_->setup().playlistPath));
     ui_->playlistLabel->setText(QFileInfo(playlist).fileName());

@@ -30,7 +30,7 @@ QSize clockLabelSize(const QFontMetrics& metrics, const QString& startText) {
     int widestDay = 0;
     for (int weekday = 1; weekday <= 7; ++weekday)
         widestDay = std::max(widestDay,
-                             metrics.horizontalAdvance(QString::fromStdString(DayName(weekday))));
+                             metrics.horizontalAdvance(QString::fromStdString(dayName(weekday))));
     const int width =
         widestDay + metrics.horizontalAdvance(QStringLiteral(" - ::")) + 6 * widestDigit;
     return {std::max(width, metrics.horizontalAdvance(startText)), metrics.height()};
@@ -52,7 +52,7 @@ MainWindow::MainWindow(Services& services)
     // One wake-up a second, on the second: the clock text and the alarm need no more.
     clockTimer_.setSingleShot(true);
     clockTimer_.setTimerType(Qt::PreciseTimer);
-    clockTimer_.start(msToNextSecond(services.clock->Now()));
+    clockTimer_.start(msToNextSecond(services.clock->now()));
 }
 
 MainWindow::~MainWindow() = default;
@@ -123,12 +123,12 @@ void MainWindow::setUpBrowser() {
 
 void MainWindow::connectHandlers() {
     MessageBoxes& messages = *services_.messages;
-    ConnectGuarded(messages, &clockTimer_, &QTimer::timeout, this, &MainWindow::onClockTimeout);
-    ConnectGuarded(messages, ui->setupButton, &QPushButton::clicked, this,
+    connectGuarded(messages, &clockTimer_, &QTimer::timeout, this, &MainWindow::onClockTimeout);
+    connectGuarded(messages, ui->setupButton, &QPushButton::clicked, this,
                    &MainWindow::onSetupClicked);
-    ConnectGuarded(messages, ui->editTagButton, &QPushButton::clicked, this,
+    connectGuarded(messages, ui->editTagButton, &QPushButton::clicked, this,
                    &MainWindow::onEditTagClicked);
-    ConnectGuarded(messages, ui->aboutButton, &QPushButton::clicked, this,
+    connectGuarded(messages, ui->aboutButton, &QPushButton::clicked, this,
                    &MainWindow::onAboutClicked);
     connectPlayerHandlers();
     connectPlaylistHandlers();
@@ -172,7 +172,7 @@ void MainWindow::showNextAlarm(const QString& text) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    RunGuarded(*services_.messages, [this] { movePlayerWindowAside(); });
+    runGuarded(*services_.messages, [this] { movePlayerWindowAside(); });
     event->accept();
     // Closing the main window ends the program, secondary windows included;
     // not quit(): that asks every window, and the setup window never closes.
@@ -196,7 +196,7 @@ void MainWindow::onAboutClicked() {
 // The timer is armed again first, so that an error in what the tick drives
 // never stops the clock.
 void MainWindow::onClockTimeout() {
-    const LocalDateTime now = services_.clock->Now();
+    const LocalDateTime now = services_.clock->now();
     clockTimer_.start(msToNextSecond(now));
     showClock(now);
     emit clockTicked(now);

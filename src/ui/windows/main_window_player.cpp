@@ -19,23 +19,23 @@ const std::string kPlayerWindowTitle = "WinPlay3";
 
 void MainWindow::connectPlayerHandlers() {
     MessageBoxes& messages = *services_.messages;
-    ConnectGuarded(messages, ui->stopButton, &QPushButton::clicked, this,
+    connectGuarded(messages, ui->stopButton, &QPushButton::clicked, this,
                    &MainWindow::onStopClicked);
-    ConnectGuarded(messages, ui->leftVolumeBar, &QScrollBar::valueChanged, this,
+    connectGuarded(messages, ui->leftVolumeBar, &QScrollBar::valueChanged, this,
                    &MainWindow::onVolumeChanged);
-    ConnectGuarded(messages, ui->rightVolumeBar, &QScrollBar::valueChanged, this,
+    connectGuarded(messages, ui->rightVolumeBar, &QScrollBar::valueChanged, this,
                    &MainWindow::onVolumeChanged);
 }
 
 void MainWindow::showClock(const LocalDateTime& now) {
-    const QString text = QString::fromStdString(ClockText(now));
+    const QString text = QString::fromStdString(clockText(now));
     if (ui->clockLabel->text() != text)
         ui->clockLabel->setText(text);
 }
 
 void MainWindow::launchPlayer(const std::string& path) {
     if (path.empty()) {
-        services_.messages->Show(QStringLiteral("DICK HEAD!"),
+        services_.messages->show(QStringLiteral("DICK HEAD!"),
                                  QStringLiteral("Nothing to play? what the hell do you think "
                                                 "you're doing?"),
                                  MbOk);
@@ -43,7 +43,7 @@ void MainWindow::launchPlayer(const std::string& path) {
     }
     const std::string player = fileNameBytes(playerPath_ ? playerPath_() : QString());
     if (const std::optional<std::string> problem = playerProblem(player)) {
-        services_.messages->Show(QStringLiteral("Player"), QString::fromStdString(*problem),
+        services_.messages->show(QStringLiteral("Player"), QString::fromStdString(*problem),
                                  MbOk | MbIconStop);
         return; // there is no program to start
     }
@@ -51,14 +51,14 @@ void MainWindow::launchPlayer(const std::string& path) {
     std::vector<std::string> argv{player};
     if (!argument.empty())
         argv.push_back(argument);
-    services_.launcher->Start(argv);
+    services_.launcher->start(argv);
 }
 
 // The path as the player is given it; empty, after a message, when it names no file.
 std::string MainWindow::shortName(const std::string& path) {
-    const std::optional<std::string> shortForm = ShortPathForm(path);
+    const std::optional<std::string> shortForm = shortPathForm(path);
     if (!shortForm) {
-        services_.messages->Show(QStringLiteral("error!"),
+        services_.messages->show(QStringLiteral("error!"),
                                  QStringLiteral("unable to convert to short file names!"), MbOk);
         return {};
     }
@@ -66,21 +66,21 @@ std::string MainWindow::shortName(const std::string& path) {
 }
 
 void MainWindow::onStopClicked() {
-    services_.windows->CloseWindow(kPlayerWindowTitle);
-    services_.launcher->StopAll();
+    services_.windows->closeWindow(kPlayerWindowTitle);
+    services_.launcher->stopAll();
     emit stopped();
 }
 
 std::uint32_t MainWindow::volumeWord() const {
-    return VolumeWord(ui->leftVolumeBar->value(), ui->rightVolumeBar->value());
+    return ::volumeWord(ui->leftVolumeBar->value(), ui->rightVolumeBar->value());
 }
 
 void MainWindow::onVolumeChanged() {
     const std::uint32_t volume = volumeWord();
-    services_.mixer->SetVolume(volume);
+    services_.mixer->setVolume(volume);
     emit volumeChanged(volume);
 }
 
 void MainWindow::movePlayerWindowAside() {
-    services_.windows->MoveToBottom(kPlayerWindowTitle, 200, 200);
+    services_.windows->moveToBottom(kPlayerWindowTitle, 200, 200);
 }

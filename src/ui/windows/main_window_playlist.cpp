@@ -37,7 +37,7 @@ class GaugeShown {
 void MainWindow::connectPlaylistHandlers() {
     MessageBoxes& messages = *services_.messages;
     const auto onClick = [&](QPushButton* button, void (MainWindow::*handler)()) {
-        ConnectGuarded(messages, button, &QPushButton::clicked, this, handler);
+        connectGuarded(messages, button, &QPushButton::clicked, this, handler);
     };
     onClick(ui->addButton, &MainWindow::onAddClicked);
     onClick(ui->removeButton, &MainWindow::onRemoveClicked);
@@ -47,18 +47,18 @@ void MainWindow::connectPlaylistHandlers() {
     onClick(ui->playButton, &MainWindow::onPlayClicked);
     onClick(ui->shufflePlayButton, &MainWindow::onShufflePlayClicked);
     onClick(ui->playNowButton, &MainWindow::onPlayNowClicked);
-    ConnectGuarded(messages, ui->fileList, &QListWidget::itemDoubleClicked, this,
+    connectGuarded(messages, ui->fileList, &QListWidget::itemDoubleClicked, this,
                    &MainWindow::onAddClicked);
-    ConnectGuarded(messages, ui->fileList, &FileListBox::changed, this,
+    connectGuarded(messages, ui->fileList, &FileListBox::changed, this,
                    &MainWindow::onFileListChanged);
     connect(ui->playlistList, &PlaylistList::countChanged, this, &MainWindow::applyControlStates);
     connect(ui->playlistList, &QListWidget::itemSelectionChanged, this,
             &MainWindow::applyControlStates);
     connect(ui->fileList, &FileListBox::changed, this, &MainWindow::applyControlStates);
     connect(ui->playlistList, &PlaylistList::countChanged, this,
-            [this](int count) { ui->statusBar->setPanelText(0, CountText(count)); });
+            [this](int count) { ui->statusBar->setPanelText(0, countText(count)); });
     connect(ui->playlistList, &PlaylistList::totalChanged, this,
-            [this](std::int32_t seconds) { ui->statusBar->setPanelText(1, TotalText(seconds)); });
+            [this](std::int32_t seconds) { ui->statusBar->setPanelText(1, totalText(seconds)); });
 }
 
 // The tag is read before anything is appended: a file too short for a tag raises an error,
@@ -68,7 +68,7 @@ void MainWindow::onAddClicked() {
     const std::string file = ui->fileList->selectedPath();
     if (file.empty())
         return;
-    ui->playlistList->appendEntry(file, AddedDisplayName(readTag(file), fileNameText(file)));
+    ui->playlistList->appendEntry(file, addedDisplayName(readTag(file), fileNameText(file)));
     ui->playlistList->addSeconds(readMp3Info(file).duration);
 }
 
@@ -91,7 +91,7 @@ void MainWindow::onFileListChanged() {
         return;
     }
     const Mp3Probe probe = probeMp3(path);
-    showFileStatus(FileInformationText(probe.tag, probe.info));
+    showFileStatus(fileInformationText(probe.tag, probe.info));
 }
 
 // Appends one playlist line whose file is `path`; false, with nothing changed, when the file
@@ -104,8 +104,8 @@ bool MainWindow::appendOpenedEntry(const std::string& path, const std::string& l
     } catch (const FileError&) {
         return false;
     }
-    const std::string fullPath = IsPlainAbsolutePath(path) ? path : LongPathForm(path);
-    ui->playlistList->appendEntry(fullPath, OpenedDisplayName(probe.tag, line));
+    const std::string fullPath = isPlainAbsolutePath(path) ? path : longPathForm(path);
+    ui->playlistList->appendEntry(fullPath, openedDisplayName(probe.tag, line));
     ui->playlistList->addSeconds(probe.info.duration);
     return true;
 }
@@ -114,18 +114,18 @@ bool MainWindow::appendOpenedEntry(const std::string& path, const std::string& l
 // beside the playlist file; lines whose files cannot be read are left out and listed in one
 // message at the end.
 void MainWindow::onOpenClicked() {
-    if (!openPlaylistDialog_.Execute(*services_.dialogs))
+    if (!openPlaylistDialog_.execute(*services_.dialogs))
         return;
     ui->playlistList->clearEntries();
     const std::string playlist = fileNameBytes(openPlaylistDialog_.fileName);
     std::vector<std::string> skipped;
-    for (const std::string& line : ParseM3u(ReadWholeFile(playlist))) {
-        if (!appendOpenedEntry(ResolveM3uEntry(line, playlist), line))
+    for (const std::string& line : parseM3u(readWholeFile(playlist))) {
+        if (!appendOpenedEntry(resolveM3uEntry(line, playlist), line))
             skipped.push_back(line);
     }
     if (!skipped.empty())
-        services_.messages->Show(QStringLiteral("Open playlist"),
-                                 SkippedLinesText(openPlaylistDialog_.fileName, skipped),
+        services_.messages->show(QStringLiteral("Open playlist"),
+                                 skippedLinesText(openPlaylistDialog_.fileName, skipped),
                                  MbOk | MbIconInformation);
 }
 
@@ -134,9 +134,9 @@ void MainWindow::onOpenClicked() {
 std::string MainWindow::m3uText(const std::vector<std::string>& lines) {
     const M3uEntrySplit split = splitWritableM3uEntries(lines);
     if (!split.refused.empty())
-        services_.messages->Show(QStringLiteral("Playlist"), RefusedEntriesText(split.refused),
+        services_.messages->show(QStringLiteral("Playlist"), refusedEntriesText(split.refused),
                                  MbOk | MbIconInformation);
-    return FormatM3u(split.writable);
+    return formatM3u(split.writable);
 }
 
 // The entries in the given order, each line the entry's short form, or an empty line after
@@ -147,11 +147,11 @@ void MainWindow::writePlaylist(const std::vector<std::string>& paths, const QStr
     lines.reserve(paths.size());
     for (const std::string& path : paths)
         lines.push_back(shortName(path));
-    WriteWholeFile(fileNameBytes(fileName), m3uText(lines));
+    writeWholeFile(fileNameBytes(fileName), m3uText(lines));
 }
 
 void MainWindow::onSaveAsClicked() {
-    if (!savePlaylistDialog_.Execute(*services_.dialogs))
+    if (!savePlaylistDialog_.execute(*services_.dialogs))
         return;
     writePlaylist(ui->playlistList->paths(), savePlaylistDialog_.fileName);
 }
@@ -160,7 +160,7 @@ void MainWindow::onSaveAsClicked() {
 // name last confirmed.
 void MainWindow::onSaveListClicked() {
     if (savePlaylistDialog_.fileName == QStringLiteral("reveillo.m3u") &&
-        !savePlaylistDialog_.Execute(*services_.dialogs))
+        !savePlaylistDialog_.execute(*services_.dialogs))
         return;
     if (savePlaylistDialog_.fileName.isEmpty())
         return;
@@ -187,14 +187,14 @@ void MainWindow::onShufflePlayClicked() {
         return;
     {
         const GaugeShown shown(gauge);
-        std::mt19937_64 engine = FreshShuffleEngine();
+        std::mt19937_64 engine = freshShuffleEngine();
         std::vector<std::string> lines;
         lines.reserve(paths.size());
-        for (const std::size_t index : ShuffledOrder(paths.size(), engine)) {
+        for (const std::size_t index : shuffledOrder(paths.size(), engine)) {
             lines.push_back(shortName(paths[index]));
             gauge->setValue(gauge->value() + 1);
         }
-        WriteWholeFile(fileNameBytes(temporaryPlaylist()), m3uText(lines));
+        writeWholeFile(fileNameBytes(temporaryPlaylist()), m3uText(lines));
     }
     launchPlayer(shortName(fileNameBytes(temporaryPlaylist())));
 }

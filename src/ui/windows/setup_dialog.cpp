@@ -71,22 +71,22 @@ void SetupDialog::setUpControls() {
 void SetupDialog::connectHandlers() {
     MessageBoxes& messages = *services_.messages;
     const auto onClick = [&](QPushButton* button, void (SetupDialog::*handler)()) {
-        ConnectGuarded(messages, button, &QPushButton::clicked, this, handler);
+        connectGuarded(messages, button, &QPushButton::clicked, this, handler);
     };
     onClick(ui->saveButton, &SetupDialog::onSaveClicked);
     onClick(ui->okButton, &SetupDialog::onOkClicked);
     onClick(ui->undoButton, &SetupDialog::onUndoClicked);
     onClick(ui->playerBrowseButton, &SetupDialog::onPlayerBrowseClicked);
     connect(ui->autostartCheck, &QCheckBox::clicked, this, [this, &messages](bool checked) {
-        RunGuarded(messages, [&] { onAutostartClicked(checked); });
+        runGuarded(messages, [&] { onAutostartClicked(checked); });
     });
     connect(ui->testAlarmButton, &QPushButton::clicked, this, [this] {
         emit testAlarmRequested(chosenWeekday_ != 0 ? chosenWeekday_
-                                                    : services_.clock->Now().weekday);
+                                                    : services_.clock->now().weekday);
     });
     for (int weekday = 1; weekday <= 7; ++weekday) {
         connect(row(weekday).browse, &QPushButton::clicked, this, [this, &messages, weekday] {
-            RunGuarded(messages, [&] { onBrowseClicked(weekday); });
+            runGuarded(messages, [&] { onBrowseClicked(weekday); });
         });
     }
 }
@@ -172,7 +172,7 @@ void SetupDialog::setReloadAction(std::function<void()> reload) {
 
 void SetupDialog::onSaveClicked() {
     if (playerPath().isEmpty()) {
-        services_.messages->Show(
+        services_.messages->show(
             QStringLiteral("Error!"),
             QStringLiteral("You must specify a path for Winplay3 before exiting setup!"),
             MbIconInformation | MbOk);
@@ -196,7 +196,7 @@ void SetupDialog::onUndoClicked() {
 
 // Puts the file the user confirms into the edit; a cancelled dialog changes nothing.
 void SetupDialog::browseInto(FileDialog& dialog, QLineEdit* edit) {
-    if (dialog.Execute(*services_.dialogs))
+    if (dialog.execute(*services_.dialogs))
         edit->setText(dialog.fileName);
 }
 
@@ -262,5 +262,5 @@ bool SetupDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SetupDialog::leaveWithoutSaving() {
-    RunGuarded(*services_.messages, [this] { onOkClicked(); });
+    runGuarded(*services_.messages, [this] { onOkClicked(); });
 }

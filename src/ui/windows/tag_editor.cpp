@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString YearMask = QStringLiteral("0000;_");
+const QString kYearMask = QStringLiteral("0000;_");
 const std::string kUntaggedYear = "19  ";
 
 // A caption keeps its designed box; when the desktop font makes it wider than
@@ -51,8 +51,8 @@ void TagEditor::setUpControls() {
     for (QLabel* label : {ui->fileNameLabel, ui->titleLabel, ui->artistLabel, ui->albumLabel,
                           ui->yearLabel, ui->commentLabel})
         FitCaption(label);
-    ui->yearEdit->setInputMask(YearMask);
-    ui->yearEdit->setText(YearForField(kUntaggedYear));
+    ui->yearEdit->setInputMask(kYearMask);
+    ui->yearEdit->setText(yearForField(kUntaggedYear));
     ui->wipeButton->setIcon(QIcon(QStringLiteral(":/images/icons/wipe.png")));
     ui->saveButton->setIcon(QIcon(QStringLiteral(":/images/icons/ok.png")));
     ui->cancelButton->setIcon(QIcon(QStringLiteral(":/images/icons/cancel.png")));
@@ -61,11 +61,11 @@ void TagEditor::setUpControls() {
 
 void TagEditor::connectHandlers() {
     MessageBoxes& messages = *services_.messages;
-    ConnectGuarded(messages, ui->saveButton, &QPushButton::clicked, this,
+    connectGuarded(messages, ui->saveButton, &QPushButton::clicked, this,
                    &TagEditor::onSaveClicked);
-    ConnectGuarded(messages, ui->cancelButton, &QPushButton::clicked, this,
+    connectGuarded(messages, ui->cancelButton, &QPushButton::clicked, this,
                    &TagEditor::onCancelClicked);
-    ConnectGuarded(messages, ui->wipeButton, &QPushButton::clicked, this,
+    connectGuarded(messages, ui->wipeButton, &QPushButton::clicked, this,
                    &TagEditor::onWipeClicked);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TagEditor::noteFocusWindow);
 }
@@ -109,20 +109,20 @@ void TagEditor::loadFields() {
 // An untagged file shows empty fields and a blank year.
 void TagEditor::showTag(const std::optional<Id3v1Tag>& tag) {
     const Id3v1Tag shown = tag.value_or(Id3v1Tag{"", "", "", kUntaggedYear, "", 0});
-    ui->titleEdit->setText(TagTextForDisplay(shown.title));
-    ui->artistEdit->setText(TagTextForDisplay(shown.artist));
-    ui->albumEdit->setText(TagTextForDisplay(shown.album));
-    ui->commentEdit->setText(TagTextForDisplay(shown.comment));
-    ui->yearEdit->setText(YearForField(shown.year));
+    ui->titleEdit->setText(tagTextForDisplay(shown.title));
+    ui->artistEdit->setText(tagTextForDisplay(shown.artist));
+    ui->albumEdit->setText(tagTextForDisplay(shown.album));
+    ui->commentEdit->setText(tagTextForDisplay(shown.comment));
+    ui->yearEdit->setText(yearForField(shown.year));
 }
 
 Id3v1Tag TagEditor::fields() const {
     Id3v1Tag tag;
-    tag.title = TagTextFromField(ui->titleEdit->text(), kTitleCapacity);
-    tag.artist = TagTextFromField(ui->artistEdit->text(), kArtistCapacity);
-    tag.album = TagTextFromField(ui->albumEdit->text(), kAlbumCapacity);
-    tag.year = YearFromField(ui->yearEdit->displayText());
-    tag.comment = TagTextFromField(ui->commentEdit->text(), kCommentCapacity);
+    tag.title = tagTextFromField(ui->titleEdit->text(), kTitleCapacity);
+    tag.artist = tagTextFromField(ui->artistEdit->text(), kArtistCapacity);
+    tag.album = tagTextFromField(ui->albumEdit->text(), kAlbumCapacity);
+    tag.year = yearFromField(ui->yearEdit->displayText());
+    tag.comment = tagTextFromField(ui->commentEdit->text(), kCommentCapacity);
     return tag;
 }
 
@@ -133,15 +133,15 @@ void TagEditor::onSaveClicked() {
     writeTag(file, fields());
     const std::optional<Id3v1Tag> written = readTag(file);
     if (!written) {
-        services_.messages->Show(QStringLiteral("Error %1").arg(128),
+        services_.messages->show(QStringLiteral("Error %1").arg(128),
                                  QStringLiteral("Unable to write ID3 Tag to the file you "
                                                 "specified, be sure you are NOT currently playing "
                                                 "it! Click CANCEL if you changed your mind."),
                                  MbIconStop | MbOk);
         return;
     }
-    emit statusTextChanged(u'"' + TagTextForDisplay(written->title) + QStringLiteral("\" by ") +
-                           TagTextForDisplay(written->artist));
+    emit statusTextChanged(u'"' + tagTextForDisplay(written->title) + QStringLiteral("\" by ") +
+                           tagTextForDisplay(written->artist));
     leave();
 }
 
@@ -179,12 +179,12 @@ void TagEditor::activated() {
         return;
     reloadOnActivate_ = false;
     activeSinceLoad_ = false;
-    RunGuarded(*services_.messages, [this] { loadFields(); });
+    runGuarded(*services_.messages, [this] { loadFields(); });
 }
 
 // Escape clicks Cancel.
 void TagEditor::reject() {
-    RunGuarded(*services_.messages, [this] { onCancelClicked(); });
+    runGuarded(*services_.messages, [this] { onCancelClicked(); });
 }
 
 void TagEditor::closeEvent(QCloseEvent* event) {

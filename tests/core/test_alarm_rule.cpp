@@ -1,5 +1,6 @@
 #include "core/alarm_rule.h"
 #include "core/alarm_text.h"
+#include "core/local_moments.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -7,37 +8,6 @@
 #include <QTest>
 
 namespace {
-
-// 2026-12-14 is a Monday (weekday 2).
-LocalDateTime At(int day, int h, int m, int s, int ms = 0) {
-    LocalDateTime t;
-    t.year = 2026;
-    t.month = 12;
-    t.day = day;
-    t.weekday = (day - 14 + 1) % 7 + 1; // 13 Sunday, 14 Monday, ...
-    t.hour = h;
-    t.minute = m;
-    t.second = s;
-    t.millisecond = ms;
-    return t;
-}
-
-LocalDateTime At(const QDateTime& when) {
-    LocalDateTime t;
-    t.year = when.date().year();
-    t.month = when.date().month();
-    t.day = when.date().day();
-    t.weekday = when.date().dayOfWeek() % 7 + 1; // Qt counts from Monday = 1 to Sunday = 7
-    t.hour = when.time().hour();
-    t.minute = when.time().minute();
-    t.second = when.time().second();
-    t.millisecond = when.time().msec();
-    return t;
-}
-
-QDateTime Dt(int day, const QString& time) {
-    return QDateTime(QDate(2026, 12, day), QTime::fromString(time, "hh:mm:ss.zzz"));
-}
 
 QStringList Texts(const std::vector<LocalDateTime>& moments) {
     QStringList texts;

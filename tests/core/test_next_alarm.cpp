@@ -1,31 +1,10 @@
 #include "core/alarm_text.h"
+#include "core/local_moments.h"
 #include "core/next_alarm.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTest>
-
-namespace {
-
-LocalDateTime At(const QDateTime& when) {
-    LocalDateTime t;
-    t.year = when.date().year();
-    t.month = when.date().month();
-    t.day = when.date().day();
-    t.weekday = when.date().dayOfWeek() % 7 + 1; // Qt counts from Monday = 1 to Sunday = 7
-    t.hour = when.time().hour();
-    t.minute = when.time().minute();
-    t.second = when.time().second();
-    t.millisecond = when.time().msec();
-    return t;
-}
-
-// 2026-12-14 is a Monday.
-QDateTime Dt(int day, const QString& time) {
-    return QDateTime(QDate(2026, 12, day), QTime::fromString(time, "hh:mm:ss.zzz"));
-}
-
-} // namespace
 
 class TestNextAlarm : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 // fixture that creates the four windows on them.
 
 #include "core/alarm_rule.h"
+#include "core/local_moments.h"
 #include "core/local_time.h"
 #include "platform/alarm_tone.h"
 #include "platform/mixer.h"
@@ -40,16 +41,9 @@ class SetClock : public Clock {
     LocalDateTime now() const override { return time; }
     // Moves the clock on by `ms` (back when negative).
     void Advance(std::int64_t ms) { time = localDateTimeAt(AlarmRule::localMs(time) + ms); }
-    // 2026-12-14 is a Monday (weekday 2).
+    // A day of December 2026: 2026-12-14 is a Monday (weekday 2).
     void Set(int day, int hour, int minute, int second, int ms = 0) {
-        time.year = 2026;
-        time.month = 12;
-        time.day = day;
-        time.weekday = (day - 14 + 1) % 7 + 1;
-        time.hour = hour;
-        time.minute = minute;
-        time.second = second;
-        time.millisecond = ms;
+        time = At(day, hour, minute, second, ms);
     }
 };
 

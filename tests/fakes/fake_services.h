@@ -10,6 +10,7 @@
 #include "platform/notifier.h"
 #include "platform/player_launcher.h"
 #include "platform/player_windows.h"
+#include "ui/app/alarm_setup.h"
 #include "ui/app/window_set.h"
 #include "ui/support/file_dialog.h"
 #include "ui/support/services.h"
@@ -154,6 +155,20 @@ class RecordedWindows : public PlayerWindows {
     }
 };
 
+// Stand-ins for everything an alarm reaches outside the program, the clock set
+// to Monday 2026-12-14 at 07:00.
+struct AlarmStandIns {
+    SetClock clock;
+    RecordedLauncher launcher;
+    RecordedWindows windows;
+    RecordedMixer mixer;
+    RecordedTone tone;
+    RecordedNotifier notifier;
+
+    AlarmStandIns() { clock.Set(14, 7, 0, 0); }
+    AlarmParts parts() { return {&clock, &launcher, &windows, &mixer, &tone, &notifier}; }
+};
+
 // The program's window of a kind, found among the application's top-level
 // windows as a user would find it; stops the test when there is none.
 template <class Window> Window* findWindow() {
@@ -197,18 +212,12 @@ template <class Part> Part* partOf(const QWidget* window, const QByteArray& name
 
 // The four windows on stand-ins, with a temporary program directory (where
 // REVEILLO.INI and README.RTF are looked for) and cache directory.
-struct Harness {
+struct Harness : AlarmStandIns {
     QTemporaryDir programDir;
     QTemporaryDir configHome;
     QTemporaryDir cacheDir;
-    SetClock clock;
     RecordedMessages messages;
     ScriptedDialogs dialogs;
-    RecordedLauncher launcher;
-    RecordedMixer mixer;
-    RecordedWindows windows;
-    RecordedTone tone;
-    RecordedNotifier notifier;
     Services services;
 
     std::unique_ptr<WindowSet> windowSet;

@@ -27,13 +27,7 @@ class TableSchedule : public AlarmSchedule {
     }
 };
 
-struct Clockwork {
-    SetClock clock;
-    RecordedLauncher launcher;
-    RecordedWindows windows;
-    RecordedMixer mixer;
-    RecordedTone tone;
-    RecordedNotifier notifier;
+struct Clockwork : AlarmStandIns {
     TableSchedule schedule;
     std::unique_ptr<AlarmEngine> engine;
 
@@ -42,8 +36,7 @@ struct Clockwork {
         clock.Set(14, 6, 59, 59);
         for (int day = 1; day <= 7; ++day)
             schedule.writeDayFile(day);
-        engine = std::make_unique<AlarmEngine>(
-            AlarmParts{&clock, &launcher, &windows, &mixer, &tone, &notifier}, schedule);
+        engine = std::make_unique<AlarmEngine>(parts(), schedule);
     }
     void tickAfter(std::int64_t ms) {
         clock.Advance(ms);

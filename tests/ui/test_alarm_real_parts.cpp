@@ -11,6 +11,25 @@
 
 #include <QTest>
 
+namespace {
+
+// A real player launcher and alarm tone; stand-ins for the rest, the clock set
+// to Monday 2026-12-14 at 07:00.
+struct RealPlayerAndTone {
+    AlarmStandIns standIns;
+    PosixPlayerLauncher launcher;
+    AlsaAlarmTone tone;
+
+    AlarmParts parts() {
+        AlarmParts parts = standIns.parts();
+        parts.launcher = &launcher;
+        parts.tone = &tone;
+        return parts;
+    }
+};
+
+} // namespace
+
 class TestAlarmRealParts : public QObject {
     Q_OBJECT
     std::unique_ptr<AlsaCapture> capture_;
@@ -53,21 +72,15 @@ class TestAlarmRealParts : public QObject {
         QVERIFY(song.open(QIODevice::WriteOnly));
         song.close();
 
-        SetClock clock;
-        clock.Set(14, 7, 0, 0);
-        PosixPlayerLauncher launcher;
-        RecordedWindows windows;
-        RecordedMixer mixer;
-        AlsaAlarmTone tone;
-        RecordedNotifier notifier;
+        RealPlayerAndTone real;
+        SetClock& clock = real.standIns.clock;
         AlarmSetup setup{player.toStdString(), song.fileName().toStdString(), 9, 0, 0};
-        AlarmSession session(AlarmParts{&clock, &launcher, &windows, &mixer, &tone, &notifier},
-                             setup);
+        AlarmSession session(real.parts(), setup);
         const int threads = ThreadCount();
         // The session sees one second pass while the player takes its own time.
         const auto toneAfterTick = [&] {
             session.tick(clock.time);
-            return tone.playing();
+            return real.tone.playing();
         };
 
         QFile::remove(capture_->rawFile()); // the tone of an earlier row
@@ -78,7 +91,7 @@ class TestAlarmRealParts : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(capture_->loudSamples() > 4800, 10000);
 
         session.snooze();
-        QVERIFY(!tone.playing());
+        QVERIFY(!real.tone.playing());
         QCOMPARE(ThreadCount(), threads); // the tone's thread is gone, not just muted
 
         // The snooze rings the same player again, which fails again.
@@ -88,7 +101,7 @@ class TestAlarmRealParts : public QObject {
         clock.Advance(1000);
         QTRY_VERIFY_WITH_TIMEOUT(toneAfterTick(), 10000);
         session.stop();
-        QVERIFY(!tone.playing());
+        QVERIFY(!real.tone.playing());
         QCOMPARE(ThreadCount(), threads);
     }
 
@@ -97,21 +110,15 @@ class TestAlarmRealParts : public QObject {
         qputenv("RV_STANDIN_SECONDS", "0");
         qunsetenv("RV_STANDIN_EXIT");
         qunsetenv("RV_STANDIN_SIGNAL");
-        SetClock clock;
-        clock.Set(14, 7, 0, 0);
-        PosixPlayerLauncher launcher;
-        RecordedWindows windows;
-        RecordedMixer mixer;
-        AlsaAlarmTone tone;
-        RecordedNotifier notifier;
+        RealPlayerAndTone real;
+        SetClock& clock = real.standIns.clock;
         AlarmSetup setup{StandinPlayerPath(), files_.filePath("song.mp3").toStdString(), 9, 0, 0};
-        AlarmSession session(AlarmParts{&clock, &launcher, &windows, &mixer, &tone, &notifier},
-                             setup);
+        AlarmSession session(real.parts(), setup);
         session.ring(clock.time, clock.time);
-        QTRY_VERIFY_WITH_TIMEOUT(launcher.endOf(1).has_value(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(real.launcher.endOf(1).has_value(), 10000);
         clock.Advance(1000);
         session.tick(clock.time);
-        QVERIFY(!tone.playing());
+        QVERIFY(!real.tone.playing());
         QCOMPARE(session.reason(), QString());
         session.stop();
     }

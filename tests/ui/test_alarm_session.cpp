@@ -14,19 +14,12 @@ constexpr std::uint32_t kBars = 35000u << 16 | 50000u;
 const QString kPlayer = "/usr/bin/mpv";
 
 // A session on stand-ins, ringing on Monday 2026-12-14 at 07:00.
-struct Ring {
+struct Ring : AlarmStandIns {
     QTemporaryDir files;
-    SetClock clock;
-    RecordedLauncher launcher;
-    RecordedWindows windows;
-    RecordedMixer mixer;
-    RecordedTone tone;
-    RecordedNotifier notifier;
     AlarmSetup setup;
     std::unique_ptr<AlarmSession> session;
 
     Ring() {
-        clock.Set(14, 7, 0, 0);
         setup.playerPath = kPlayer.toStdString();
         setup.playlistPath = write("wake up.mp3").toStdString();
         setup.volume = kBars;
@@ -38,8 +31,7 @@ struct Ring {
         return file.fileName();
     }
     AlarmSession& start() {
-        session = std::make_unique<AlarmSession>(
-            AlarmParts{&clock, &launcher, &windows, &mixer, &tone, &notifier}, setup);
+        session = std::make_unique<AlarmSession>(parts(), setup);
         session->ring(clock.time, clock.time);
         return *session;
     }

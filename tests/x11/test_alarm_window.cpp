@@ -20,24 +20,17 @@ class OneSchedule : public AlarmSchedule {
     }
 };
 
-struct AlarmDesk {
+// An alarm engine on stand-ins, its windows shown; Monday 2026-12-14 at 07:00.
+struct AlarmDesk : AlarmStandIns {
     QTemporaryDir files;
-    SetClock clock;
-    RecordedLauncher launcher;
-    RecordedWindows windows;
-    RecordedMixer mixer;
-    RecordedTone tone;
-    RecordedNotifier notifier;
     OneSchedule schedule;
     std::unique_ptr<AlarmEngine> engine;
 
     AlarmDesk() {
-        clock.Set(14, 7, 0, 0);
         QFile song(files.filePath("wake up.mp3"));
         song.open(QIODevice::WriteOnly);
         schedule.playlist = song.fileName().toStdString();
-        engine = std::make_unique<AlarmEngine>(
-            AlarmParts{&clock, &launcher, &windows, &mixer, &tone, &notifier}, schedule);
+        engine = std::make_unique<AlarmEngine>(parts(), schedule);
         showAlarmWindows(*engine);
     }
 };

@@ -76,12 +76,23 @@ class UnwritableFile {
     bool immutable_ = false;
 };
 
-// A fresh music directory per test (the test class's init() makes it) and the program started
-// on it; the helpers open the editor the way the user does.
+// A fresh music directory per test and the program started on it; the helpers open the editor
+// the way the user does.
 class TagEditorFixture {
   protected:
     std::unique_ptr<QTemporaryDir> music_;
     std::unique_ptr<Harness> set_;
+
+    // For the test class's init().
+    void makeMusicDirectory() {
+        music_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(music_->isValid());
+    }
+    // For its cleanup(): the program goes before the directory it shows.
+    void closeProgramAndMusic() {
+        set_.reset();
+        music_.reset();
+    }
 
     QString Path(const QString& name = "song.mp3") const { return music_->filePath(name); }
     void Put(const QByteArray& bytes, const QString& name = "song.mp3") const {

@@ -6,14 +6,8 @@ class TestTagEditor : public QObject, TagEditorFixture {
     Q_OBJECT
 
   private slots:
-    void init() {
-        music_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(music_->isValid());
-    }
-    void cleanup() {
-        set_.reset();
-        music_.reset();
-    }
+    void init() { makeMusicDirectory(); }
+    void cleanup() { closeProgramAndMusic(); }
 
     void opensOnTheSelectedFile_data() {
         QTest::addColumn<QByteArray>("bytes");

@@ -31,14 +31,8 @@ class TestTagEditorWindow : public QObject, TagEditorFixture {
     Q_OBJECT
 
   private slots:
-    void init() {
-        music_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(music_->isValid());
-    }
-    void cleanup() {
-        set_.reset();
-        music_.reset();
-    }
+    void init() { makeMusicDirectory(); }
+    void cleanup() { closeProgramAndMusic(); }
 
     // After a real message box has come and gone the editor is active again
     // without losing what the user typed.

@@ -2,6 +2,7 @@
 
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
+#include "ui/support/picture_backdrop.h"
 #include "ui/support/services.h"
 #include "ui/support/window_look.h"
 #include "ui_main_window.h"
@@ -76,6 +77,9 @@ void MainWindow::setUpControls() {
         label->adjustSize();
     ui->clockLabel->setFixedSize(
         clockLabelSize(ui->clockLabel->fontMetrics(), ui->clockLabel->text()));
+    // Opaque over its own copy of the picture behind it, so that a new second repaints the
+    // label alone and not the picture as well.
+    standOnPicture(ui->clockLabel, ui->backgroundImage);
     ui->fileList->setStyleSheet(
         QStringLiteral("FileListBox { background: palette(highlighted-text); }"));
     ui->fileList->setFrameShadow(QFrame::Sunken);

@@ -16,6 +16,7 @@ std::optional<int> prepareStart(int argc, char* argv[]) {
     if (!prepareDisplay(request.platformOption)) {
         return 1;
     }
+    preferSocketPainting();
     return std::nullopt;
 }
 

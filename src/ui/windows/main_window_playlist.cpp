@@ -219,13 +219,19 @@ void MainWindow::onShufflePlayClicked() {
     {
         const GaugeShown shown(gauge);
         GaugeSteps steps(gauge, paths.size());
+        // Each file is looked up in playlist order, which walks memory in order, and only the
+        // finished lines are shuffled: moving a line does not copy its text.
+        std::vector<std::string> found;
+        found.reserve(paths.size());
+        for (const std::string& path : paths) {
+            found.push_back(shortName(path));
+            steps.reach(found.size());
+        }
         std::mt19937_64 engine = FreshShuffleEngine();
         std::vector<std::string> lines;
-        lines.reserve(paths.size());
-        for (const std::size_t index : ShuffledOrder(paths.size(), engine)) {
-            lines.push_back(shortName(paths[index]));
-            steps.reach(lines.size());
-        }
+        lines.reserve(found.size());
+        for (const std::size_t index : ShuffledOrder(found.size(), engine))
+            lines.push_back(std::move(found[index]));
         WriteWholeFile(fileNameBytes(temporaryPlaylist()), m3uText(lines));
     }
     launchPlayer(shortName(fileNameBytes(temporaryPlaylist())));

@@ -33,3 +33,7 @@ bool prepareDisplay(bool platformOption) {
     }
     return false;
 }
+
+void preferSocketPainting() {
+    ::setenv("QT_XCB_NO_MITSHM", "1", 0);
+}

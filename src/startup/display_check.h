@@ -23,3 +23,10 @@ DisplayChoice chooseDisplay(std::string_view qpaPlatform, std::string_view displ
 // sets QT_QPA_PLATFORM=xcb, or prints kNoDisplayText on stderr. Returns false
 // when the program must end (with status 1).
 bool prepareDisplay(bool platformOption);
+
+// Has Qt's X11 plugin send window contents to the X server over its connection instead of
+// through MIT-SHM shared memory; a QT_XCB_NO_MITSHM already set is left as it is. Through shared
+// memory, Qt waits for a round trip to the server before it paints again over an area it sent
+// before, so the clock's repaint once a second would wake the program twice; the windows are
+// small, and sending their pixels costs less than that wait.
+void preferSocketPainting();

@@ -1,9 +1,9 @@
 #include "startup/start_up.h"
 
+#include "platform/paths.h"
 #include "startup/command_line.h"
 #include "startup/display_check.h"
 #include "startup/single_instance.h"
-#include "platform/paths.h"
 
 #include <QFile>
 #include <iostream>
@@ -16,6 +16,7 @@ std::optional<int> prepareStart(int argc, char* argv[]) {
     if (!prepareDisplay(request.platformOption)) {
         return 1;
     }
+    preferSocketPainting();
     return std::nullopt;
 }
 

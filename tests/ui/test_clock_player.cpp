@@ -6,7 +6,9 @@
 #include "ui/windows/setup_dialog.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QSet>
 #include <QSpinBox>
 #include <QTest>
 
@@ -56,10 +58,12 @@ struct AlarmSet : Harness {
 class PaintCounter : public QObject {
   public:
     int count = 0;
-    QRegion painted; // in the coordinates of the window
+    QRegion painted;       // in the coordinates of the window
+    QSet<QString> widgets; // the object names of the painted widgets
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             ++count;
+            widgets.insert(watched->objectName());
             auto* widget = static_cast<QWidget*>(watched);
             const QRegion region = static_cast<QPaintEvent*>(event)->region();
             painted += region.translated(widget->mapTo(widget->window(), QPoint(0, 0)));
@@ -248,9 +252,35 @@ class TestClockPlayer : public QObject {
         set.TickAt(14, 10, 0, 6);
         QCoreApplication::processEvents();
         QVERIFY(paints.count > 0); // the clock's second changed: the label is redrawn
-        // Only the label's own area is drawn again (with the picture behind it).
+        // Only the label's own area is drawn again, by the label alone: the picture behind it
+        // is not drawn again.
         const QRect label = partOf<QLabel>(mainWindow(), "clockLabel")->geometry();
         QCOMPARE(paints.painted.subtracted(label), QRegion());
+        QCOMPARE(paints.widgets, QSet<QString>{"clockLabel"});
+    }
+
+    // The clock draws its own copy of the picture behind it; it must match what the picture
+    // itself shows there, in the enabled and in the greyed look of a disabled window.
+    void clockLooksAsOverThePicture_data() {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("enabled") << true;
+        QTest::newRow("disabled") << false;
+    }
+    void clockLooksAsOverThePicture() {
+        QFETCH(bool, enabled);
+        AlarmSet set;
+        set.TickAt(14, 10, 0, 5);
+        mainWindow()->setEnabled(enabled);
+        QLabel* clock = partOf<QLabel>(mainWindow(), "clockLabel");
+        const QImage own = mainWindow()->grab(clock->geometry()).toImage();
+        clock->setAutoFillBackground(false); // drawn over the picture itself
+        const QImage overPicture = mainWindow()->grab(clock->geometry()).toImage();
+        QCOMPARE(own.convertToFormat(QImage::Format_RGB32),
+                 overPicture.convertToFormat(QImage::Format_RGB32));
+        // The picture is not plain there, so a misplaced copy would show.
+        const QImage picture = partOf<QLabel>(mainWindow(), "backgroundImage")->pixmap().toImage();
+        QVERIFY(picture.copy(clock->geometry()) !=
+                picture.copy(clock->geometry().translated(3, 2)));
     }
 
     // The clock wakes once a second, just past the boundary, however late the last tick was.

@@ -62,7 +62,27 @@ void TestPlaylistPlay::shuffleWritesEachEntryOnce() {
     QCOMPARE(p.form->playlist().entryCount(), count);
 
     QProgressBar* gauge = partOf<QProgressBar>(p.form, "playlistGauge");
+    // The gauge, shown all along, steps through each percentage it can show once, not once per
+    // entry.
+    QList<int> percents;
+    bool alwaysShown = true;
+    const QMetaObject::Connection watch =
+        connect(gauge, &QProgressBar::valueChanged, gauge, [&](int value) {
+            if (value == 0)
+                return;                      // the start, before it is shown
+            percents << value * 100 / count; // as the gauge shows it
+            alwaysShown = alwaysShown && !gauge->isHidden();
+        });
     p.Click(partOf<QPushButton>(p.form, "shufflePlayButton"));
+    disconnect(watch);
+    QList<int> steps; // each whole percentage past the starting 0 %, once
+    for (int done = 1; done <= count; ++done) {
+        const int percent = done * 100 / count;
+        if (percent > (steps.isEmpty() ? 0 : steps.last()))
+            steps << percent;
+    }
+    QCOMPARE(percents, steps);
+    QVERIFY(alwaysShown);
     const QStringList first = WrittenLines(p.Temporary());
     QCOMPARE(first.size(), count);
     QCOMPARE(QSet<QString>(first.begin(), first.end()), QSet<QString>(paths.begin(), paths.end()));

@@ -2,6 +2,7 @@
 
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
+#include "ui/support/picture_backdrop.h"
 #include "ui/support/services.h"
 #include "ui/support/window_look.h"
 #include "ui_main_window.h"
@@ -84,6 +85,9 @@ void MainWindow::setUpControls() {
     }
     ui->clockLabel->setFixedSize(
         clockLabelSize(ui->clockLabel->fontMetrics(), ui->clockLabel->text()));
+    // Opaque over its own copy of the picture behind it, so that a new second repaints the
+    // label alone and not the picture as well.
+    standOnPicture(ui->clockLabel, ui->backgroundImage);
     // The file list stands out in the highlighted-text colour; its text takes
     // whichever of black and white reads on it, also under a dark theme.
     QPalette filesPalette = ui->fileList->palette();

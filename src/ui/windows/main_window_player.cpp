@@ -56,13 +56,13 @@ void MainWindow::launchPlayer(const std::string& path) {
 
 // The path as the player is given it; empty, after a message, when it names no file.
 std::string MainWindow::shortName(const std::string& path) {
-    const std::optional<std::string> shortForm = shortPathForm(path);
+    std::optional<std::string> shortForm = shortPathForm(path);
     if (!shortForm) {
         services_.messages->show(QStringLiteral("error!"),
                                  QStringLiteral("unable to convert to short file names!"), MbOk);
         return {};
     }
-    return *shortForm;
+    return std::move(*shortForm);
 }
 
 void MainWindow::onStopClicked() {

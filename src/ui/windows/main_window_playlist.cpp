@@ -12,6 +12,8 @@
 #include "ui/support/services.h"
 #include "ui_main_window.h"
 
+#include <stdexcept>
+
 namespace {
 
 const QString kTemporaryPlaylistName = QStringLiteral("temporary mp3 playlist.m3u");
@@ -30,6 +32,28 @@ class GaugeShown {
 
   private:
     QProgressBar* gauge_;
+};
+
+// Moves a gauge through `count` steps, setting it only when the whole percentage it shows
+// changes: each setValue costs a repaint and an accessibility event, too much to pay per entry
+// of a long playlist. The percentage is cut down as the gauge's text cuts it, so the last step,
+// and only the last, reaches 100 % and sets the gauge to `count`.
+class GaugeSteps {
+  public:
+    GaugeSteps(QProgressBar* gauge, std::size_t count) : gauge_(gauge), count_(count) {}
+
+    void reach(std::size_t done) {
+        const std::size_t percent = done * 100 / count_;
+        if (percent == percent_)
+            return;
+        percent_ = percent;
+        gauge_->setValue(static_cast<int>(done));
+    }
+
+  private:
+    QProgressBar* gauge_;
+    std::size_t count_;
+    std::size_t percent_ = 0;
 };
 
 } // namespace
@@ -132,6 +156,12 @@ void MainWindow::onOpenClicked() {
 // The playlist file's text for these lines. A name with a line break or a Ctrl-Z cannot
 // stand on an M3U line: such entries are left out and named in one message.
 std::string MainWindow::m3uText(const std::vector<std::string>& lines) {
+    // Usually every name can stand on a line: FormatM3u then formats them in one pass, and it
+    // refuses, having produced nothing, only when one cannot.
+    try {
+        return formatM3u(lines);
+    } catch (const std::invalid_argument&) {
+    }
     const M3uEntrySplit split = splitWritableM3uEntries(lines);
     if (!split.refused.empty())
         services_.messages->show(QStringLiteral("Playlist"), refusedEntriesText(split.refused),
@@ -178,7 +208,8 @@ void MainWindow::onPlayClicked() {
     launchPlayer(shortName(fileNameBytes(temporaryPlaylist())));
 }
 
-// Writes the playlist in a fresh random order; the gauge steps once per entry written.
+// Writes the playlist in a fresh random order; the gauge follows the entries as their files are
+// looked up and stays shown while the file is written.
 void MainWindow::onShufflePlayClicked() {
     QProgressBar* gauge = ui->playlistGauge;
     const std::vector<std::string>& paths = ui->playlistList->paths();
@@ -187,13 +218,20 @@ void MainWindow::onShufflePlayClicked() {
         return;
     {
         const GaugeShown shown(gauge);
+        GaugeSteps steps(gauge, paths.size());
+        // Each file is looked up in playlist order, which walks memory in order, and only the
+        // finished lines are shuffled: moving a line does not copy its text.
+        std::vector<std::string> found;
+        found.reserve(paths.size());
+        for (const std::string& path : paths) {
+            found.push_back(shortName(path));
+            steps.reach(found.size());
+        }
         std::mt19937_64 engine = freshShuffleEngine();
         std::vector<std::string> lines;
-        lines.reserve(paths.size());
-        for (const std::size_t index : shuffledOrder(paths.size(), engine)) {
-            lines.push_back(shortName(paths[index]));
-            gauge->setValue(gauge->value() + 1);
-        }
+        lines.reserve(found.size());
+        for (const std::size_t index : shuffledOrder(found.size(), engine))
+            lines.push_back(std::move(found[index]));
         writeWholeFile(fileNameBytes(temporaryPlaylist()), m3uText(lines));
     }
     launchPlayer(shortName(fileNameBytes(temporaryPlaylist())));

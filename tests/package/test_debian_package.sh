@@ -54,7 +54,16 @@ cat >"$work/start.sh" <<SCRIPT
 $exec_command &
 program=\$!
 found=0
-timeout 60 bash -c 'until xwininfo -name Reveillo 2>/dev/null | grep -q "Map State: IsViewable"; do sleep 0.1; done' && found=1
+# Qt also names its hidden group-leader window after the program, so every
+# window of that name is asked whether it is shown.
+shown() {
+  for w in \$(xwininfo -root -tree | sed -n 's/^ *\\(0x[0-9a-f]*\\) "Reveillo".*/\\1/p'); do
+    xwininfo -id "\$w" | grep -q "Map State: IsViewable" && return 0
+  done
+  return 1
+}
+export -f shown
+timeout 60 bash -c 'until shown; do sleep 0.1; done' && found=1
 kill \$program
 wait \$program || true
 [ \$found -eq 1 ]

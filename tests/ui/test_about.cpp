@@ -115,6 +115,16 @@ class TestAbout : public QObject {
         QVERIFY(text.endsWith(BuiltInPlainText()));
     }
 
+    // The picture is decoded on the first show, not at start-up.
+    void pictureAppearsWhenShown() {
+        Start(nullptr);
+        auto* picture = partOf<QLabel>(aboutDialog(), "backgroundImage");
+        QVERIFY(picture->pixmap().isNull());
+        partOf<QPushButton>(mainWindow(), "aboutButton")->click();
+        QVERIFY(aboutDialog()->isVisible());
+        QCOMPARE(picture->pixmap().size(), picture->size());
+    }
+
     // A README that cannot be read: one error naming the full path, and the
     // built-in text stays.
     void unreadableReadme() {

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QtTest>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,32 @@ QString StartDirectory() {
 }
 
 } // namespace
+
+// While it lives, a file cannot grow past 100 bytes, as on a full disk: a write past the
+// limit fails with EFBIG instead of ending the process.
+class SmallFileLimit {
+  public:
+    SmallFileLimit() {
+        ::sigaction(SIGXFSZ, nullptr, &previousAction_);
+        ::getrlimit(RLIMIT_FSIZE, &previousLimit_);
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGXFSZ, &ignore, nullptr);
+        const struct rlimit small = {100, previousLimit_.rlim_max};
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0)
+            qFatal("cannot limit the file size");
+    }
+    ~SmallFileLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previousLimit_);
+        ::sigaction(SIGXFSZ, &previousAction_, nullptr);
+    }
+    SmallFileLimit(const SmallFileLimit&) = delete;
+    SmallFileLimit& operator=(const SmallFileLimit&) = delete;
+
+  private:
+    struct sigaction previousAction_ = {};
+    struct rlimit previousLimit_ = {};
+};
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -280,26 +307,14 @@ class TestSettings : public QObject {
         mainWindow()->onSetupClicked();
         partOf<QSpinBox>(setupDialog(), "mondayHourSpin")->setValue(7);
         const QByteArray dir = QFile::encodeName(set.programDir.path());
-        // A write past the limit fails with EFBIG instead of ending the process.
-        const struct sigaction ignore = {};
-        struct sigaction previousAction = {};
-        ::sigaction(SIGXFSZ, nullptr, &previousAction);
-        struct rlimit previousLimit = {};
-        ::getrlimit(RLIMIT_FSIZE, &previousLimit);
-        if (readOnlyDirectory) {
-            QCOMPARE(::chmod(dir.constData(), 0555), 0);
-        } else {
-            struct sigaction action = ignore;
-            action.sa_handler = SIG_IGN;
-            ::sigaction(SIGXFSZ, &action, nullptr);
-            const struct rlimit small = {100, previousLimit.rlim_max};
-            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        {
+            const std::optional<SmallFileLimit> diskFull =
+                readOnlyDirectory ? std::nullopt : std::optional<SmallFileLimit>(std::in_place);
+            if (readOnlyDirectory)
+                QCOMPARE(::chmod(dir.constData(), 0555), 0);
+            partOf<QPushButton>(setupDialog(), "saveButton")->click();
+            ::chmod(dir.constData(), 0755);
         }
-
-        partOf<QPushButton>(setupDialog(), "saveButton")->click();
-        ::chmod(dir.constData(), 0755);
-        ::setrlimit(RLIMIT_FSIZE, &previousLimit);
-        ::sigaction(SIGXFSZ, &previousAction, nullptr);
 
         QCOMPARE(set.messages.shown.size(), std::size_t{1});
         QCOMPARE(set.messages.shown[0].caption, appTitle());

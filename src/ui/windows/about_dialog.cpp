@@ -66,6 +66,14 @@ void AboutDialog::loadReleaseNotes() {
     ui->releaseNotesView->setHtml(QString::fromStdString(document.html).trimmed());
 }
 
+// The picture is decoded when the window is first shown, not while the
+// program starts: most runs never open this window.
+void AboutDialog::showEvent(QShowEvent* event) {
+    if (ui->backgroundImage->pixmap().isNull())
+        ui->backgroundImage->setPixmap(QPixmap(QStringLiteral(":/images/about_background.png")));
+    QDialog::showEvent(event);
+}
+
 void AboutDialog::onOkClicked() {
     hide();
 }

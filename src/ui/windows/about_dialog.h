@@ -23,6 +23,9 @@ class AboutDialog : public QDialog {
   public slots:
     void onOkClicked();
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void setUpReleaseNotesView();
 

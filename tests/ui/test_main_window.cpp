@@ -41,6 +41,15 @@ QList<bool> ShownStates(MainWindow* ui) {
     return states;
 }
 
+// Small MP3 files: a frame header and some silence.
+void WriteSongs(const QTemporaryDir& dir, const QStringList& names) {
+    for (const QString& name : names) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\xFF\xFB\x90") + QByteArray(4000, '\0'));
+    }
+}
+
 void Touch(const QString& path) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -136,11 +145,7 @@ class TestMainWindow : public QObject {
     // No clock tick runs here: every state must follow the action that changed what it reads.
     void buttonStatesFollowEachAction() {
         QTemporaryDir music;
-        for (const char* name : {"a.mp3", "b.mp3"}) {
-            QFile file(music.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray("\xFF\xFB\x90") + QByteArray(4000, '\0'));
-        }
+        WriteSongs(music, {"a.mp3", "b.mp3"});
         Harness set;
         set.WritePlayerSettings();
         set.WriteReadme();

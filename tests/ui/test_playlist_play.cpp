@@ -2,6 +2,38 @@
 // Now on the file selected in the browser, with a stand-in player launcher.
 #include "playlist_fixture.h"
 
+// Records the percentages a gauge shows while it runs, and whether it was shown all along.
+struct GaugeWatch {
+    QList<int> percents;
+    bool alwaysShown = true;
+    QMetaObject::Connection connection;
+
+    GaugeWatch(QProgressBar* gauge, int count) {
+        connection =
+            QObject::connect(gauge, &QProgressBar::valueChanged, gauge, [=, this](int value) {
+                if (value == 0)
+                    return;                      // the start, before it is shown
+                percents << value * 100 / count; // as the gauge shows it
+                alwaysShown = alwaysShown && !gauge->isHidden();
+            });
+    }
+    ~GaugeWatch() { QObject::disconnect(connection); }
+    GaugeWatch(const GaugeWatch&) = delete;
+    GaugeWatch& operator=(const GaugeWatch&) = delete;
+
+    // Each whole percentage past the starting 0 %, once: what a gauge stepping once per shown
+    // percentage shows, not once per entry.
+    static QList<int> wholePercentages(int count) {
+        QList<int> steps;
+        for (int done = 1; done <= count; ++done) {
+            const int percent = done * 100 / count;
+            if (percent > (steps.isEmpty() ? 0 : steps.last()))
+                steps << percent;
+        }
+        return steps;
+    }
+};
+
 class TestPlaylistPlay : public QObject {
     Q_OBJECT
   private slots:
@@ -62,27 +94,10 @@ void TestPlaylistPlay::shuffleWritesEachEntryOnce() {
     QCOMPARE(p.form->playlist().entryCount(), count);
 
     QProgressBar* gauge = partOf<QProgressBar>(p.form, "playlistGauge");
-    // The gauge, shown all along, steps through each percentage it can show once, not once per
-    // entry.
-    QList<int> percents;
-    bool alwaysShown = true;
-    const QMetaObject::Connection watch =
-        connect(gauge, &QProgressBar::valueChanged, gauge, [&](int value) {
-            if (value == 0)
-                return;                      // the start, before it is shown
-            percents << value * 100 / count; // as the gauge shows it
-            alwaysShown = alwaysShown && !gauge->isHidden();
-        });
+    const GaugeWatch watch(gauge, count);
     p.Click(partOf<QPushButton>(p.form, "shufflePlayButton"));
-    disconnect(watch);
-    QList<int> steps; // each whole percentage past the starting 0 %, once
-    for (int done = 1; done <= count; ++done) {
-        const int percent = done * 100 / count;
-        if (percent > (steps.isEmpty() ? 0 : steps.last()))
-            steps << percent;
-    }
-    QCOMPARE(percents, steps);
-    QVERIFY(alwaysShown);
+    QCOMPARE(watch.percents, GaugeWatch::wholePercentages(count));
+    QVERIFY(watch.alwaysShown);
     const QStringList first = WrittenLines(p.Temporary());
     QCOMPARE(first.size(), count);
     QCOMPARE(QSet<QString>(first.begin(), first.end()), QSet<QString>(paths.begin(), paths.end()));

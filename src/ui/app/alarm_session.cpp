@@ -5,13 +5,12 @@
 #include "core/playable.h"
 #include "platform/alarm_tone.h"
 #include "platform/mixer.h"
-#include "platform/player_windows.h"
+#include "platform/player_stop.h"
 #include "ui/app/player_failure_text.h"
 
 #include <algorithm>
 
 namespace {
-const std::string kPlayerWindowTitle = "WinPlay3";
 constexpr std::int64_t kMinuteMs = 60 * 1000;
 constexpr int kFadeTimerFloorMs = 50;
 } // namespace
@@ -156,8 +155,7 @@ void AlarmSession::volumeBarsMoved(std::uint32_t volume) {
 void AlarmSession::silence() {
     if (state_ != State::Ringing)
         return;
-    parts_.windows->closeWindow(kPlayerWindowTitle);
-    parts_.launcher->stopAll();
+    stopPlayers(*parts_.windows, *parts_.launcher);
     parts_.tone->stop();
     toneStartedMs_.reset();
     watch_.reset();

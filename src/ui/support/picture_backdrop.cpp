@@ -37,3 +37,9 @@ void standOnPicture(QWidget* widget, QLabel* picture) {
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
+
+void keepTextForPicture(QLabel* label) {
+    QPalette onPicture = label->palette();
+    onPicture.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(onPicture);
+}

@@ -9,3 +9,7 @@ class QWidget;
 // parent, the widget wholly over the picture, and both placed at their final geometry;
 // otherwise the widget is left as it is.
 void standOnPicture(QWidget* widget, QLabel* picture);
+
+// A label drawn over one of our pictures keeps black text, whatever the desktop
+// theme's window text colour is: the picture, not the theme, is its background.
+void keepTextForPicture(QLabel* label);

@@ -2,6 +2,7 @@
 
 #include "ui/support/about_text.h"
 #include "ui/support/error_box.h"
+#include "ui/support/picture_backdrop.h"
 #include "ui/support/services.h"
 #include "ui/support/window_look.h"
 #include "ui_about_dialog.h"
@@ -38,9 +39,7 @@ void AboutDialog::setUpReleaseNotesView() {
     page.setColor(QPalette::Base, Qt::white);
     page.setColor(QPalette::Text, Qt::black);
     ui->releaseNotesView->setPalette(page);
-    QPalette onPicture = ui->versionLabel->palette(); // stands on the background picture
-    onPicture.setColor(QPalette::WindowText, Qt::black);
-    ui->versionLabel->setPalette(onPicture);
+    keepTextForPicture(ui->versionLabel);
     ui->versionLabel->setText(QStringLiteral("Version %1").arg(QStringLiteral(RV_VERSION)));
     ui->releaseNotesView->setHtml(builtInAboutText());
 }

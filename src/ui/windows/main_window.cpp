@@ -75,14 +75,9 @@ void MainWindow::setUpControls() {
     // shows, so a new second repaints it without measuring it again.
     for (QLabel* label : {ui->playlistLabel, ui->volumeLabel, ui->leftLabel, ui->rightLabel})
         label->adjustSize();
-    // The labels stand on the background picture, not on the desktop theme's
-    // window colour: their text keeps the colour chosen for the picture.
     for (QLabel* label : {ui->playlistLabel, ui->clockLabel, ui->volumeLabel, ui->leftLabel,
-                          ui->rightLabel, ui->nextAlarmLabel}) {
-        QPalette onPicture = label->palette();
-        onPicture.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(onPicture);
-    }
+                          ui->rightLabel, ui->nextAlarmLabel})
+        keepTextForPicture(label);
     ui->clockLabel->setFixedSize(
         clockLabelSize(ui->clockLabel->fontMetrics(), ui->clockLabel->text()));
     // Opaque over its own copy of the picture behind it, so that a new second repaints the

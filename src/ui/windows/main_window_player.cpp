@@ -7,15 +7,12 @@
 #include "platform/paths.h"
 #include "platform/player_launcher.h"
 #include "platform/player_search.h"
+#include "platform/player_stop.h"
 #include "platform/player_windows.h"
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
 #include "ui/support/services.h"
 #include "ui_main_window.h"
-
-namespace {
-const std::string kPlayerWindowTitle = "WinPlay3";
-}
 
 void MainWindow::connectPlayerHandlers() {
     MessageBoxes& messages = *services_.messages;
@@ -66,8 +63,7 @@ std::string MainWindow::shortName(const std::string& path) {
 }
 
 void MainWindow::onStopClicked() {
-    services_.windows->closeWindow(kPlayerWindowTitle);
-    services_.launcher->stopAll();
+    stopPlayers(*services_.windows, *services_.launcher);
     emit stopped();
 }
 

@@ -38,6 +38,8 @@ Settings readSettings(const ProfileFile& profile) {
                    Settings::kMaxSnoozeMinutes);
     s.fadeInSeconds = std::clamp(profile.readInteger(kMainSection, "Fade In Seconds", 0), 0,
                                  Settings::kMaxFadeInSeconds);
+    s.ringMinutes = std::clamp(profile.readInteger(kMainSection, "Ring Minutes", s.ringMinutes), 1,
+                               Settings::kMaxRingMinutes);
     for (const DayKey& key : kDayKeys) {
         const std::string name = key.name;
         DaySchedule& day = s.day(key.weekday);
@@ -59,6 +61,7 @@ void writeSettings(const Settings& s, ProfileFile& profile) {
     profile.writeString(kMainSection, "Winplay3Location", s.playerPath);
     profile.writeInteger(kMainSection, "Snooze Minutes", s.snoozeMinutes);
     profile.writeInteger(kMainSection, "Fade In Seconds", s.fadeInSeconds);
+    profile.writeInteger(kMainSection, "Ring Minutes", s.ringMinutes);
     for (const DayKey& key : kDayKeys)
         profile.writeString(kPlaylistsSection, std::string(key.name) + "Playlist",
                             s.day(key.weekday).playlist);

@@ -22,12 +22,15 @@ struct Settings {
     static constexpr int kDefaultSnoozeMinutes = 9;
     static constexpr int kMaxSnoozeMinutes = 60;
     static constexpr int kMaxFadeInSeconds = 600;
+    static constexpr int kDefaultRingMinutes = 30;
+    static constexpr int kMaxRingMinutes = 180;
 
     // Indexed by weekday - 1 (1 = Sunday .. 7 = Saturday, as the clock counts).
     std::array<DaySchedule, 7> days;
     std::string playerPath;
     int snoozeMinutes = kDefaultSnoozeMinutes; // 1..kMaxSnoozeMinutes
     int fadeInSeconds = 0;                     // 0 (no fade) ..kMaxFadeInSeconds
+    int ringMinutes = kDefaultRingMinutes;     // how long an alarm rings: 1..kMaxRingMinutes
     bool startMinimized = false;
     int volumeLeft = kDefaultVolume;  // 0..kMaxVolume
     int volumeRight = kDefaultVolume; // 0..kMaxVolume
@@ -40,11 +43,11 @@ struct Settings {
     }
 };
 
-// The settings in a profile; missing keys give the defaults, volumes, snooze
-// and fade-in times are brought into their ranges.
+// The settings in a profile; missing keys give the defaults, volumes, snooze,
+// fade-in and ring times are brought into their ranges.
 Settings readSettings(const ProfileFile& profile);
 
-// Writes every key, in the file's own order: the player (with the snooze and
-// fade-in times), the playlists, the
+// Writes every key, in the file's own order: the player (with the snooze,
+// fade-in and ring times), the playlists, the
 // enabled flags, the times, then the last-time values. Other lines stay.
 void writeSettings(const Settings& settings, ProfileFile& profile);

@@ -38,9 +38,29 @@ uint NotificationService::Notify(const QString& appName, uint replacesId, const 
         calls_.push_back({message().signature(), appName, replacesId, appIcon, summary, body,
                           actions, hints, expireTimeout});
     }
-    if (!answers_)
+    if (!answers_) {
         setDelayedReply(true);
-    return 7;
+        std::lock_guard lock(mutex_);
+        held_.push_back(message());
+    }
+    return kId;
+}
+
+void NotificationService::CloseNotification(uint id) {
+    std::lock_guard lock(mutex_);
+    closed_.push_back(id);
+}
+
+std::vector<uint> NotificationService::closed() const {
+    std::lock_guard lock(mutex_);
+    return closed_;
+}
+
+void NotificationService::answerHeld() {
+    std::lock_guard lock(mutex_);
+    for (const QDBusMessage& call : held_)
+        QDBusConnection(kServiceConnection).send(call.createReply(kId));
+    held_.clear();
 }
 
 PrivateBus::~PrivateBus() {

@@ -29,6 +29,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtWidgets>
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
@@ -133,15 +134,44 @@ class RecordedTone : public AlarmTone {
     bool playing() const override { return on; }
 };
 
-// Records the notifications asked for; answers as `answers` says.
+// Records the notifications asked for; a plain one is taken as `answers`
+// says. Notices stay in `notices` until withdrawn; `invoke` presses an
+// action's button on the one on show.
 class RecordedNotifier : public Notifier {
   public:
+    struct Shown {
+        NoticeId id;
+        Notice notice;
+        std::function<void(const std::string&)> onAction;
+    };
     std::vector<std::string> shown;
     bool answers = true;
-    bool notify(const std::string& summary) override {
+    std::vector<Shown> notices;
+    int withdrawn = 0;
+    void notify(const std::string& summary, std::function<void()> unanswered) override {
         shown.push_back(summary);
-        return answers;
+        if (!answers && unanswered)
+            unanswered();
     }
+    NoticeId show(const Notice& notice, std::function<void(const std::string&)> onAction) override {
+        notices.push_back({++lastId_, notice, std::move(onAction)});
+        return lastId_;
+    }
+    void withdraw(NoticeId id) override {
+        const auto gone = std::find_if(notices.begin(), notices.end(),
+                                       [id](const Shown& s) { return s.id == id; });
+        if (gone != notices.end()) {
+            notices.erase(gone);
+            ++withdrawn;
+        }
+    }
+    void invoke(const std::string& key) {
+        const auto onAction = notices.at(0).onAction;
+        onAction(key);
+    }
+
+  private:
+    NoticeId lastId_ = 0;
 };
 
 class RecordedWindows : public PlayerWindows {

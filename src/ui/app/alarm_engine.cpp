@@ -63,8 +63,12 @@ void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment,
     session->ring(moment, now);
 }
 
+// The status bar shows what no notification service took; the engine may be
+// gone by the time the service's failure is known.
 void AlarmEngine::report(const QString& text) {
     emit missedAlarm(text);
-    if (!parts_.notifier->notify(text.toStdString()))
-        emit statusMessage(text);
+    parts_.notifier->notify(text.toStdString(), [engine = QPointer<AlarmEngine>(this), text] {
+        if (engine)
+            emit engine->statusMessage(text);
+    });
 }

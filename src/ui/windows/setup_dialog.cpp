@@ -126,6 +126,10 @@ int SetupDialog::fadeInSeconds() const {
     return ui->fadeSpin->value();
 }
 
+int SetupDialog::ringMinutes() const {
+    return ui->ringMinutesSpin->value();
+}
+
 bool SetupDialog::startMinimized() const {
     return ui->startMinimizedCheck->isChecked();
 }
@@ -144,6 +148,7 @@ void SetupDialog::apply(const Settings& settings) {
     ui->startMinimizedCheck->setChecked(settings.startMinimized);
     ui->snoozeSpin->setValue(settings.snoozeMinutes);
     ui->fadeSpin->setValue(settings.fadeInSeconds);
+    ui->ringMinutesSpin->setValue(settings.ringMinutes);
     playlistDialog_.initialDir = fileNameText(settings.lastPlaylistOpen);
 }
 
@@ -160,6 +165,7 @@ void SetupDialog::collect(Settings& settings) const {
     settings.startMinimized = ui->startMinimizedCheck->isChecked();
     settings.snoozeMinutes = snoozeMinutes();
     settings.fadeInSeconds = fadeInSeconds();
+    settings.ringMinutes = ringMinutes();
 }
 
 void SetupDialog::setSaveAction(std::function<void()> save) {

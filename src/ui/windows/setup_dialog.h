@@ -35,6 +35,8 @@ class SetupDialog : public QDialog {
     QString playerPath() const;
     int snoozeMinutes() const;
     int fadeInSeconds() const;
+    // How long an alarm rings when nobody stops or snoozes it.
+    int ringMinutes() const;
     bool startMinimized() const;
     // A line under the player's path: a player found on a first start, or
     // which packages would bring one.

@@ -37,6 +37,8 @@ struct RingingMachine : Harness {
         tickAfter(0);
         tickAfter(1000);
     }
+    // The windows, and a session still ringing, go before the notifier.
+    ~RingingMachine() { windowSet.reset(); }
     void tickAfter(std::int64_t ms) {
         clock.Advance(ms);
         mainWindow()->onClockTimeout();

@@ -153,8 +153,8 @@ class TestPlayerRecords : public QObject {
 
         PosixPlayerLauncher launcher(folder_.toStdString());
         launcher.stopAll();
-        QCOMPARE(Records(), QStringList());
         QVERIFY(Untouched(pid));
+        QCOMPARE(Records(), QStringList());
     }
 
     void folderFromTheEnvironment_data() {

@@ -156,7 +156,7 @@ class TestAlarmEngine : public QObject {
         QCOMPARE(ringing.size(), 1);
         AlarmSession* session = c.engine->session();
         QCOMPARE(session->reason(),
-                 QString::fromStdString("The playlist " + c.dayFile(4) + " does not exist"));
+                 QString::fromStdString("The file " + c.dayFile(4) + " does not exist"));
         QVERIFY(c.tone.on);
         QCOMPARE(c.mixer.unmutes.size(), size_t(1));
         c.engine->stop();

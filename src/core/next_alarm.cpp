@@ -1,27 +1,59 @@
 #include "core/next_alarm.h"
 
+#include "core/alarm_text.h"
+
 namespace {
 constexpr std::int64_t kMinuteMs = 60 * 1000;
 constexpr std::int64_t kDayMs = 24 * 60 * kMinuteMs;
+
+std::int64_t startOfDay(const LocalDateTime& now) {
+    return AlarmRule::localMs(now) - ((now.hour * 60LL + now.minute) * 60 + now.second) * 1000 -
+           now.millisecond;
+}
+
+// The row's moment `daysAhead` days after today; `weekday` is that day's.
+LocalDateTime momentOn(std::int64_t todayStart, int daysAhead, int weekday, const AlarmRow& row) {
+    LocalDateTime at = localDateTimeAt(todayStart + daysAhead * kDayMs +
+                                       (row.hour * 60LL + row.minute) * kMinuteMs);
+    at.weekday = weekday;
+    return at;
+}
 } // namespace
 
 std::optional<LocalDateTime> nextAlarm(const AlarmRule::RowReader& readRow,
                                        const LocalDateTime& now) {
     const std::int64_t current = AlarmRule::localMs(now);
-    const std::int64_t todayStart =
-        current - ((now.hour * 60LL + now.minute) * 60 + now.second) * 1000 - now.millisecond;
+    const std::int64_t todayStart = startOfDay(now);
     for (int daysAhead = 0; daysAhead <= 7; ++daysAhead) {
         const int weekday = (now.weekday - 1 + daysAhead) % 7 + 1;
         const AlarmRow row = readRow(weekday);
         if (!row.enabled || row.hour < 0 || row.hour > 23 || row.minute < 0 || row.minute > 59)
             continue;
-        const std::int64_t moment =
-            todayStart + daysAhead * kDayMs + (row.hour * 60LL + row.minute) * kMinuteMs;
-        if (moment <= current)
-            continue;
-        LocalDateTime at = localDateTimeAt(moment);
-        at.weekday = weekday;
-        return at;
+        const LocalDateTime at = momentOn(todayStart, daysAhead, weekday, row);
+        if (AlarmRule::localMs(at) > current)
+            return at;
     }
     return std::nullopt;
+}
+
+std::optional<NextRing> nextRing(const AlarmRule::RowReader& readRow,
+                                 const std::optional<LocalDateTime>& snooze,
+                                 const LocalDateTime& now) {
+    const std::optional<LocalDateTime> alarm = nextAlarm(readRow, now);
+    if (snooze && (!alarm || AlarmRule::localMs(*snooze) < AlarmRule::localMs(*alarm)))
+        return NextRing{*snooze, true};
+    if (alarm)
+        return NextRing{*alarm, false};
+    return std::nullopt;
+}
+
+std::string nextRingText(const std::optional<NextRing>& next) {
+    if (next && next->snooze)
+        return snoozedUntilText(next->moment);
+    return nextAlarmText(next ? std::optional<LocalDateTime>(next->moment) : std::nullopt);
+}
+
+LocalDateTime rowMoment(int weekday, const AlarmRow& row, const LocalDateTime& now) {
+    const int daysAhead = (weekday - now.weekday + 7) % 7;
+    return momentOn(startOfDay(now), daysAhead, weekday, row);
 }

@@ -12,6 +12,8 @@ struct DaySchedule {
     int hour = 12;
     int minute = 0;
     std::string playlist; // file-name bytes, as the file system stores them
+
+    bool operator==(const DaySchedule&) const = default;
 };
 
 // Everything "REVEILLO.INI" keeps. Numbers are held as read: the controls that
@@ -36,6 +38,8 @@ struct Settings {
     int volumeRight = kDefaultVolume; // 0..kMaxVolume
     std::string lastPlaylistDir;      // the browser's directory
     std::string lastPlaylistOpen;     // where the playlist dialogs start
+
+    bool operator==(const Settings&) const = default;
 
     DaySchedule& day(int weekday) { return days.at(static_cast<std::size_t>(weekday - 1)); }
     const DaySchedule& day(int weekday) const {

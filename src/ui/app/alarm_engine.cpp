@@ -16,13 +16,13 @@ void AlarmEngine::tick(const LocalDateTime& now) {
         report(QString::fromStdString(missedAlarmText(moment)));
     if (tick.fired)
         startSession(schedule_.setup(tick.fired->weekday), *tick.fired, now);
+    else if (!tick.missed.empty())
+        emit nextAlarmChanged();
 }
 
-void AlarmEngine::testAlarm(const std::string& playlistPath) {
+void AlarmEngine::testAlarm(int weekday) {
     const LocalDateTime now = parts_.clock->now();
-    AlarmSetup setup = schedule_.setup(now.weekday);
-    setup.playlistPath = playlistPath;
-    startSession(std::move(setup), now, now);
+    startSession(schedule_.setup(weekday), rowMoment(weekday, schedule_.row(weekday), now), now);
 }
 
 void AlarmEngine::stop() {
@@ -36,13 +36,9 @@ void AlarmEngine::volumeBarsMoved(std::uint32_t volume) {
 }
 
 QString AlarmEngine::nextAlarmText(const LocalDateTime& now) const {
-    std::optional<LocalDateTime> next =
-        nextAlarm([this](int weekday) { return schedule_.row(weekday); }, now);
-    if (const std::optional<LocalDateTime> snooze =
-            session_ ? session_->snoozeMoment() : std::nullopt;
-        snooze && (!next || AlarmRule::localMs(*snooze) < AlarmRule::localMs(*next)))
-        next = snooze;
-    return QString::fromStdString(::nextAlarmText(next));
+    const auto rows = [this](int weekday) { return schedule_.row(weekday); };
+    const std::optional<LocalDateTime> snooze = session_ ? session_->snoozeMoment() : std::nullopt;
+    return QString::fromStdString(nextRingText(nextRing(rows, snooze, now)));
 }
 
 void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment,
@@ -53,12 +49,17 @@ void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment,
     }
     auto* session = new AlarmSession(parts_, std::move(setup), this);
     session_ = session;
-    connect(session, &AlarmSession::rang, this, [this, session] { emit ringing(session); });
+    connect(session, &AlarmSession::rang, this, [this, session] {
+        emit ringing(session);
+        emit nextAlarmChanged();
+    });
+    connect(session, &AlarmSession::silenced, this, &AlarmEngine::nextAlarmChanged);
     connect(session, &AlarmSession::missed, this, &AlarmEngine::report);
     connect(session, &AlarmSession::finished, this, [this, session] {
         if (session_ == session)
             session_ = nullptr;
         session->deleteLater();
+        emit nextAlarmChanged();
     });
     session->ring(moment, now);
 }

@@ -28,13 +28,15 @@ class AlarmEngine : public QObject {
 
     // Called with every clock tick's reading of the time.
     void tick(const LocalDateTime& now);
-    // Runs the whole alarm path now on this playlist, with today's settings.
-    void testAlarm(const std::string& playlistPath);
+    // Runs the whole alarm path now with this weekday's settings and
+    // playlist; the alarm window shows that day's row moment.
+    void testAlarm(int weekday);
     // The main window's Stop: ends a ringing alarm and cancels a snooze.
     void stop();
     void volumeBarsMoved(std::uint32_t volume);
 
-    // "Next alarm: <weekday> <hh:mm>" (a pending snooze counts) or "No alarm set".
+    // What rings next, from the day rows as they stand and a pending snooze:
+    // "Next alarm: <weekday> <hh:mm>", "Snoozed until <hh:mm>" or "No alarm set".
     QString nextAlarmText(const LocalDateTime& now) const;
     // The ringing or snoozed alarm; none when there is none.
     AlarmSession* session() const { return session_; }
@@ -46,6 +48,9 @@ class AlarmEngine : public QObject {
     void missedAlarm(const QString& text);
     // A text for the status bar, when no desktop notification could show it.
     void statusMessage(const QString& text);
+    // What rings next may have moved: an alarm rang or was missed, a ring
+    // was snoozed or ended. Edits of the day rows are not seen here.
+    void nextAlarmChanged();
 
   private:
     void startSession(AlarmSetup setup, const LocalDateTime& moment, const LocalDateTime& now);

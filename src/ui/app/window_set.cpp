@@ -88,18 +88,20 @@ void WindowSet::connectAlarm() {
     AlarmEngine* engine = engine_.get();
     QObject::connect(main, &MainWindow::clockTicked, engine, [this](const LocalDateTime& now) {
         engine_->tick(now);
-        // A new day moves the next alarm on; a ringing or snoozed alarm may move it any time.
-        if (now.day != shownDay_ || engine_->session() != nullptr)
+        if (now.day != shownDay_)
             showNextAlarm();
     });
     QObject::connect(main, &MainWindow::stopped, engine, &AlarmEngine::stop);
     QObject::connect(main, &MainWindow::volumeChanged, engine, &AlarmEngine::volumeBarsMoved);
     QObject::connect(engine, &AlarmEngine::statusMessage, main, &MainWindow::showFileStatus);
-    QObject::connect(engine, &AlarmEngine::ringing, main, [this] { showNextAlarm(); });
-    QObject::connect(setup_.get(), &SetupDialog::testAlarmRequested, engine, [this](int weekday) {
-        engine_->testAlarm(fileNameBytes(setup_->alarmPlaylist(weekday)));
-    });
+    QObject::connect(setup_.get(), &SetupDialog::testAlarmRequested, engine,
+                     &AlarmEngine::testAlarm);
     showAlarmWindows(*engine);
+    // "Next alarm" follows everything it is worked out from: the setup
+    // window's day rows as they are edited, rings and snoozes, and the date.
+    QObject::connect(engine, &AlarmEngine::nextAlarmChanged, main, [this] { showNextAlarm(); });
+    QObject::connect(setup_.get(), &SetupDialog::alarmRowsEdited, main,
+                     [this] { showNextAlarm(); });
 }
 
 void WindowSet::showNextAlarm() {

@@ -11,6 +11,8 @@
 #include "platform/autostart.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <algorithm>
 
@@ -22,6 +24,7 @@ SetupDialog::SetupDialog(Services& services)
     setUpRows();
     setUpControls();
     connectHandlers();
+    connectEditSignals();
 }
 
 SetupDialog::~SetupDialog() = default;
@@ -53,6 +56,8 @@ void SetupDialog::setUpControls() {
     for (const DayRow& r : rows_)
         for (QWidget* part : r.parts())
             part->installEventFilter(this);
+    ui->testAlarmButton->installEventFilter(this);
+    ui->notSavedLabel->hide();
     ui->undoButton->setIcon(QIcon(QStringLiteral(":/images/icons/undo.png")));
     ui->okButton->setIcon(QIcon(QStringLiteral(":/images/icons/ok.png")));
     ui->saveButton->setIcon(QIcon(QStringLiteral(":/images/icons/save.png")));
@@ -80,15 +85,39 @@ void SetupDialog::connectHandlers() {
     connect(ui->autostartCheck, &QCheckBox::clicked, this, [this, &messages](bool checked) {
         runGuarded(messages, [&] { onAutostartClicked(checked); });
     });
-    connect(ui->testAlarmButton, &QPushButton::clicked, this, [this] {
-        emit testAlarmRequested(chosenWeekday_ != 0 ? chosenWeekday_
-                                                    : services_.clock->now().weekday);
-    });
+    connect(ui->testAlarmButton, &QPushButton::clicked, this,
+            [this] { emit testAlarmRequested(testAlarmWeekday()); });
     for (int weekday = 1; weekday <= 7; ++weekday) {
         connect(row(weekday).browse, &QPushButton::clicked, this, [this, &messages, weekday] {
             runGuarded(messages, [&] { onBrowseClicked(weekday); });
         });
     }
+}
+
+// Every edit of a control the settings file keeps is weighed against the
+// saved values; an edit of a day row's moment also moves the next alarm.
+// A spin box's text is its value (an emptied one reads 0), so its own edit
+// is watched too: the spin box says nothing while its text is no number.
+void SetupDialog::connectEditSignals() {
+    for (QCheckBox* box : findChildren<QCheckBox*>())
+        connect(box, &QCheckBox::toggled, this, &SetupDialog::onValueEdited);
+    for (QSpinBox* spin : findChildren<QSpinBox*>())
+        connect(spin, &QSpinBox::textChanged, this, &SetupDialog::onValueEdited);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this, &SetupDialog::onValueEdited);
+    const auto edited = [this] {
+        if (!applying_)
+            emit alarmRowsEdited();
+    };
+    for (const DayRow& r : rows_) {
+        connect(r.enabled, &QCheckBox::toggled, this, edited);
+        for (QSpinBox* spin : {r.hour, r.minute}) {
+            connect(spin, &QSpinBox::textChanged, this, edited);
+            connect(spin->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, edited);
+        }
+    }
+    // A note about the player speaks of a path that is no longer there.
+    connect(ui->playerPathEdit, &QLineEdit::textChanged, ui->playerNoteLabel, &QLabel::clear);
 }
 
 std::array<QWidget*, 5> SetupDialog::DayRow::parts() const {
@@ -134,8 +163,10 @@ bool SetupDialog::startMinimized() const {
     return ui->startMinimizedCheck->isChecked();
 }
 
-// A spin box brings a value outside its range to the nearer end.
+// A spin box brings a value outside its range to the nearer end. What the
+// controls then hold is what the settings file holds.
 void SetupDialog::apply(const Settings& settings) {
+    applying_ = true;
     ui->playerPathEdit->setText(fileNameText(settings.playerPath));
     for (int weekday = 1; weekday <= 7; ++weekday) {
         const DaySchedule& day = settings.day(weekday);
@@ -149,7 +180,9 @@ void SetupDialog::apply(const Settings& settings) {
     ui->snoozeSpin->setValue(settings.snoozeMinutes);
     ui->fadeSpin->setValue(settings.fadeInSeconds);
     ui->ringMinutesSpin->setValue(settings.ringMinutes);
-    playlistDialog_.initialDir = fileNameText(settings.lastPlaylistOpen);
+    applying_ = false;
+    savedValues_ = liveSettings();
+    showSavedState();
 }
 
 void SetupDialog::collect(Settings& settings) const {
@@ -166,6 +199,21 @@ void SetupDialog::collect(Settings& settings) const {
     settings.snoozeMinutes = snoozeMinutes();
     settings.fadeInSeconds = fadeInSeconds();
     settings.ringMinutes = ringMinutes();
+}
+
+Settings SetupDialog::liveSettings() const {
+    Settings settings;
+    collect(settings);
+    return settings;
+}
+
+void SetupDialog::onValueEdited() {
+    if (!applying_)
+        showSavedState();
+}
+
+void SetupDialog::showSavedState() {
+    ui->notSavedLabel->setVisible(liveSettings() != savedValues_);
 }
 
 void SetupDialog::setSaveAction(std::function<void()> save) {
@@ -186,6 +234,9 @@ void SetupDialog::onSaveClicked() {
     }
     if (save_)
         save_(); // a failed save ends here: the window stays open, the main window disabled
+    savedValues_ = liveSettings();
+    showSavedState();
+    showPlayerNote(QString()); // the player is stored now
     hide();
     emit closed();
 }
@@ -206,8 +257,15 @@ void SetupDialog::browseInto(FileDialog& dialog, QLineEdit* edit) {
         edit->setText(dialog.fileName);
 }
 
+// A day's dialog starts on that day's playlist, in its folder; a day with
+// none starts in the Music folder.
 void SetupDialog::onBrowseClicked(int weekday) {
-    browseInto(playlistDialog_, row(weekday).playlist);
+    QLineEdit* playlist = row(weekday).playlist;
+    const QFileInfo current(playlist->text());
+    const bool inFolder = !playlist->text().isEmpty() && current.absoluteDir().exists();
+    playlistDialog_.initialDir = inFolder ? current.absolutePath() : services_.musicDir;
+    playlistDialog_.fileName = inFolder ? current.absoluteFilePath() : QString();
+    browseInto(playlistDialog_, playlist);
 }
 
 void SetupDialog::onPlayerBrowseClicked() {
@@ -220,7 +278,7 @@ void SetupDialog::showPlayerNote(const QString& text) {
 
 void SetupDialog::suggestPlayer(const QString& path) {
     ui->playerPathEdit->setText(path);
-    showPlayerNote(QStringLiteral("Found the player %1; press SAVE to use it.").arg(path));
+    showPlayerNote(tr("Found the player %1; press SAVE to use it.").arg(path));
 }
 
 // The autostart entry is the setting itself: the box shows whether it is there.
@@ -241,6 +299,7 @@ void SetupDialog::showAutostartState() {
 
 void SetupDialog::showEvent(QShowEvent* event) {
     showAutostartState();
+    showTestAlarmTarget();
     QDialog::showEvent(event);
 }
 
@@ -255,7 +314,8 @@ void SetupDialog::closeEvent(QCloseEvent* event) {
     leaveWithoutSaving();
 }
 
-// The row last worked in is the one "Test alarm" rings.
+// The row last worked in is the one "Test alarm" rings; its tooltip names
+// that row when it is shown (today's row may have changed meanwhile).
 bool SetupDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         for (int weekday = 1; weekday <= 7; ++weekday) {
@@ -263,8 +323,21 @@ bool SetupDialog::eventFilter(QObject* watched, QEvent* event) {
             if (std::find(parts.begin(), parts.end(), watched) != parts.end())
                 chosenWeekday_ = weekday;
         }
+        showTestAlarmTarget();
+    } else if (event->type() == QEvent::ToolTip && watched == ui->testAlarmButton) {
+        showTestAlarmTarget();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// The row that holds or last held the focus, else today's.
+int SetupDialog::testAlarmWeekday() const {
+    return chosenWeekday_ != 0 ? chosenWeekday_ : services_.clock->now().weekday;
+}
+
+void SetupDialog::showTestAlarmTarget() {
+    const QString day = row(testAlarmWeekday()).enabled->text();
+    ui->testAlarmButton->setToolTip(tr("Rings %1's alarm now, to check the sound").arg(day));
 }
 
 void SetupDialog::leaveWithoutSaving() {

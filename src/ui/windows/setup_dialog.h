@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/alarm_rule.h"
+#include "core/settings.h"
 #include "ui/support/file_dialog.h"
 
 #include <QDialog>
@@ -16,11 +17,11 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 struct Services;
-struct Settings;
 
 // The setup window: the week's alarm schedule, the player's path, the snooze
 // and fade-in times and the start-minimized option. Its controls are the live
-// settings, which the alarm reads at the moment of use, saved or not.
+// settings, which the alarm reads at the moment of use, saved or not; while
+// they differ from what was last loaded or saved, a line beside SAVE says so.
 // Saving and reloading the settings file are actions handed to it; leaving
 // the window emits closed().
 class SetupDialog : public QDialog {
@@ -44,9 +45,6 @@ class SetupDialog : public QDialog {
     // Fills the player's path with one found on this machine; the user still
     // confirms it with SAVE.
     void suggestPlayer(const QString& path);
-    // The day rows' playlist dialog.
-    const FileDialog& playlistDialog() const { return playlistDialog_; }
-
     void apply(const Settings& settings);
     void collect(Settings& settings) const;
 
@@ -67,6 +65,8 @@ class SetupDialog : public QDialog {
     void closed();
     // "Test alarm": ring the alarm of this day now.
     void testAlarmRequested(int weekday);
+    // A day row's check box, hour or minute was changed by the user.
+    void alarmRowsEdited();
 
   protected:
     void reject() override;
@@ -87,8 +87,14 @@ class SetupDialog : public QDialog {
     void setUpRows();
     void setUpControls();
     void connectHandlers();
+    void connectEditSignals();
     void leaveWithoutSaving();
     void showAutostartState();
+    void onValueEdited();
+    void showSavedState();
+    Settings liveSettings() const;
+    int testAlarmWeekday() const;
+    void showTestAlarmTarget();
     void browseInto(FileDialog& dialog, QLineEdit* edit);
     const DayRow& row(int weekday) const;
 
@@ -96,6 +102,8 @@ class SetupDialog : public QDialog {
     Services& services_;
     std::array<DayRow, 7> rows_{}; // by weekday - 1, Sunday first
     int chosenWeekday_ = 0;        // the row last worked in; 0: none yet
+    bool applying_ = false;        // apply() is filling the controls
+    Settings savedValues_;         // the controls' values as last loaded or saved
     std::function<void()> save_;
     std::function<void()> reload_;
     FileDialog playlistDialog_; // shared by the seven day rows

@@ -139,7 +139,7 @@ class TestAlarmNotice : public QObject {
         else if (how == "time")
             m.tickAfter(2 * 60000);
         else
-            m.windowSet->alarmEngine().testAlarm(m.music.filePath("wake up.mp3").toStdString());
+            m.windowSet->alarmEngine().testAlarm(2); // Monday's row rings anew
         QTRY_COMPARE(closedIds(*mock_), std::vector<uint>{1});
     }
 

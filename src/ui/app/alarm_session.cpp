@@ -1,12 +1,12 @@
 #include "ui/app/alarm_session.h"
 
-#include "core/alarm_text.h"
 #include "core/fade_ramp.h"
 #include "core/playable.h"
 #include "platform/alarm_tone.h"
 #include "platform/mixer.h"
 #include "platform/player_stop.h"
 #include "ui/app/player_failure_text.h"
+#include "ui/support/moment_text.h"
 
 #include <algorithm>
 
@@ -60,7 +60,7 @@ void AlarmSession::ring(const LocalDateTime& moment, const LocalDateTime& now) {
 
 void AlarmSession::launch() {
     if (const std::optional<std::string> why = unplayableReason(setup_.playlistPath)) {
-        fail(*why);
+        fail(QString::fromStdString(*why));
         return;
     }
     if (setup_.playerPath.empty()) {
@@ -82,8 +82,7 @@ void AlarmSession::tick(const LocalDateTime& now) {
         if (outcome == MomentOutcome::Fired) {
             ring(localDateTimeAt(snooze_->moment()), now);
         } else if (outcome == MomentOutcome::Missed) {
-            emit missed(
-                QString::fromStdString(missedAlarmText(localDateTimeAt(snooze_->moment()))));
+            emit missed(missedAlarmDisplayText(localDateTimeAt(snooze_->moment())));
             finish();
         }
         return;
@@ -118,8 +117,8 @@ void AlarmSession::watchPlayer() {
         fail(endFailureText(setup_.playerPath, *end));
 }
 
-void AlarmSession::fail(const std::string& reason) {
-    reason_ = QString::fromStdString(reason);
+void AlarmSession::fail(const QString& reason) {
+    reason_ = reason;
     parts_.tone->start();
     toneStartedMs_ = elapsedMs_;
     emit reasonChanged(reason_);

@@ -62,7 +62,7 @@ class AlarmSession : public QObject {
     void advance(const LocalDateTime& now);
     void launch();
     void watchPlayer();
-    void fail(const std::string& reason);
+    void fail(const QString& reason);
     void applyFade();
     void endFade(std::uint32_t volume);
     void silence();

@@ -2,6 +2,7 @@
 
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
+#include "ui/support/reading_order.h"
 #include "ui/support/services.h"
 #include "ui/support/window_look.h"
 #include "ui_setup_dialog.h"
@@ -46,24 +47,27 @@ void SetupDialog::setUpRows() {
 }
 
 void SetupDialog::setUpControls() {
-    const QString settingsNote =
-        QStringLiteral("Settings are kept in %1").arg(services_.settingsFile);
+    const QString settingsNote = tr("Settings are kept in %1").arg(services_.settingsFile);
     ui->settingsPathLabel->setText(settingsNote);
     ui->saveButton->setToolTip(settingsNote);
     for (const DayRow& r : rows_)
         for (QWidget* part : r.parts())
             part->installEventFilter(this);
+    nameRowParts();
+    // Tab walks the schedule row by row, then the controls under it as they read.
+    setReadingTabOrder(this);
+    ui->mondayCheck->setFocus();
     ui->undoButton->setIcon(QIcon(QStringLiteral(":/images/icons/undo.png")));
     ui->okButton->setIcon(QIcon(QStringLiteral(":/images/icons/ok.png")));
     ui->saveButton->setIcon(QIcon(QStringLiteral(":/images/icons/save.png")));
 
     playlistDialog_.kind = FileDialog::Open;
-    playlistDialog_.filter = QStringLiteral("Winplay3 Compatible (*.m3u, *.mp3)|*.m3u;*.mp3");
+    playlistDialog_.filter = tr("Winplay3 Compatible (*.m3u, *.mp3)|*.m3u;*.mp3");
     playlistDialog_.defaultExt = QStringLiteral("m3u");
     playlistDialog_.fileMustExist = true;
     // Linux programs have no common name or extension: the dialog lists executable files.
     playerDialog_.kind = FileDialog::Open;
-    playerDialog_.filter = QStringLiteral("Executable files (*)|*");
+    playerDialog_.filter = tr("Executable files (*)|*");
     playerDialog_.executablesOnly = true;
     playerDialog_.fileMustExist = true;
 }
@@ -162,6 +166,17 @@ void SetupDialog::collect(Settings& settings) const {
     settings.fadeInSeconds = fadeInSeconds();
 }
 
+// A screen reader names each part of a row after the row's day: "Monday hour".
+void SetupDialog::nameRowParts() {
+    for (const DayRow& r : rows_) {
+        const QString day = r.enabled->text();
+        r.hour->setAccessibleName(tr("%1 hour").arg(day));
+        r.minute->setAccessibleName(tr("%1 minute").arg(day));
+        r.playlist->setAccessibleName(tr("%1 playlist").arg(day));
+        r.browse->setAccessibleName(tr("Browse for the %1 playlist").arg(day));
+    }
+}
+
 void SetupDialog::setSaveAction(std::function<void()> save) {
     save_ = std::move(save);
 }
@@ -172,10 +187,9 @@ void SetupDialog::setReloadAction(std::function<void()> reload) {
 
 void SetupDialog::onSaveClicked() {
     if (playerPath().isEmpty()) {
-        services_.messages->show(
-            QStringLiteral("Error!"),
-            QStringLiteral("You must specify a path for Winplay3 before exiting setup!"),
-            MbIconInformation | MbOk);
+        services_.messages->show(tr("Error!"),
+                                 tr("You must specify a path for Winplay3 before exiting setup!"),
+                                 MbIconInformation | MbOk);
         return;
     }
     if (save_)
@@ -214,7 +228,7 @@ void SetupDialog::showPlayerNote(const QString& text) {
 
 void SetupDialog::suggestPlayer(const QString& path) {
     ui->playerPathEdit->setText(path);
-    showPlayerNote(QStringLiteral("Found the player %1; press SAVE to use it.").arg(path));
+    showPlayerNote(tr("Found the player %1; press SAVE to use it.").arg(path));
 }
 
 // The autostart entry is the setting itself: the box shows whether it is there.

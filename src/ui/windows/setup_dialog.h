@@ -84,6 +84,7 @@ class SetupDialog : public QDialog {
     };
     void setUpRows();
     void setUpControls();
+    void nameRowParts();
     void connectHandlers();
     void leaveWithoutSaving();
     void showAutostartState();

@@ -29,7 +29,7 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&lt;p&gt;&lt;i&gt;The release notes were not found at %1.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;i&gt;Die Versionshinweise wurden unter %1 nicht gefunden.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -70,7 +70,7 @@
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/alarm_window.cpp" line="+55"/>
+        <location filename="../src/ui/windows/alarm_window.cpp" line="+41"/>
         <source>Alarm %1: %2</source>
         <translation>Wecker %1: %2</translation>
     </message>
@@ -78,7 +78,7 @@
 <context>
     <name>FileDialog</name>
     <message>
-        <location filename="../src/ui/support/qt_file_dialogs.cpp" line="+44"/>
+        <location filename="../src/ui/support/qt_file_dialogs.cpp" line="+45"/>
         <source>%1 does not exist.
 Create the file?</source>
         <translation>%1 gibt es nicht.
@@ -176,7 +176,7 @@ Datei anlegen?</translation>
     <message>
         <location/>
         <source>Play Now</source>
-        <translation>Sofort</translation>
+        <translation>Anhören</translation>
     </message>
     <message>
         <location/>
@@ -261,7 +261,7 @@ Datei anlegen?</translation>
     <message>
         <location/>
         <source>Setup</source>
-        <translation>Wecker</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location/>
@@ -304,7 +304,7 @@ Datei anlegen?</translation>
         <translation>INFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/main_window.cpp" line="+100"/>
+        <location filename="../src/ui/windows/main_window.cpp" line="+101"/>
         <source>Save playlist as...</source>
         <translation>Playlist speichern unter …</translation>
     </message>
@@ -334,7 +334,7 @@ Datei anlegen?</translation>
         <translation>Player</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>error!</source>
         <translation>Fehler!</translation>
     </message>
@@ -398,12 +398,12 @@ Datei anlegen?</translation>
         <translation> - von - </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>does not contain a valid id3 tag - %1</source>
         <translation>enthält kein gültiges ID3-Tag - %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>%1 - %2 %3khz %4kBit/s </source>
         <translation>%1 - %2 %3 kHz %4 kBit/s </translation>
     </message>
@@ -589,10 +589,10 @@ Datei anlegen?</translation>
     <message>
         <location/>
         <source>&amp;SAVE</source>
-        <translation>&amp;SICHERN</translation>
+        <translation>&amp;Sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog.cpp" line="+51"/>
+        <location filename="../src/ui/windows/setup_dialog.cpp" line="+50"/>
         <source>Settings are kept in %1</source>
         <translation>Die Einstellungen stehen in %1</translation>
     </message>
@@ -627,19 +627,19 @@ Datei anlegen?</translation>
         <translation>Playlist für %1 suchen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Error!</source>
         <translation>Fehler!</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>You must specify a path for Winplay3 before exiting setup!</source>
         <translation>Bitte vor dem Verlassen der Einstellungen den Pfad zu Winplay3 angeben!</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Found the player %1; press SAVE to use it.</source>
-        <translation>Player %1 gefunden; SICHERN übernimmt ihn.</translation>
+        <translation>Player %1 gefunden; „Sichern“ übernimmt ihn.</translation>
     </message>
 </context>
 <context>
@@ -723,7 +723,7 @@ Datei anlegen?</translation>
         <translation>&amp;Abbruch</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/tag_editor.cpp" line="+136"/>
+        <location filename="../src/ui/windows/tag_editor.cpp" line="+137"/>
         <source>Error %1</source>
         <translation>Fehler %1</translation>
     </message>

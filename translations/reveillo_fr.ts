@@ -29,7 +29,7 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&lt;p&gt;&lt;i&gt;The release notes were not found at %1.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;i&gt;Les notes de version sont introuvables à l’emplacement %1.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -70,7 +70,7 @@
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/alarm_window.cpp" line="+55"/>
+        <location filename="../src/ui/windows/alarm_window.cpp" line="+41"/>
         <source>Alarm %1: %2</source>
         <translation>Alarme %1&#xa0;: %2</translation>
     </message>
@@ -78,7 +78,7 @@
 <context>
     <name>FileDialog</name>
     <message>
-        <location filename="../src/ui/support/qt_file_dialogs.cpp" line="+44"/>
+        <location filename="../src/ui/support/qt_file_dialogs.cpp" line="+45"/>
         <source>%1 does not exist.
 Create the file?</source>
         <translation>%1 n’existe pas.
@@ -196,7 +196,7 @@ Créer le fichier&#xa0;?</translation>
     <message>
         <location/>
         <source>&lt;&lt; Remove</source>
-        <translation>&lt;&lt; Retirer</translation>
+        <translation>&lt;&lt; Ôter</translation>
     </message>
     <message>
         <location/>
@@ -231,7 +231,7 @@ Créer le fichier&#xa0;?</translation>
     <message>
         <location/>
         <source>Save As...</source>
-        <translation>Enregistrer</translation>
+        <translation>Sauver sous</translation>
     </message>
     <message>
         <location/>
@@ -304,7 +304,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>INFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/main_window.cpp" line="+100"/>
+        <location filename="../src/ui/windows/main_window.cpp" line="+101"/>
         <source>Save playlist as...</source>
         <translation>Enregistrer la liste de lecture sous…</translation>
     </message>
@@ -334,7 +334,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>Lecteur</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>error!</source>
         <translation>erreur&#xa0;!</translation>
     </message>
@@ -398,12 +398,12 @@ Créer le fichier&#xa0;?</translation>
         <translation> - par - </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>does not contain a valid id3 tag - %1</source>
         <translation>ne contient pas de tag ID3 valide - %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>%1 - %2 %3khz %4kBit/s </source>
         <translation>%1 - %2 %3 kHz %4 kbit/s </translation>
     </message>
@@ -569,7 +569,7 @@ Créer le fichier&#xa0;?</translation>
     <message>
         <location/>
         <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
+        <translation>&amp;Retour</translation>
     </message>
     <message>
         <location/>
@@ -589,10 +589,10 @@ Créer le fichier&#xa0;?</translation>
     <message>
         <location/>
         <source>&amp;SAVE</source>
-        <translation>&amp;ENREG.</translation>
+        <translation>&amp;Sauver</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog.cpp" line="+51"/>
+        <location filename="../src/ui/windows/setup_dialog.cpp" line="+50"/>
         <source>Settings are kept in %1</source>
         <translation>Les réglages sont enregistrés dans %1</translation>
     </message>
@@ -627,19 +627,19 @@ Créer le fichier&#xa0;?</translation>
         <translation>Choisir la liste de lecture du %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Error!</source>
         <translation>Erreur&#xa0;!</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>You must specify a path for Winplay3 before exiting setup!</source>
         <translation>Indiquez le chemin de Winplay3 avant de quitter les réglages&#xa0;!</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Found the player %1; press SAVE to use it.</source>
-        <translation>Lecteur %1 trouvé&#xa0;; appuyez sur ENREG. pour l’utiliser.</translation>
+        <translation>Lecteur %1 trouvé&#xa0;; appuyez sur «&#xa0;Sauver&#xa0;» pour l’utiliser.</translation>
     </message>
 </context>
 <context>
@@ -715,7 +715,7 @@ Créer le fichier&#xa0;?</translation>
     <message>
         <location/>
         <source>&amp;Save</source>
-        <translation>&amp;Enreg.</translation>
+        <translation>&amp;Sauver</translation>
     </message>
     <message>
         <location/>
@@ -723,7 +723,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/tag_editor.cpp" line="+136"/>
+        <location filename="../src/ui/windows/tag_editor.cpp" line="+137"/>
         <source>Error %1</source>
         <translation>Erreur %1</translation>
     </message>

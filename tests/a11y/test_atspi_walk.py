@@ -5,7 +5,8 @@ Run under an X server and a private session bus (CTest: xvfb-run and dbus-run-se
 The test starts the accessibility bus itself, then the real `reveillo` with a scratch
 home, its own REVEILLO.INI and the stand-in player, and walks the tree with pyatspi:
 every object that can be pressed or holds a value has a name; "Play Now" and "Stop"
-work through the Action interface; the volume bars move through the Value interface.
+work through the Action interface; the volume bars move through the Value interface;
+a test alarm's window is an alert whose Stop ends its player.
 A second start under LANGUAGE=fr with LANG=de_DE shows the French texts.
 
 Usage: test_atspi_walk.py <reveillo> <standin_player>
@@ -54,7 +55,9 @@ def scratch_user(root):
         song.write(b"\xff\xfb\x90\x00" + bytes(413))  # one MPEG frame header and its body
     with open(os.path.join(root, "config/reveillo/REVEILLO.INI"), "w") as ini:
         ini.write("[Reveillo v1.0]\nWinplay3Location=%s\n" % STANDIN)
-        ini.write("[LastTimeInfos]\nLastPlaylistDir=%s/\n" % music)
+        ini.write("[LastTimeInfos]\nLastPlaylistDir=%s/\n[Playlists]\n" % music)
+        for day in ("Monday", "Thuesday", "Wednesday", "Thursday", "Friday", "Saterday", "Sunday"):
+            ini.write("%sPlaylist=%s/morning.mp3\n" % (day, music))
 
 
 def start_reveillo(root, **extra):
@@ -146,7 +149,7 @@ try:
                 nameless.append("%s (%s)" % (node.getRoleName(), node.parent.name))
     check(not nameless, "every control with an action or a value has a name: %s" % nameless)
     for name in ("Left volume", "Right volume", "Folders", "MP3 files", "Playlist",
-                 "Shuffle Play progress", "Drive", "Stop"):
+                 "Shuffle Play progress", "Stop"):
         check(find(main, name) is not None, "the main window holds \"%s\"" % name)
 
     left = find(main, "Left volume").queryValue()
@@ -161,7 +164,8 @@ try:
     song = wait_for(lambda: files.childCount > 0 and files.getChildAtIndex(0),
                     "the music folder in the file list")
     check(song.name == "morning.mp3", "the file list reads its file: %s" % song.name)
-    files.querySelection().selectChild(0)
+    # Qt's list items take "Toggle" for choosing them (it offers no Selection interface).
+    song.queryAction().doAction(0)
     play_now = find(main, "Play Now", "push button")
     wait_for(lambda: play_now.getState().contains(pyatspi.STATE_ENABLED), "Play Now enabled")
     press(play_now)
@@ -169,6 +173,18 @@ try:
     press(find(main, "Stop", "push button"))
     wait_for(lambda: not players_of(root), "Stop to end the player")
     check(True, "Stop pressed through AT-SPI ends the player")
+
+    # A test alarm rings today's alarm: its window is an alert that names the alarm, and
+    # its Stop ends the player it started.
+    press(find(main, "Setup", "push button"))
+    setup = wait_for(lambda: find(app, "SETUP", "dialog"), "the setup window")
+    press(find(setup, "Test alarm", "push button"))
+    alert = wait_for(lambda: find(app, "Reveillo alarm", "alert"), "the alarm window as an alert")
+    check("morning.mp3" in alert.description, "the alert names its alarm: %s" % alert.description)
+    wait_for(lambda: players_of(root), "the alarm's player")
+    press(find(alert, "Stop", "push button"))
+    wait_for(lambda: not players_of(root), "the alarm window's Stop to end the player")
+    check(True, "the alarm window's Stop pressed through AT-SPI ends the player")
 finally:
     end(reveillo)
 

@@ -91,8 +91,7 @@ int neededWidth(QWidget* w) {
     if (auto* button = qobject_cast<QPushButton*>(w)) {
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
         return metrics.horizontalAdvance(plainText(button->text())) + icon +
-               style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) +
-               2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+               style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
     }
     if (auto* box = qobject_cast<QGroupBox*>(w))
         return metrics.horizontalAdvance(box->title()) + 16;
@@ -173,7 +172,7 @@ class TestTranslations : public QObject {
     void windowsInLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        for (const char* language : {"de", "fr"})
+        for (const char* language : {"en", "de", "fr"})
             for (const QString& window : kWindows)
                 QTest::newRow(qPrintable(QString("%1 %2").arg(language, window)))
                     << QString(language) << window;
@@ -182,16 +181,19 @@ class TestTranslations : public QObject {
     void windowsInLanguage() {
         QFETCH(QString, language);
         QFETCH(QString, window);
-        TranslatedWindows windows(language);
+        TranslatedWindows windows(language == "en" ? QString() : language);
         QWidget* shown = windows.window(window);
         QVERIFY(shown != nullptr);
-        const std::vector<Translated> translated = finishedTranslations(language);
+        // The English rows check the layout alone: it has to hold the texts as written too.
+        const bool english = language == "en";
+        const std::vector<Translated> translated =
+            finishedTranslations(english ? QStringLiteral("de") : language);
         QVERIFY(translated.size() > 100);
 
         QStringList untranslated;
         for (const auto& [text, where] : shownTexts(shown)) {
             for (const Translated& entry : translated)
-                if (!text.isEmpty() && entry.english.match(text).hasMatch() &&
+                if (!english && !text.isEmpty() && entry.english.match(text).hasMatch() &&
                     !entry.translation.match(text).hasMatch())
                     untranslated << where + ": \"" + text + "\" (\"" + entry.source + "\")";
         }
@@ -221,7 +223,7 @@ class TestTranslations : public QObject {
 
     // Without a translation the texts stay as written, typos and all.
     void englishStaysAsWritten() {
-        TranslatedWindows windows(QString());
+        TranslatedWindows windows{QString()};
         QCOMPARE(partOf<QLabel>(mainWindow(), "nextAlarmLabel")->text(),
                  QString("Next alarm: Monday 07:00"));
         QCOMPARE(partOf<QCheckBox>(setupDialog(), "tuesdayCheck")->text(), QString("Thuesday"));

@@ -3,32 +3,17 @@
 #include "core/number_format.h"
 #include "ui/app/alarm_session.h"
 #include "ui/support/moment_text.h"
+#include "ui/support/window_roles.h"
 #include "ui_alarm_window.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 
-#include <mutex>
-
-namespace {
-
-// Screen readers announce a window in the alert role as it appears, reading its name and
-// description, as they do for a message box: the ringing alarm speaks for itself.
-QAccessibleInterface* alertInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String("AlarmWindow") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
-    return nullptr;
-}
-
-} // namespace
-
 AlarmWindow::AlarmWindow(AlarmSession* session, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::AlarmWindow>()), session_(session) {
-    static std::once_flag alertRole;
-    std::call_once(alertRole, [] { QAccessible::installFactory(alertInterface); });
+    installWindowRoles();
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -6,6 +6,7 @@
 #include "ui/support/picture_backdrop.h"
 #include "ui/support/services.h"
 #include "ui/support/window_look.h"
+#include "ui/support/window_roles.h"
 #include "ui_main_window.h"
 
 #include "core/clock_text.h"
@@ -44,6 +45,7 @@ MainWindow::MainWindow(Services& services)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::MainWindow>()), services_(services) {
+    installWindowRoles();
     ui->setupUi(this);
     setUpControls();
     setUpDialogs();

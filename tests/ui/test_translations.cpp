@@ -221,6 +221,25 @@ class TestTranslations : public QObject {
                  QString("Montag, Stunde"));
     }
 
+    // Qt's own dialogs speak the same language: the message boxes' buttons.
+    void qtTextsFollow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("yes");
+        QTest::newRow("German") << "de"
+                                << "&Ja";
+        QTest::newRow("French") << "fr"
+                                << "&Oui";
+        QTest::newRow("English") << ""
+                                 << "&Yes";
+    }
+    void qtTextsFollow() {
+        QFETCH(QString, language);
+        QFETCH(QString, yes);
+        QCOMPARE(installTranslations(*qApp, language), !language.isEmpty());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+        installTranslations(*qApp, QString());
+    }
+
     // Without a translation the texts stay as written, typos and all.
     void englishStaysAsWritten() {
         TranslatedWindows windows{QString()};

@@ -34,6 +34,18 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
 grep -q "<release version=\"$RV_VERSION\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
   fail "metainfo has no release $RV_VERSION"
 
+# German and French desktops show the entry and the software centre page in their language.
+for lang in de fr; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=." "$prefix/share/applications/$id.desktop" ||
+      fail "menu entry has no $key[$lang]"
+  done
+  for element in name summary p li; do
+    grep -q "<$element xml:lang=\"$lang\">" "$prefix/share/metainfo/$id.metainfo.xml" ||
+      fail "metainfo has no <$element> in $lang"
+  done
+done
+
 sizes=0
 for png in "$prefix"/share/icons/hicolor/*x*/apps/$id.png; do
   folder=${png%/apps/*}

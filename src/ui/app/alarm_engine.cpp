@@ -1,9 +1,9 @@
 #include "ui/app/alarm_engine.h"
 
-#include "core/alarm_text.h"
 #include "core/next_alarm.h"
 #include "platform/notifier.h"
 #include "ui/app/alarm_session.h"
+#include "ui/support/moment_text.h"
 
 AlarmEngine::AlarmEngine(const AlarmParts& parts, const AlarmSchedule& schedule, QObject* parent)
     : QObject(parent), parts_(parts), schedule_(schedule), rule_(parts.clock->now()) {}
@@ -13,7 +13,7 @@ void AlarmEngine::tick(const LocalDateTime& now) {
         session_->tick(now);
     const AlarmTick tick = rule_.check(now, [this](int weekday) { return schedule_.row(weekday); });
     for (const LocalDateTime& moment : tick.missed)
-        report(QString::fromStdString(missedAlarmText(moment)));
+        report(missedAlarmDisplayText(moment));
     if (tick.fired)
         startSession(schedule_.setup(tick.fired->weekday), *tick.fired, now);
     else if (!tick.missed.empty())
@@ -38,7 +38,7 @@ void AlarmEngine::volumeBarsMoved(std::uint32_t volume) {
 QString AlarmEngine::nextAlarmText(const LocalDateTime& now) const {
     const auto rows = [this](int weekday) { return schedule_.row(weekday); };
     const std::optional<LocalDateTime> snooze = session_ ? session_->snoozeMoment() : std::nullopt;
-    return QString::fromStdString(nextRingText(nextRing(rows, snooze, now)));
+    return nextRingDisplayText(nextRing(rows, snooze, now));
 }
 
 void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment,

@@ -1,6 +1,5 @@
 #include "ui/app/alarm_session.h"
 
-#include "core/alarm_text.h"
 #include "core/fade_ramp.h"
 #include "core/playable.h"
 #include "platform/alarm_tone.h"
@@ -8,6 +7,7 @@
 #include "platform/notifier.h"
 #include "platform/player_stop.h"
 #include "ui/app/player_failure_text.h"
+#include "ui/support/moment_text.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -68,7 +68,7 @@ void AlarmSession::ring(const LocalDateTime& moment, const LocalDateTime& now) {
 
 void AlarmSession::launch() {
     if (const std::optional<std::string> why = unplayableReason(setup_.playlistPath)) {
-        fail(*why);
+        fail(QString::fromStdString(*why));
         return;
     }
     if (setup_.playerPath.empty()) {
@@ -90,8 +90,7 @@ void AlarmSession::tick(const LocalDateTime& now) {
         if (outcome == MomentOutcome::Fired) {
             ring(localDateTimeAt(snooze_->moment()), now);
         } else if (outcome == MomentOutcome::Missed) {
-            emit missed(
-                QString::fromStdString(missedAlarmText(localDateTimeAt(snooze_->moment()))));
+            emit missed(missedAlarmDisplayText(localDateTimeAt(snooze_->moment())));
             finish();
         }
         return;
@@ -137,7 +136,7 @@ void AlarmSession::showNotice() {
         QFileInfo(QFile::decodeName(QByteArray::fromStdString(setup_.playlistPath))).fileName();
     Notice notice;
     notice.summary =
-        tr("Alarm: %1").arg(QString::fromStdString(alarmMomentText(moment_))).toStdString();
+        tr("Alarm: %1").arg(momentDisplayText(moment_)).toStdString();
     notice.body = playlist.toStdString();
     notice.actions = {{kSnoozeAction, tr("Snooze").toStdString()},
                       {kStopAction, tr("Stop").toStdString()}};
@@ -163,8 +162,8 @@ void AlarmSession::onNoticeAction(const std::string& key) {
         stop();
 }
 
-void AlarmSession::fail(const std::string& reason) {
-    reason_ = QString::fromStdString(reason);
+void AlarmSession::fail(const QString& reason) {
+    reason_ = reason;
     parts_.tone->start();
     toneStartedMs_ = elapsedMs_;
     emit reasonChanged(reason_);

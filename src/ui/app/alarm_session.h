@@ -70,7 +70,7 @@ class AlarmSession : public QObject {
     void showNotice();
     void withdrawNotice();
     void onNoticeAction(const std::string& key);
-    void fail(const std::string& reason);
+    void fail(const QString& reason);
     void applyFade();
     void endFade(std::uint32_t volume);
     void silence();

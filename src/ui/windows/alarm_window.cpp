@@ -1,16 +1,19 @@
 #include "ui/windows/alarm_window.h"
 
-#include "core/clock_text.h"
 #include "core/number_format.h"
 #include "ui/app/alarm_session.h"
+#include "ui/support/moment_text.h"
+#include "ui/support/window_roles.h"
 #include "ui_alarm_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 
 AlarmWindow::AlarmWindow(AlarmSession* session, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::AlarmWindow>()), session_(session) {
+    installWindowRoles();
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -27,13 +30,15 @@ AlarmWindow::~AlarmWindow() = default;
 
 void AlarmWindow::showSession() {
     const LocalDateTime moment = session_->moment();
-    ui_->dayLabel->setText(QString::fromStdString(dayName(moment.weekday)));
+    ui_->dayLabel->setText(dayText(moment.weekday));
     ui_->timeLabel->setText(
         QString::fromStdString(twoDigits(static_cast<std::uint16_t>(moment.hour)) + ":" +
                                twoDigits(static_cast<std::uint16_t>(moment.minute))));
     const QString playlist =
         QFile::decodeName(QByteArray::fromStdString(session_->setup().playlistPath));
     ui_->playlistLabel->setText(QFileInfo(playlist).fileName());
+    setAccessibleDescription(
+        tr("Alarm %1: %2").arg(momentDisplayText(moment), ui_->playlistLabel->text()));
     ui_->reasonLabel->setText(session_->reason());
 }
 
@@ -43,6 +48,8 @@ void AlarmWindow::present() {
     activateWindow();
     ui_->stopButton->setFocus();
     QApplication::alert(this);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void AlarmWindow::reject() {

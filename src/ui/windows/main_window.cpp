@@ -2,9 +2,11 @@
 
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
+#include "ui/support/moment_text.h"
 #include "ui/support/picture_backdrop.h"
 #include "ui/support/services.h"
 #include "ui/support/window_look.h"
+#include "ui/support/window_roles.h"
 #include "ui_main_window.h"
 
 #include "core/clock_text.h"
@@ -30,8 +32,7 @@ QSize clockLabelSize(const QFontMetrics& metrics, const QString& startText) {
         widestDigit = std::max(widestDigit, metrics.horizontalAdvance(QChar(digit)));
     int widestDay = 0;
     for (int weekday = 1; weekday <= 7; ++weekday)
-        widestDay = std::max(widestDay,
-                             metrics.horizontalAdvance(QString::fromStdString(dayName(weekday))));
+        widestDay = std::max(widestDay, metrics.horizontalAdvance(dayText(weekday)));
     const int width =
         widestDay + metrics.horizontalAdvance(QStringLiteral(" - ::")) + 6 * widestDigit;
     return {std::max(width, metrics.horizontalAdvance(startText)), metrics.height()};
@@ -44,6 +45,7 @@ MainWindow::MainWindow(Services& services)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::MainWindow>()), services_(services) {
+    installWindowRoles();
     ui->setupUi(this);
     setUpControls();
     setUpDialogs();
@@ -96,13 +98,13 @@ void MainWindow::setUpControls() {
 
 void MainWindow::setUpDialogs() {
     savePlaylistDialog_.kind = FileDialog::Save;
-    savePlaylistDialog_.title = QStringLiteral("Save playlist as...");
-    savePlaylistDialog_.filter = QStringLiteral("Winplay3 Compatible M3U Playlist (*.m3u)|*.m3u");
+    savePlaylistDialog_.title = tr("Save playlist as...");
+    savePlaylistDialog_.filter = tr("Winplay3 Compatible M3U Playlist (*.m3u)|*.m3u");
     savePlaylistDialog_.defaultExt = QStringLiteral("m3u");
     savePlaylistDialog_.fileName = QStringLiteral("reveillo.m3u");
     savePlaylistDialog_.createPrompt = true;
     openPlaylistDialog_.kind = FileDialog::Open;
-    openPlaylistDialog_.filter = QStringLiteral("Winplay3 Compatible Playlist (*.m3u)|*.m3u");
+    openPlaylistDialog_.filter = tr("Winplay3 Compatible Playlist (*.m3u)|*.m3u");
     openPlaylistDialog_.defaultExt = QStringLiteral("m3u");
     openPlaylistDialog_.fileMustExist = true;
 }

@@ -148,7 +148,7 @@ void MainWindow::onOpenClicked() {
             skipped.push_back(line);
     }
     if (!skipped.empty())
-        services_.messages->show(QStringLiteral("Open playlist"),
+        services_.messages->show(tr("Open playlist"),
                                  skippedLinesText(openPlaylistDialog_.fileName, skipped),
                                  MbOk | MbIconInformation);
 }
@@ -164,7 +164,7 @@ std::string MainWindow::m3uText(const std::vector<std::string>& lines) {
     }
     const M3uEntrySplit split = splitWritableM3uEntries(lines);
     if (!split.refused.empty())
-        services_.messages->show(QStringLiteral("Playlist"), refusedEntriesText(split.refused),
+        services_.messages->show(tr("Playlist"), refusedEntriesText(split.refused),
                                  MbOk | MbIconInformation);
     return formatM3u(split.writable);
 }

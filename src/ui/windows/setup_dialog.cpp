@@ -2,6 +2,7 @@
 
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
+#include "ui/support/reading_order.h"
 #include "ui/support/services.h"
 #include "ui/support/window_look.h"
 #include "ui_setup_dialog.h"
@@ -49,8 +50,7 @@ void SetupDialog::setUpRows() {
 }
 
 void SetupDialog::setUpControls() {
-    const QString settingsNote =
-        QStringLiteral("Settings are kept in %1").arg(services_.settingsFile);
+    const QString settingsNote = tr("Settings are kept in %1").arg(services_.settingsFile);
     ui->settingsPathLabel->setText(settingsNote);
     ui->saveButton->setToolTip(settingsNote);
     for (const DayRow& r : rows_)
@@ -58,17 +58,21 @@ void SetupDialog::setUpControls() {
             part->installEventFilter(this);
     ui->testAlarmButton->installEventFilter(this);
     ui->notSavedLabel->hide();
+    nameRowParts();
+    // Tab walks the schedule row by row, then the controls under it as they read.
+    setReadingTabOrder(this);
+    ui->mondayCheck->setFocus();
     ui->undoButton->setIcon(QIcon(QStringLiteral(":/images/icons/undo.png")));
     ui->okButton->setIcon(QIcon(QStringLiteral(":/images/icons/ok.png")));
     ui->saveButton->setIcon(QIcon(QStringLiteral(":/images/icons/save.png")));
 
     playlistDialog_.kind = FileDialog::Open;
-    playlistDialog_.filter = QStringLiteral("Winplay3 Compatible (*.m3u, *.mp3)|*.m3u;*.mp3");
+    playlistDialog_.filter = tr("Winplay3 Compatible (*.m3u, *.mp3)|*.m3u;*.mp3");
     playlistDialog_.defaultExt = QStringLiteral("m3u");
     playlistDialog_.fileMustExist = true;
     // Linux programs have no common name or extension: the dialog lists executable files.
     playerDialog_.kind = FileDialog::Open;
-    playerDialog_.filter = QStringLiteral("Executable files (*)|*");
+    playerDialog_.filter = tr("Executable files (*)|*");
     playerDialog_.executablesOnly = true;
     playerDialog_.fileMustExist = true;
 }
@@ -216,6 +220,17 @@ void SetupDialog::showSavedState() {
     ui->notSavedLabel->setVisible(liveSettings() != savedValues_);
 }
 
+// A screen reader names each part of a row after the row's day: "Monday hour".
+void SetupDialog::nameRowParts() {
+    for (const DayRow& r : rows_) {
+        const QString day = r.enabled->text();
+        r.hour->setAccessibleName(tr("%1 hour").arg(day));
+        r.minute->setAccessibleName(tr("%1 minute").arg(day));
+        r.playlist->setAccessibleName(tr("%1 playlist").arg(day));
+        r.browse->setAccessibleName(tr("Browse for the %1 playlist").arg(day));
+    }
+}
+
 void SetupDialog::setSaveAction(std::function<void()> save) {
     save_ = std::move(save);
 }
@@ -226,10 +241,9 @@ void SetupDialog::setReloadAction(std::function<void()> reload) {
 
 void SetupDialog::onSaveClicked() {
     if (playerPath().isEmpty()) {
-        services_.messages->show(
-            QStringLiteral("Error!"),
-            QStringLiteral("You must specify a path for Winplay3 before exiting setup!"),
-            MbIconInformation | MbOk);
+        services_.messages->show(tr("Error!"),
+                                 tr("You must specify a path for Winplay3 before exiting setup!"),
+                                 MbIconInformation | MbOk);
         return;
     }
     if (save_)

@@ -86,6 +86,7 @@ class SetupDialog : public QDialog {
     };
     void setUpRows();
     void setUpControls();
+    void nameRowParts();
     void connectHandlers();
     void connectEditSignals();
     void leaveWithoutSaving();

@@ -27,6 +27,8 @@ QString fieldOf(const Settings& s, const QString& field) {
         return QString::number(s.snoozeMinutes);
     if (field == "fade")
         return QString::number(s.fadeInSeconds);
+    if (field == "close to tray")
+        return s.closeToTray ? QString::number(*s.closeToTray) : "not chosen";
     if (field == "minimized")
         return QString::number(s.startMinimized);
     if (field == "left")
@@ -123,6 +125,14 @@ class TestSettings : public QObject {
         QTest::newRow("fade below range") << main + "Fade In Seconds=-3"
                                           << "fade"
                                           << "0";
+        QTest::newRow("keep running chosen") << main + "Close To Tray=1" << "close to tray"
+                                             << "1";
+        QTest::newRow("quit chosen") << main + "Close To Tray=0" << "close to tray"
+                                     << "0";
+        QTest::newRow("not chosen, older file") << QByteArray() << "close to tray"
+                                                << "not chosen";
+        QTest::newRow("empty value is no choice") << main + "Close To Tray=" << "close to tray"
+                                                  << "not chosen";
     }
     void keyTable() {
         QFETCH(QByteArray, ini);
@@ -168,6 +178,21 @@ class TestSettings : public QObject {
             at = found + part.size();
         }
         QCOMPARE(text.count('='), 3 + 7 + 7 + 14 + 5);
+    }
+
+    // The close choice is written once made, beside the other program keys,
+    // and not before: an absent key is what asks the question.
+    void closeToTrayOnlyOnceChosen() {
+        Settings s;
+        ProfileFile profile = ProfileFile::fromText("");
+        writeSettings(s, profile);
+        QVERIFY(!QString::fromStdString(profile.text()).contains("Close To Tray"));
+        s.closeToTray = false;
+        writeSettings(s, profile);
+        QVERIFY(QString::fromStdString(profile.text())
+                    .contains("Fade In Seconds=0\r\nClose To Tray=0\r\n[Playlists]"));
+        writeCloseToTray(true, profile);
+        QCOMPARE(read(QByteArray::fromStdString(profile.text())).closeToTray, true);
     }
 
     // Writing back what was read changes nothing, hand-added lines included.

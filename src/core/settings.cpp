@@ -39,7 +39,8 @@ Settings readSettings(const ProfileFile& profile) {
                    Settings::kMaxSnoozeMinutes);
     s.fadeInSeconds = std::clamp(profile.readInteger(kMainSection, "Fade In Seconds", 0), 0,
                                  Settings::kMaxFadeInSeconds);
-    if (const auto value = profile.readValue(kMainSection, kCloseToTrayKey); value && !value->empty())
+    if (const auto value = profile.readValue(kMainSection, kCloseToTrayKey);
+        value && !value->empty())
         s.closeToTray = profile.readBool(kMainSection, kCloseToTrayKey, true);
     for (const DayKey& key : kDayKeys) {
         const std::string name = key.name;

@@ -56,8 +56,8 @@ class Inhibitor {
 
   private:
     void request() {
-        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                                           QStringLiteral("Inhibit"));
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Inhibit"));
         call << kind_.what << kWho << kind_.why << kind_.mode;
         auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), owner_);
         pending_ = true;
@@ -99,8 +99,8 @@ class LogindLink : public QObject {
     Q_OBJECT
   public:
     LogindLink(QDBusConnection bus, QString ownName)
-        : bus_(std::move(bus)), ownName_(std::move(ownName)), beforeSleep_(bus_, kBeforeSleep, this),
-          alarmNear_(bus_, kAlarmNear, this) {
+        : bus_(std::move(bus)), ownName_(std::move(ownName)),
+          beforeSleep_(bus_, kBeforeSleep, this), alarmNear_(bus_, kAlarmNear, this) {
         if (!bus_.isConnected())
             return;
         bus_.connect(kService, kPath, kInterface, QStringLiteral("PrepareForSleep"), this,

@@ -55,7 +55,8 @@ bool PrivateBus::start(Kind kind) {
         error_ = "cannot write the bus configuration";
         return false;
     }
-    const QString type = kind == Kind::System ? QStringLiteral("system") : QStringLiteral("session");
+    const QString type =
+        kind == Kind::System ? QStringLiteral("system") : QStringLiteral("session");
     config.write(QString::fromLatin1(kBusConfig).arg(dir_.path(), type).toUtf8());
     config.close();
     daemon_.start("dbus-daemon",

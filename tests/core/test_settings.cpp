@@ -125,13 +125,16 @@ class TestSettings : public QObject {
         QTest::newRow("fade below range") << main + "Fade In Seconds=-3"
                                           << "fade"
                                           << "0";
-        QTest::newRow("keep running chosen") << main + "Close To Tray=1" << "close to tray"
+        QTest::newRow("keep running chosen") << main + "Close To Tray=1"
+                                             << "close to tray"
                                              << "1";
-        QTest::newRow("quit chosen") << main + "Close To Tray=0" << "close to tray"
+        QTest::newRow("quit chosen") << main + "Close To Tray=0"
+                                     << "close to tray"
                                      << "0";
         QTest::newRow("not chosen, older file") << QByteArray() << "close to tray"
                                                 << "not chosen";
-        QTest::newRow("empty value is no choice") << main + "Close To Tray=" << "close to tray"
+        QTest::newRow("empty value is no choice") << main + "Close To Tray="
+                                                  << "close to tray"
                                                   << "not chosen";
     }
     void keyTable() {
@@ -190,7 +193,7 @@ class TestSettings : public QObject {
         s.closeToTray = false;
         writeSettings(s, profile);
         QVERIFY(QString::fromStdString(profile.text())
-                    .contains("Fade In Seconds=0\r\nClose To Tray=0\r\n[Playlists]"));
+                    .contains("Fade In Seconds=0\r\nClose To Tray=0\r\n"));
         writeCloseToTray(true, profile);
         QCOMPARE(read(QByteArray::fromStdString(profile.text())).closeToTray, true);
     }

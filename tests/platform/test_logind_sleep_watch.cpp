@@ -3,7 +3,52 @@
 #include "bus/logind_mock.h"
 #include "bus/private_bus.h"
 
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusUnixFileDescriptor>
 #include <QTest>
+#include <QThread>
+
+#include <condition_variable>
+#include <mutex>
+
+// A logind that takes every Inhibit call and never answers. It lives in a
+// thread of its own and, holding each call, waits for the caller to get on
+// with its work: a caller that waited for the answer never does.
+class SilentLogind : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+
+  public:
+    // The caller went on after its calls.
+    void callerWentOn() {
+        std::lock_guard lock(mutex_);
+        wentOn_ = true;
+        changed_.notify_all();
+    }
+    // For each call taken: whether the caller went on while it was held.
+    std::vector<bool> calls() const {
+        std::lock_guard lock(mutex_);
+        return calls_;
+    }
+
+  public slots:
+    QDBusUnixFileDescriptor Inhibit(const QString&, const QString&, const QString&,
+                                    const QString&) {
+        setDelayedReply(true);
+        std::unique_lock lock(mutex_);
+        const bool wentOn =
+            changed_.wait_for(lock, std::chrono::seconds(10), [this] { return wentOn_; });
+        calls_.push_back(wentOn);
+        return {};
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    bool wentOn_ = false;
+    std::vector<bool> calls_;
+};
 
 // LogindSleepWatch against python3-dbusmock's logind on a private system bus:
 // what logind lists is what the watch holds.
@@ -19,6 +64,7 @@ class TestLogindSleepWatch : public QObject {
     void keepAwakeHoldsBlockInhibitor();
     void keepAwakeLetGoBeforeLogindAnswers();
     void noLogindIsQuiet();
+    void silentLogindDelaysNothing();
 
   private:
     PrivateBus bus_;
@@ -126,6 +172,30 @@ void TestLogindSleepWatch::noLogindIsQuiet() {
     QCOMPARE(lateLogind.countMode("delay"), 0); // asked for when nobody was there
     watch.keepAwake(true);
     QTRY_COMPARE(lateLogind.countMode("block"), 1);
+}
+
+// The calls go out and the program goes on at once; it never waits for logind.
+void TestLogindSleepWatch::silentLogindDelaysNothing() {
+    PrivateBus bus;
+    QVERIFY2(bus.start(PrivateBus::Kind::System), qPrintable(bus.error()));
+    SilentLogind logind;
+    QThread thread;
+    logind.moveToThread(&thread);
+    thread.start();
+    const QString name = QStringLiteral("silent logind");
+    QDBusConnection service = QDBusConnection::connectToBus(bus.address(), name);
+    QVERIFY(service.registerObject("/org/freedesktop/login1", &logind,
+                                   QDBusConnection::ExportAllSlots));
+    QVERIFY(service.registerService("org.freedesktop.login1"));
+    {
+        LogindSleepWatch watch(bus.address().toStdString());
+        watch.keepAwake(true);
+        logind.callerWentOn();
+        QTRY_COMPARE(logind.calls(), (std::vector<bool>{true, true}));
+    }
+    QDBusConnection::disconnectFromBus(name);
+    thread.quit();
+    thread.wait();
 }
 
 QTEST_GUILESS_MAIN(TestLogindSleepWatch)

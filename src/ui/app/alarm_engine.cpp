@@ -36,13 +36,24 @@ void AlarmEngine::volumeBarsMoved(std::uint32_t volume) {
 }
 
 QString AlarmEngine::nextAlarmText(const LocalDateTime& now) const {
+    return QString::fromStdString(::nextAlarmText(nextMoment(now)));
+}
+
+bool AlarmEngine::alarmImminent(const LocalDateTime& now) const {
+    if (session_ && session_->state() == AlarmSession::State::Ringing)
+        return true;
+    const std::optional<LocalDateTime> next = nextMoment(now);
+    return next && AlarmRule::localMs(*next) - AlarmRule::localMs(now) < kStayAwakeMs;
+}
+
+std::optional<LocalDateTime> AlarmEngine::nextMoment(const LocalDateTime& now) const {
     std::optional<LocalDateTime> next =
         nextAlarm([this](int weekday) { return schedule_.row(weekday); }, now);
     if (const std::optional<LocalDateTime> snooze =
             session_ ? session_->snoozeMoment() : std::nullopt;
         snooze && (!next || AlarmRule::localMs(*snooze) < AlarmRule::localMs(*next)))
         next = snooze;
-    return QString::fromStdString(::nextAlarmText(next));
+    return next;
 }
 
 void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment,
@@ -53,12 +64,17 @@ void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment,
     }
     auto* session = new AlarmSession(parts_, std::move(setup), this);
     session_ = session;
-    connect(session, &AlarmSession::rang, this, [this, session] { emit ringing(session); });
+    connect(session, &AlarmSession::rang, this, [this, session] {
+        emit ringing(session);
+        emit sessionChanged();
+    });
     connect(session, &AlarmSession::missed, this, &AlarmEngine::report);
+    connect(session, &AlarmSession::silenced, this, &AlarmEngine::sessionChanged);
     connect(session, &AlarmSession::finished, this, [this, session] {
         if (session_ == session)
             session_ = nullptr;
         session->deleteLater();
+        emit sessionChanged();
     });
     session->ring(moment, now);
 }

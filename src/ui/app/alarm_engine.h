@@ -34,8 +34,13 @@ class AlarmEngine : public QObject {
     void stop();
     void volumeBarsMoved(std::uint32_t volume);
 
+    // An idle computer is kept awake this long before an alarm.
+    static constexpr std::int64_t kStayAwakeMs = 3 * 60 * 1000;
+
     // "Next alarm: <weekday> <hh:mm>" (a pending snooze counts) or "No alarm set".
     QString nextAlarmText(const LocalDateTime& now) const;
+    // Whether an alarm rings now or one (a snooze too) is due in less than kStayAwakeMs.
+    bool alarmImminent(const LocalDateTime& now) const;
     // The ringing or snoozed alarm; none when there is none.
     AlarmSession* session() const { return session_; }
 
@@ -46,8 +51,11 @@ class AlarmEngine : public QObject {
     void missedAlarm(const QString& text);
     // A text for the status bar, when no desktop notification could show it.
     void statusMessage(const QString& text);
+    // An alarm started or stopped ringing, was snoozed or ended.
+    void sessionChanged();
 
   private:
+    std::optional<LocalDateTime> nextMoment(const LocalDateTime& now) const;
     void startSession(AlarmSetup setup, const LocalDateTime& moment, const LocalDateTime& now);
     void report(const QString& text);
 

@@ -144,6 +144,17 @@ class RecordedNotifier : public Notifier {
     }
 };
 
+// Answers the close question as `keepRunningAnswer` says and counts the times asked.
+class ScriptedCloseQuestion : public CloseQuestion {
+  public:
+    bool keepRunningAnswer = true;
+    int asked = 0;
+    bool keepRunning(QWidget*) override {
+        ++asked;
+        return keepRunningAnswer;
+    }
+};
+
 class RecordedWindows : public PlayerWindows {
   public:
     QStringList calls;
@@ -218,6 +229,7 @@ struct Harness : AlarmStandIns {
     QTemporaryDir cacheDir;
     RecordedMessages messages;
     ScriptedDialogs dialogs;
+    ScriptedCloseQuestion closeQuestion;
     Services services;
 
     std::unique_ptr<WindowSet> windowSet;
@@ -232,6 +244,7 @@ struct Harness : AlarmStandIns {
         services.windows = &windows;
         services.tone = &tone;
         services.notifier = &notifier;
+        services.closeQuestion = &closeQuestion;
         services.programDir = programDir.path() + '/';
         services.settingsFile = programDir.filePath("REVEILLO.INI");
         services.releaseNotesFile = programDir.filePath("README.RTF");

@@ -80,6 +80,8 @@ void SetupDialog::connectHandlers() {
     connect(ui->autostartCheck, &QCheckBox::clicked, this, [this, &messages](bool checked) {
         runGuarded(messages, [&] { onAutostartClicked(checked); });
     });
+    connect(ui->keepRunningCheck, &QCheckBox::clicked, this,
+            [this](bool checked) { keepRunningChoice_ = checked; });
     connect(ui->testAlarmButton, &QPushButton::clicked, this, [this] {
         emit testAlarmRequested(chosenWeekday_ != 0 ? chosenWeekday_
                                                     : services_.clock->now().weekday);
@@ -145,6 +147,14 @@ void SetupDialog::apply(const Settings& settings) {
     ui->snoozeSpin->setValue(settings.snoozeMinutes);
     ui->fadeSpin->setValue(settings.fadeInSeconds);
     playlistDialog_.initialDir = fileNameText(settings.lastPlaylistOpen);
+    // Before a choice the box shows what the question offers first.
+    keepRunningChoice_ = settings.closeToTray;
+    ui->keepRunningCheck->setChecked(settings.closeToTray.value_or(true));
+}
+
+void SetupDialog::setKeepRunningChoice(bool keepRunning) {
+    keepRunningChoice_ = keepRunning;
+    ui->keepRunningCheck->setChecked(keepRunning);
 }
 
 void SetupDialog::collect(Settings& settings) const {
@@ -160,6 +170,7 @@ void SetupDialog::collect(Settings& settings) const {
     settings.startMinimized = ui->startMinimizedCheck->isChecked();
     settings.snoozeMinutes = snoozeMinutes();
     settings.fadeInSeconds = fadeInSeconds();
+    settings.closeToTray = keepRunningChoice_;
 }
 
 void SetupDialog::setSaveAction(std::function<void()> save) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class SetupDialog;
@@ -19,7 +20,7 @@ struct Services;
 struct Settings;
 
 // The setup window: the week's alarm schedule, the player's path, the snooze
-// and fade-in times and the start-minimized option. Its controls are the live
+// and fade-in times, the start-minimized and keep-running options. Its controls are the live
 // settings, which the alarm reads at the moment of use, saved or not.
 // Saving and reloading the settings file are actions handed to it; leaving
 // the window emits closed().
@@ -36,6 +37,10 @@ class SetupDialog : public QDialog {
     int snoozeMinutes() const;
     int fadeInSeconds() const;
     bool startMinimized() const;
+    // Whether closing the main window keeps the program running; nothing
+    // until the user has chosen, here or when asked on closing.
+    std::optional<bool> keepRunningChoice() const { return keepRunningChoice_; }
+    void setKeepRunningChoice(bool keepRunning);
     // A line under the player's path: a player found on a first start, or
     // which packages would bring one.
     void showPlayerNote(const QString& text);
@@ -94,6 +99,7 @@ class SetupDialog : public QDialog {
     Services& services_;
     std::array<DayRow, 7> rows_{}; // by weekday - 1, Sunday first
     int chosenWeekday_ = 0;        // the row last worked in; 0: none yet
+    std::optional<bool> keepRunningChoice_;
     std::function<void()> save_;
     std::function<void()> reload_;
     FileDialog playlistDialog_; // shared by the seven day rows

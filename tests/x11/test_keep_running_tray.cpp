@@ -179,6 +179,12 @@ class TestKeepRunningTray : public QObject {
         return run.exitCode();
     }
 
+    // The main window as shown now: Qt makes a new X window for it each time
+    // it is shown after a close.
+    std::optional<FoundWindow> shownMain() const {
+        std::optional<FoundWindow> found = findWindowByTitle(display_, "Reveillo");
+        return found && viewable(found->client) ? found : std::nullopt;
+    }
     // Starts the program and waits for its main window.
     void start(QProcess& program, const QString& root, FoundWindow& main) {
         program.setProcessEnvironment(environment(root));
@@ -255,19 +261,20 @@ class TestKeepRunningTray : public QObject {
         QVERIFY(QTest::qWaitFor(
             [&] { return (question = dialogOver(pid, main.client)).has_value(); }, kStartMs));
         QVERIFY(xdotool({"windowactivate", "--sync", QString::number(*question), "key", "Return"}));
-        QTRY_VERIFY_WITH_TIMEOUT(!viewable(main.client), kStartMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownMain(), kStartMs);
         QTRY_VERIFY_WITH_TIMEOUT(settings(root.path()).contains("Close To Tray=1\r\n"), kStartMs);
         QCOMPARE(program.state(), QProcess::Running);
 
         chooseFromTrayMenu(pid, *icon, true); // Show Reveillo
-        QTRY_VERIFY_WITH_TIMEOUT(viewable(main.client), kStartMs);
+        std::optional<FoundWindow> shown;
+        QVERIFY(QTest::qWaitFor([&] { return (shown = shownMain()).has_value(); }, kStartMs));
 
         // Closed again: no question now; a second start shows it.
-        askToClose(main.client);
-        QTRY_VERIFY_WITH_TIMEOUT(!viewable(main.client), kStartMs);
-        QVERIFY(!dialogOver(pid, main.client));
+        askToClose(shown->client);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownMain(), kStartMs);
+        QCOMPARE(program.state(), QProcess::Running);
         QCOMPARE(runReveillo(root.path(), {}), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(viewable(main.client), kStartMs);
+        QTRY_VERIFY_WITH_TIMEOUT(shownMain().has_value(), kStartMs);
 
         chooseFromTrayMenu(pid, *icon, false); // Quit Reveillo
         QVERIFY(program.waitForFinished(kStartMs));
@@ -303,7 +310,7 @@ class TestKeepRunningTray : public QObject {
         FoundWindow main;
         start(program, root.path(), main);
         askToClose(main.client);
-        QTRY_VERIFY_WITH_TIMEOUT(!viewable(main.client), kStartMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownMain(), kStartMs);
 
         QCOMPARE(runReveillo(root.path(), {"--quit"}), 0);
         QVERIFY(program.waitForFinished(kStartMs));

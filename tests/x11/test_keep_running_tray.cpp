@@ -129,7 +129,7 @@ class TestKeepRunningTray : public QObject {
         }
         return std::nullopt;
     }
-    // The shown dialog over the main window (the close question).
+    // The shown dialog of the program over one of its windows (the close question).
     std::optional<Window> dialogOver(qint64 pid, Window main) const {
         for (Window window : windowsOf(pid)) {
             Window owner = 0;

@@ -25,11 +25,13 @@ int main(int argc, char* argv[]) {
     // "Reveillo", "SETUP — Reveillo".
     QApplication::setApplicationName(QStringLiteral("Reveillo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Reveillo"));
-    QApplication::setQuitOnLastWindowClosed(false); // the main window's close ends the program
+    QApplication::setQuitOnLastWindowClosed(false); // the main window's close decides
 
     SystemServices system;
     WindowSet windows(system.services());
     QObject::connect(&instance, &SingleInstance::activationRequested, &windows.mainWindow(),
                      [&windows] { bringToFront(&windows.mainWindow()); });
+    QObject::connect(&instance, &SingleInstance::quitRequested, &windows.mainWindow(),
+                     &MainWindow::endProgram);
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // One weekday's alarm as the settings file keeps it.
@@ -33,6 +34,9 @@ struct Settings {
     int snoozeMinutes = kDefaultSnoozeMinutes; // 1..kMaxSnoozeMinutes
     int fadeInSeconds = 0;                     // 0 (no fade) ..kMaxFadeInSeconds
     int ringMinutes = kDefaultRingMinutes;     // how long an alarm rings: 1..kMaxRingMinutes
+    // Whether closing the main window leaves the program running for its
+    // alarms; nothing until the user has chosen.
+    std::optional<bool> closeToTray;
     bool startMinimized = false;
     int volumeLeft = kDefaultVolume;  // 0..kMaxVolume
     int volumeRight = kDefaultVolume; // 0..kMaxVolume
@@ -55,3 +59,6 @@ Settings readSettings(const ProfileFile& profile);
 // fade-in and ring times), the playlists, the
 // enabled flags, the times, then the last-time values. Other lines stay.
 void writeSettings(const Settings& settings, ProfileFile& profile);
+
+// Writes the one key of the choice made when the main window was closed.
+void writeCloseToTray(bool keepRunning, ProfileFile& profile);

@@ -10,7 +10,7 @@ constexpr char kBusConfig[] =
     "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
     "<busconfig>\n"
-    "  <type>session</type>\n"
+    "  <type>%2</type>\n"
     "  <listen>unix:dir=%1</listen>\n"
     "  <auth>EXTERNAL</auth>\n"
     "  <policy context=\"default\">\n"
@@ -69,13 +69,15 @@ PrivateBus::~PrivateBus() {
     daemon_.waitForFinished();
 }
 
-bool PrivateBus::start() {
+bool PrivateBus::start(Kind kind) {
     QFile config(dir_.filePath("bus.conf"));
     if (!dir_.isValid() || !config.open(QIODevice::WriteOnly)) {
         error_ = "cannot write the bus configuration";
         return false;
     }
-    config.write(QString::fromLatin1(kBusConfig).arg(dir_.path()).toUtf8());
+    const QString type =
+        kind == Kind::System ? QStringLiteral("system") : QStringLiteral("session");
+    config.write(QString::fromLatin1(kBusConfig).arg(dir_.path(), type).toUtf8());
     config.close();
     daemon_.start("dbus-daemon",
                   {"--config-file=" + config.fileName(), "--nofork", "--print-address"});

@@ -68,7 +68,9 @@ class PrivateBus {
     PrivateBus& operator=(const PrivateBus&) = delete;
 
     // Starts the daemon; false, with the reason in error(), when it cannot.
-    bool start();
+    // A system bus differs only in the type its configuration names.
+    enum class Kind { Session, System };
+    bool start(Kind kind = Kind::Session);
     QString address() const { return address_; }
     QString error() const { return error_; }
 

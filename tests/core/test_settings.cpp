@@ -29,6 +29,8 @@ QString fieldOf(const Settings& s, const QString& field) {
         return QString::number(s.fadeInSeconds);
     if (field == "ring")
         return QString::number(s.ringMinutes);
+    if (field == "close to tray")
+        return s.closeToTray ? QString::number(*s.closeToTray) : "not chosen";
     if (field == "minimized")
         return QString::number(s.startMinimized);
     if (field == "left")
@@ -139,6 +141,17 @@ class TestSettings : public QObject {
         QTest::newRow("ring not a number") << main + "Ring Minutes=soon"
                                            << "ring"
                                            << "30";
+        QTest::newRow("keep running chosen") << main + "Close To Tray=1"
+                                             << "close to tray"
+                                             << "1";
+        QTest::newRow("quit chosen") << main + "Close To Tray=0"
+                                     << "close to tray"
+                                     << "0";
+        QTest::newRow("not chosen, older file") << QByteArray() << "close to tray"
+                                                << "not chosen";
+        QTest::newRow("empty value is no choice") << main + "Close To Tray="
+                                                  << "close to tray"
+                                                  << "not chosen";
     }
     void keyTable() {
         QFETCH(QByteArray, ini);
@@ -188,6 +201,21 @@ class TestSettings : public QObject {
             at = found + part.size();
         }
         QCOMPARE(text.count('='), 4 + 7 + 7 + 14 + 5);
+    }
+
+    // The close choice is written once made, beside the other program keys,
+    // and not before: an absent key is what asks the question.
+    void closeToTrayOnlyOnceChosen() {
+        Settings s;
+        ProfileFile profile = ProfileFile::fromText("");
+        writeSettings(s, profile);
+        QVERIFY(!QString::fromStdString(profile.text()).contains("Close To Tray"));
+        s.closeToTray = false;
+        writeSettings(s, profile);
+        QVERIFY(QString::fromStdString(profile.text())
+                    .contains("Fade In Seconds=0\r\nClose To Tray=0\r\n"));
+        writeCloseToTray(true, profile);
+        QCOMPARE(read(QByteArray::fromStdString(profile.text())).closeToTray, true);
     }
 
     // Writing back what was read changes nothing, hand-added lines included.

@@ -174,6 +174,17 @@ class RecordedNotifier : public Notifier {
     NoticeId lastId_ = 0;
 };
 
+// Answers the close question as `keepRunningAnswer` says and counts the times asked.
+class ScriptedCloseQuestion : public CloseQuestion {
+  public:
+    bool keepRunningAnswer = true;
+    int asked = 0;
+    bool keepRunning(QWidget*) override {
+        ++asked;
+        return keepRunningAnswer;
+    }
+};
+
 class RecordedWindows : public PlayerWindows {
   public:
     QStringList calls;
@@ -248,6 +259,7 @@ struct Harness : AlarmStandIns {
     QTemporaryDir cacheDir;
     RecordedMessages messages;
     ScriptedDialogs dialogs;
+    ScriptedCloseQuestion closeQuestion;
     Services services;
 
     std::unique_ptr<WindowSet> windowSet;
@@ -262,6 +274,7 @@ struct Harness : AlarmStandIns {
         services.windows = &windows;
         services.tone = &tone;
         services.notifier = &notifier;
+        services.closeQuestion = &closeQuestion;
         services.programDir = programDir.path() + '/';
         services.settingsFile = programDir.filePath("REVEILLO.INI");
         services.releaseNotesFile = programDir.filePath("README.RTF");

@@ -36,9 +36,20 @@ void AlarmEngine::volumeBarsMoved(std::uint32_t volume) {
 }
 
 QString AlarmEngine::nextAlarmText(const LocalDateTime& now) const {
+    return nextRingDisplayText(nextRingAt(now));
+}
+
+bool AlarmEngine::alarmImminent(const LocalDateTime& now) const {
+    if (session_ && session_->state() == AlarmSession::State::Ringing)
+        return true;
+    const std::optional<NextRing> next = nextRingAt(now);
+    return next && AlarmRule::localMs(next->moment) - AlarmRule::localMs(now) < kStayAwakeMs;
+}
+
+std::optional<NextRing> AlarmEngine::nextRingAt(const LocalDateTime& now) const {
     const auto rows = [this](int weekday) { return schedule_.row(weekday); };
     const std::optional<LocalDateTime> snooze = session_ ? session_->snoozeMoment() : std::nullopt;
-    return nextRingDisplayText(nextRing(rows, snooze, now));
+    return nextRing(rows, snooze, now);
 }
 
 void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment,
@@ -52,14 +63,17 @@ void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment,
     connect(session, &AlarmSession::rang, this, [this, session] {
         emit ringing(session);
         emit nextAlarmChanged();
+        emit sessionChanged();
     });
     connect(session, &AlarmSession::silenced, this, &AlarmEngine::nextAlarmChanged);
     connect(session, &AlarmSession::missed, this, &AlarmEngine::report);
+    connect(session, &AlarmSession::silenced, this, &AlarmEngine::sessionChanged);
     connect(session, &AlarmSession::finished, this, [this, session] {
         if (session_ == session)
             session_ = nullptr;
         session->deleteLater();
         emit nextAlarmChanged();
+        emit sessionChanged();
     });
     session->ring(moment, now);
 }

@@ -35,9 +35,14 @@ class AlarmEngine : public QObject {
     void stop();
     void volumeBarsMoved(std::uint32_t volume);
 
+    // An idle computer is kept awake this long before an alarm.
+    static constexpr std::int64_t kStayAwakeMs = 3 * 60 * 1000;
+
     // What rings next, from the day rows as they stand and a pending snooze:
     // "Next alarm: <weekday> <hh:mm>", "Snoozed until <hh:mm>" or "No alarm set".
     QString nextAlarmText(const LocalDateTime& now) const;
+    // Whether an alarm rings now or one (a snooze too) is due in less than kStayAwakeMs.
+    bool alarmImminent(const LocalDateTime& now) const;
     // The ringing or snoozed alarm; none when there is none.
     AlarmSession* session() const { return session_; }
 
@@ -51,8 +56,11 @@ class AlarmEngine : public QObject {
     // What rings next may have moved: an alarm rang or was missed, a ring
     // was snoozed or ended. Edits of the day rows are not seen here.
     void nextAlarmChanged();
+    // An alarm started or stopped ringing, was snoozed or ended.
+    void sessionChanged();
 
   private:
+    std::optional<NextRing> nextRingAt(const LocalDateTime& now) const;
     void startSession(AlarmSetup setup, const LocalDateTime& moment, const LocalDateTime& now);
     void report(const QString& text);
 

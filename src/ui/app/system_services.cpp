@@ -3,11 +3,13 @@
 #include "platform/alsa_alarm_tone.h"
 #include "platform/alsa_mixer.h"
 #include "platform/dbus_notifier.h"
+#include "platform/logind_sleep_watch.h"
 #include "platform/paths.h"
 #include "platform/posix_player_launcher.h"
 #include "platform/system_clock.h"
 #include "platform/x11_player_windows.h"
 #include "ui/support/fs_name.h"
+#include "ui/support/qt_close_question.h"
 #include "ui/support/qt_file_dialogs.h"
 #include "ui/support/qt_message_boxes.h"
 
@@ -20,6 +22,8 @@ struct SystemServices::Parts {
     X11PlayerWindows playerWindows;
     AlsaAlarmTone tone;
     DbusNotifier notifier;
+    LogindSleepWatch sleep;
+    QtCloseQuestion closeQuestion;
 };
 
 SystemServices::SystemServices() : parts_(std::make_unique<Parts>()) {
@@ -31,6 +35,8 @@ SystemServices::SystemServices() : parts_(std::make_unique<Parts>()) {
     services_.windows = &parts_->playerWindows;
     services_.tone = &parts_->tone;
     services_.notifier = &parts_->notifier;
+    services_.sleep = &parts_->sleep;
+    services_.closeQuestion = &parts_->closeQuestion;
     fillUserPlaces(services_);
 }
 

@@ -3,11 +3,14 @@
 #include "core/local_time.h"
 #include "core/profile_file.h"
 #include "core/settings.h"
+#include "platform/notifier.h"
 #include "platform/paths.h"
 #include "platform/player_search.h"
+#include "platform/sleep_watch.h"
 #include "ui/app/alarm_engine.h"
 #include "ui/app/alarm_windows.h"
 #include "ui/app/setup_alarm_schedule.h"
+#include "ui/app/tray_icon.h"
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
 #include "ui/support/services.h"
@@ -18,6 +21,7 @@
 #include "ui/windows/tag_editor.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 // The pictures live in this static library; they are registered once before any window needs them.
 static void initResources() {
@@ -36,6 +40,9 @@ WindowSet::WindowSet(Services& services) : services_(services) {
     engine_ = std::make_unique<AlarmEngine>(parts, *schedule_);
     connectWindows();
     connectAlarm();
+    connectSleep();
+    connectClosing();
+    connectTray();
     startUp();
 }
 
@@ -90,10 +97,12 @@ void WindowSet::connectAlarm() {
         engine_->tick(now);
         if (now.day != shownDay_)
             showNextAlarm();
+        updateStayAwake();
     });
     QObject::connect(main, &MainWindow::stopped, engine, &AlarmEngine::stop);
     QObject::connect(main, &MainWindow::volumeChanged, engine, &AlarmEngine::volumeBarsMoved);
     QObject::connect(engine, &AlarmEngine::statusMessage, main, &MainWindow::showFileStatus);
+    QObject::connect(engine, &AlarmEngine::sessionChanged, main, [this] { updateStayAwake(); });
     QObject::connect(setup_.get(), &SetupDialog::testAlarmRequested, engine,
                      &AlarmEngine::testAlarm);
     showAlarmWindows(*engine);
@@ -107,7 +116,39 @@ void WindowSet::connectAlarm() {
 void WindowSet::showNextAlarm() {
     const LocalDateTime now = services_.clock->now();
     shownDay_ = now.day;
-    main_->showNextAlarm(engine_->nextAlarmText(now));
+    const QString text = engine_->nextAlarmText(now);
+    main_->showNextAlarm(text);
+    if (tray_)
+        tray_->showNextAlarm(text);
+}
+
+// Logind tells the program before a suspend and after it. Woken up, the alarm
+// rule runs at once: an alarm due while the computer slept rings now, or is
+// reported missed now, not at the clock's next tick.
+void WindowSet::connectSleep() {
+    if (services_.sleep == nullptr)
+        return;
+    services_.sleep->setHandlers(
+        [this] {
+            if (beforeSleep_)
+                runGuarded(*services_.messages, beforeSleep_);
+        },
+        [this] { runGuarded(*services_.messages, [this] { main_->onClockTimeout(); }); });
+}
+
+void WindowSet::setBeforeSleepAction(std::function<void()> action) {
+    beforeSleep_ = std::move(action);
+}
+
+// An idle computer that just woke for an alarm must not fall asleep again
+// before it rings; once it is stopped, snoozed or over, it may.
+void WindowSet::updateStayAwake() {
+    const bool ringing = engine_->session() != nullptr &&
+                         engine_->session()->state() == AlarmSession::State::Ringing;
+    if (tray_)
+        tray_->setRinging(ringing);
+    if (services_.sleep != nullptr)
+        services_.sleep->keepAwake(engine_->alarmImminent(services_.clock->now()));
 }
 
 // A first start offers the first player found on this machine, or names the
@@ -144,4 +185,71 @@ void WindowSet::saveSettings() {
     writeSettings(settings, profile);
     profile.save(path);
     showNextAlarm();
+}
+
+// Closing the main window ends the program, unless an alarm is set and the
+// user chose (or now chooses, asked once) to keep it running hidden. When the
+// desktop session ends, closing ends the program as it always did.
+void WindowSet::connectClosing() {
+    main_->setKeepRunningSource([this] { return keepRunningOnClose(); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, main_.get(),
+                     [this](QSessionManager&) { sessionEnding_ = true; });
+}
+
+bool WindowSet::alarmPending() const {
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        if (schedule_->row(weekday).enabled)
+            return true;
+    }
+    return engine_->session() != nullptr; // ringing, or snoozed to ring again
+}
+
+bool WindowSet::keepRunningOnClose() {
+    if (sessionEnding_ || !alarmPending())
+        return false;
+    std::optional<bool> keep = setup_->keepRunningChoice();
+    if (!keep) {
+        keep = services_.closeQuestion->keepRunning(main_.get());
+        keepCloseChoice(*keep);
+    }
+    // Without a tray icon nothing on screen shows that the program still runs.
+    if (*keep && !tray_ && !toldRunningHidden_) {
+        toldRunningHidden_ = true;
+        services_.notifier->notify(
+            QCoreApplication::translate("WindowSet", "Reveillo keeps running for your alarms. "
+                                                     "Start it again to open its window.")
+                .toStdString());
+    }
+    return *keep;
+}
+
+// The answer is kept at once, in its one key, without saving what else the
+// setup window holds unsaved.
+void WindowSet::keepCloseChoice(bool keepRunning) {
+    setup_->setKeepRunningChoice(keepRunning);
+    runGuarded(*services_.messages, [this, keepRunning] {
+        const std::string path = fileNameBytes(settingsPath());
+        createSettingsFolder(path);
+        ProfileFile profile = ProfileFile::loadForUpdate(path);
+        writeCloseToTray(keepRunning, profile);
+        profile.save(path);
+    });
+}
+
+void WindowSet::connectTray() {
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    tray_ = std::make_unique<TrayIcon>();
+    MainWindow* main = main_.get();
+    QObject::connect(tray_.get(), &TrayIcon::showRequested, main, [this] { showMainWindow(); });
+    QObject::connect(tray_.get(), &TrayIcon::stopRequested, main, [this, main] {
+        runGuarded(*services_.messages, [main] { main->onStopClicked(); });
+    });
+    QObject::connect(tray_.get(), &TrayIcon::quitRequested, main, &MainWindow::endProgram);
+}
+
+void WindowSet::showMainWindow() {
+    if (main_->isMinimized())
+        main_->setWindowState(main_->windowState() & ~Qt::WindowMinimized);
+    showWindow(main_.get());
 }

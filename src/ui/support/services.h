@@ -10,6 +10,8 @@ class PlayerLauncher;
 class Mixer;
 class PlayerWindows;
 class FileDialog;
+class QWidget;
+class SleepWatch;
 
 // Message box flags, with the values of the classic message box call.
 enum MessageFlags : unsigned {
@@ -33,6 +35,15 @@ class FileDialogs {
     virtual std::optional<QString> run(const FileDialog& dialog) = 0;
 };
 
+// Asks, when the main window is closed with an alarm set and the user has
+// not chosen yet, whether Reveillo keeps running for its alarms.
+class CloseQuestion {
+  public:
+    virtual ~CloseQuestion() = default;
+    // True for "Keep running in the background", false for "Quit".
+    virtual bool keepRunning(QWidget* parent) = 0;
+};
+
 // What the windows reach outside themselves. The program fills it with the
 // real system; tests fill it with stand-ins.
 struct Services {
@@ -44,6 +55,8 @@ struct Services {
     PlayerWindows* windows = nullptr;
     AlarmTone* tone = nullptr;    // the alarm's own sound when the player fails
     Notifier* notifier = nullptr; // desktop notifications of missed alarms
+    SleepWatch* sleep = nullptr;  // the system's suspend and resume
+    CloseQuestion* closeQuestion = nullptr;
     // Directory of the executable, with its trailing "/".
     QString programDir;
     // Per-user directory for the temporary playlist.

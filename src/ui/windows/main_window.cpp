@@ -64,6 +64,10 @@ void MainWindow::setPlayerPathSource(std::function<QString()> playerPath) {
     playerPath_ = std::move(playerPath);
 }
 
+void MainWindow::setKeepRunningSource(std::function<bool()> keepRunning) {
+    keepRunning_ = std::move(keepRunning);
+}
+
 void MainWindow::setUpControls() {
     setUpWindowLook(this);
     QFont large = font();
@@ -172,11 +176,17 @@ void MainWindow::showNextAlarm(const QString& text) {
         ui->nextAlarmLabel->setText(text);
 }
 
+// Closed, the window hides; the program goes on for its alarms or ends.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    runGuarded(*services_.messages, [this] { movePlayerWindowAside(); });
     event->accept();
-    // Closing the main window ends the program, secondary windows included;
-    // not quit(): that asks every window, and the setup window never closes.
+    if (!keepRunning_ || !keepRunning_())
+        endProgram();
+}
+
+void MainWindow::endProgram() {
+    runGuarded(*services_.messages, [this] { movePlayerWindowAside(); });
+    // The program ends with its secondary windows; not quit(): that asks
+    // every window, and the setup window never closes.
     QCoreApplication::exit(0);
 }
 

@@ -28,6 +28,9 @@ class MainWindow : public QWidget {
     ~MainWindow() override;
 
     void setPlayerPathSource(std::function<QString()> playerPath);
+    // Decides, when the window is closed, whether the program keeps running
+    // with the window hidden (true) or ends (false, also when none is set).
+    void setKeepRunningSource(std::function<bool()> keepRunning);
     // The browser's directory, where the playlist dialogs start and the volume bars.
     void apply(const Settings& settings);
     void collect(Settings& settings) const;
@@ -66,6 +69,9 @@ class MainWindow : public QWidget {
     void onShufflePlayClicked();
     void onPlayNowClicked();
     void launchPlayer(const std::string& path);
+    // Ends the program as closing the window always did: the player's window
+    // is moved aside and a playing player goes on.
+    void endProgram();
 
   signals:
     void setupRequested();
@@ -101,6 +107,7 @@ class MainWindow : public QWidget {
     std::unique_ptr<Ui::MainWindow> ui;
     Services& services_;
     std::function<QString()> playerPath_;
+    std::function<bool()> keepRunning_;
     QTimer clockTimer_;
     FileDialog savePlaylistDialog_;
     FileDialog openPlaylistDialog_;

@@ -89,6 +89,10 @@ void SetupDialog::connectHandlers() {
     connect(ui->autostartCheck, &QCheckBox::clicked, this, [this, &messages](bool checked) {
         runGuarded(messages, [&] { onAutostartClicked(checked); });
     });
+    connect(ui->keepRunningCheck, &QCheckBox::clicked, this, [this](bool checked) {
+        keepRunningChoice_ = checked;
+        onValueEdited();
+    });
     connect(ui->testAlarmButton, &QPushButton::clicked, this,
             [this] { emit testAlarmRequested(testAlarmWeekday()); });
     for (int weekday = 1; weekday <= 7; ++weekday) {
@@ -184,9 +188,19 @@ void SetupDialog::apply(const Settings& settings) {
     ui->snoozeSpin->setValue(settings.snoozeMinutes);
     ui->fadeSpin->setValue(settings.fadeInSeconds);
     ui->ringMinutesSpin->setValue(settings.ringMinutes);
+    // Before a choice the box shows what the question offers first.
+    keepRunningChoice_ = settings.closeToTray;
+    ui->keepRunningCheck->setChecked(settings.closeToTray.value_or(true));
     applying_ = false;
     savedValues_ = liveSettings();
     showSavedState();
+}
+
+// The answer to the closing question is saved on its own, so it counts as saved here.
+void SetupDialog::setKeepRunningChoice(bool keepRunning) {
+    keepRunningChoice_ = keepRunning;
+    savedValues_.closeToTray = keepRunning;
+    ui->keepRunningCheck->setChecked(keepRunning);
 }
 
 void SetupDialog::collect(Settings& settings) const {
@@ -203,6 +217,7 @@ void SetupDialog::collect(Settings& settings) const {
     settings.snoozeMinutes = snoozeMinutes();
     settings.fadeInSeconds = fadeInSeconds();
     settings.ringMinutes = ringMinutes();
+    settings.closeToTray = keepRunningChoice_;
 }
 
 Settings SetupDialog::liveSettings() const {

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class SetupDialog;
@@ -19,7 +20,7 @@ class QSpinBox;
 struct Services;
 
 // The setup window: the week's alarm schedule, the player's path, the snooze
-// and fade-in times and the start-minimized option. Its controls are the live
+// and fade-in times, the start-minimized and keep-running options. Its controls are the live
 // settings, which the alarm reads at the moment of use, saved or not; while
 // they differ from what was last loaded or saved, a line beside SAVE says so.
 // Saving and reloading the settings file are actions handed to it; leaving
@@ -39,6 +40,10 @@ class SetupDialog : public QDialog {
     // How long an alarm rings when nobody stops or snoozes it.
     int ringMinutes() const;
     bool startMinimized() const;
+    // Whether closing the main window keeps the program running; nothing
+    // until the user has chosen, here or when asked on closing.
+    std::optional<bool> keepRunningChoice() const { return keepRunningChoice_; }
+    void setKeepRunningChoice(bool keepRunning);
     // A line under the player's path: a player found on a first start, or
     // which packages would bring one.
     void showPlayerNote(const QString& text);
@@ -105,6 +110,7 @@ class SetupDialog : public QDialog {
     int chosenWeekday_ = 0;        // the row last worked in; 0: none yet
     bool applying_ = false;        // apply() is filling the controls
     Settings savedValues_;         // the controls' values as last loaded or saved
+    std::optional<bool> keepRunningChoice_;
     std::function<void()> save_;
     std::function<void()> reload_;
     FileDialog playlistDialog_; // shared by the seven day rows

@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     MainWindow& main = set.mainWindow();
     auto* files = main.findChild<FileListBox*>(QStringLiteral("fileList"));
     for (int i = files->count() - 1; i >= 0; --i) {
-        files->setCurrentRow(i);
+        files->selectRow(i);
         main.onAddClicked();
     }
     QTimer::singleShot(300, &app, [&] {

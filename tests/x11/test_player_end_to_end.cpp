@@ -89,7 +89,7 @@ class TestPlayerEndToEnd : public QObject {
         QCOMPARE(set.messages.Texts(), QStringList());
         FileListBox* files = partOf<FileListBox>(mainWindow(), "fileList");
         files->setDirectory(set.work.path());
-        files->setCurrentItem(files->findItems("song.mp3", Qt::MatchExactly).value(0));
+        files->selectRow(files->findRow("song.mp3"));
         QCOMPARE(files->selectedPath(), QFile::encodeName(song).toStdString());
 
         QPushButton* play = partOf<QPushButton>(mainWindow(), button);

@@ -115,15 +115,16 @@ void MainWindow::setUpDialogs() {
 
 // The browser trio: drive -> directory -> files.
 void MainWindow::setUpBrowser() {
-    ui->driveCombo->showDirectory(ui->directoryList->directory());
-    ui->fileList->setDirectory(ui->directoryList->directory());
+    ui->driveCombo->showDirectory(ui->directoryList->directoryPath());
+    ui->fileList->setDirectoryPath(ui->directoryList->directoryPath());
     connect(ui->driveCombo, &DriveComboBox::driveChosen, ui->directoryList,
-            &DirectoryListBox::setDirectory);
-    connect(ui->directoryList, &DirectoryListBox::directoryChanged, this,
-            [this](const QString& directory) {
-                ui->driveCombo->showDirectory(directory);
-                ui->fileList->setDirectory(directory);
+            [this](const QByteArray& directory) {
+                ui->directoryList->setDirectoryPath(directory.toStdString());
             });
+    connect(ui->directoryList, &DirectoryListBox::directoryChanged, this, [this] {
+        ui->driveCombo->showDirectory(ui->directoryList->directoryPath());
+        ui->fileList->setDirectoryPath(ui->directoryList->directoryPath());
+    });
 }
 
 void MainWindow::connectHandlers() {
@@ -143,7 +144,7 @@ void MainWindow::connectHandlers() {
 void MainWindow::apply(const Settings& settings) {
     // The directory list ignores an empty name, one that is not a directory
     // and the directory it already shows.
-    ui->directoryList->setDirectory(fileNameText(settings.lastPlaylistDir));
+    ui->directoryList->setDirectoryPath(settings.lastPlaylistDir);
     openPlaylistDialog_.initialDir = fileNameText(settings.lastPlaylistOpen);
     // Left before right; a bar whose position changes runs the volume handler.
     ui->leftVolumeBar->setValue(settings.volumeLeft);
@@ -151,7 +152,7 @@ void MainWindow::apply(const Settings& settings) {
 }
 
 void MainWindow::collect(Settings& settings) const {
-    settings.lastPlaylistDir = fileNameBytes(ui->directoryList->directory());
+    settings.lastPlaylistDir = ui->directoryList->directoryPath();
     const FileDialog& open = openPlaylistDialog_;
     settings.lastPlaylistOpen =
         fileNameBytes(open.fileName.isEmpty() ? open.initialDir : directoryPart(open.fileName));
@@ -217,7 +218,7 @@ void MainWindow::onClockTimeout() {
 // here and nowhere else, whenever the playlist or either selection changes.
 void MainWindow::applyControlStates() {
     const bool hasEntries = ui->playlistList->entryCount() > 0;
-    ui->removeButton->setEnabled(hasEntries && !ui->playlistList->selectedItems().isEmpty());
+    ui->removeButton->setEnabled(hasEntries && ui->playlistList->selectedRow() >= 0);
     for (QPushButton* b :
          {ui->shufflePlayButton, ui->playButton, ui->saveAsButton, ui->saveListButton})
         b->setEnabled(hasEntries);

@@ -99,9 +99,8 @@ class MainWindow : public QWidget {
     void movePlayerWindowAside();
     void endPlayback();
     std::string shortName(const std::string& path);
-    bool appendOpenedEntry(const std::string& path, const std::string& line);
     std::string m3uText(const std::vector<std::string>& lines);
-    void writePlaylist(const std::vector<std::string>& paths, const QString& fileName);
+    bool writePlaylist(const std::vector<std::string>& paths, const QString& fileName);
     QString temporaryPlaylist() const;
 
     std::unique_ptr<Ui::MainWindow> ui;

@@ -38,6 +38,7 @@ Settings readSettings(const ProfileFile& profile) {
                    Settings::kMaxSnoozeMinutes);
     s.fadeInSeconds = std::clamp(profile.readInteger(kMainSection, "Fade In Seconds", 0), 0,
                                  Settings::kMaxFadeInSeconds);
+    s.wakeComputer = profile.readBool(kMainSection, "Wake Computer", s.wakeComputer);
     for (const DayKey& key : kDayKeys) {
         const std::string name = key.name;
         DaySchedule& day = s.day(key.weekday);
@@ -59,6 +60,7 @@ void writeSettings(const Settings& s, ProfileFile& profile) {
     profile.writeString(kMainSection, "Winplay3Location", s.playerPath);
     profile.writeInteger(kMainSection, "Snooze Minutes", s.snoozeMinutes);
     profile.writeInteger(kMainSection, "Fade In Seconds", s.fadeInSeconds);
+    profile.writeBool(kMainSection, "Wake Computer", s.wakeComputer);
     for (const DayKey& key : kDayKeys)
         profile.writeString(kPlaylistsSection, std::string(key.name) + "Playlist",
                             s.day(key.weekday).playlist);

@@ -28,6 +28,7 @@ struct Settings {
     std::string playerPath;
     int snoozeMinutes = kDefaultSnoozeMinutes; // 1..kMaxSnoozeMinutes
     int fadeInSeconds = 0;                     // 0 (no fade) ..kMaxFadeInSeconds
+    bool wakeComputer = true;                  // wake the computer from suspend for alarms
     bool startMinimized = false;
     int volumeLeft = kDefaultVolume;  // 0..kMaxVolume
     int volumeRight = kDefaultVolume; // 0..kMaxVolume

@@ -27,6 +27,8 @@ QString fieldOf(const Settings& s, const QString& field) {
         return QString::number(s.snoozeMinutes);
     if (field == "fade")
         return QString::number(s.fadeInSeconds);
+    if (field == "wake")
+        return QString::number(s.wakeComputer ? 1 : 0);
     if (field == "minimized")
         return QString::number(s.startMinimized);
     if (field == "left")
@@ -123,6 +125,11 @@ class TestSettings : public QObject {
         QTest::newRow("fade below range") << main + "Fade In Seconds=-3"
                                           << "fade"
                                           << "0";
+        QTest::newRow("wake computer off") << main + "Wake Computer=0"
+                                           << "wake"
+                                           << "0";
+        QTest::newRow("wake computer on, older file") << QByteArray() << "wake"
+                                                      << "1";
     }
     void keyTable() {
         QFETCH(QByteArray, ini);
@@ -146,6 +153,7 @@ class TestSettings : public QObject {
                                 "Winplay3Location=/usr/bin/mpv",
                                 "Snooze Minutes=9",
                                 "Fade In Seconds=0",
+                                "Wake Computer=1",
                                 "[Playlists]",
                                 "MondayPlaylist=",
                                 "SundayPlaylist=/m/sunday.m3u",
@@ -167,7 +175,7 @@ class TestSettings : public QObject {
             QVERIFY2(found >= 0, qPrintable(part + " missing or out of order in:\n" + text));
             at = found + part.size();
         }
-        QCOMPARE(text.count('='), 3 + 7 + 7 + 14 + 5);
+        QCOMPARE(text.count('='), 4 + 7 + 7 + 14 + 5);
     }
 
     // Writing back what was read changes nothing, hand-added lines included.

@@ -3,6 +3,7 @@
 #include "platform/alsa_alarm_tone.h"
 #include "platform/alsa_mixer.h"
 #include "platform/dbus_notifier.h"
+#include "platform/helper_wake_timers.h"
 #include "platform/paths.h"
 #include "platform/posix_player_launcher.h"
 #include "platform/system_clock.h"
@@ -20,6 +21,7 @@ struct SystemServices::Parts {
     X11PlayerWindows playerWindows;
     AlsaAlarmTone tone;
     DbusNotifier notifier;
+    std::unique_ptr<HelperWakeTimers> wakeTimers = makeWakeTimers(programDirectory());
 };
 
 SystemServices::SystemServices() : parts_(std::make_unique<Parts>()) {
@@ -31,6 +33,7 @@ SystemServices::SystemServices() : parts_(std::make_unique<Parts>()) {
     services_.windows = &parts_->playerWindows;
     services_.tone = &parts_->tone;
     services_.notifier = &parts_->notifier;
+    services_.wakeTimers = parts_->wakeTimers.get();
     fillUserPlaces(services_);
 }
 

@@ -5,9 +5,12 @@
 #include "core/settings.h"
 #include "platform/paths.h"
 #include "platform/player_search.h"
+#include "platform/wake_timers.h"
 #include "ui/app/alarm_engine.h"
+#include "ui/app/alarm_wake_ups.h"
 #include "ui/app/alarm_windows.h"
 #include "ui/app/setup_alarm_schedule.h"
+#include "ui/app/wake_status_text.h"
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
 #include "ui/support/services.h"
@@ -18,6 +21,7 @@
 #include "ui/windows/tag_editor.h"
 
 #include <QApplication>
+#include <QPointer>
 
 // The pictures live in this static library; they are registered once before any window needs them.
 static void initResources() {
@@ -36,6 +40,7 @@ WindowSet::WindowSet(Services& services) : services_(services) {
     engine_ = std::make_unique<AlarmEngine>(parts, *schedule_);
     connectWindows();
     connectAlarm();
+    connectWakeUps();
     startUp();
 }
 
@@ -88,6 +93,8 @@ void WindowSet::connectAlarm() {
     AlarmEngine* engine = engine_.get();
     QObject::connect(main, &MainWindow::clockTicked, engine, [this](const LocalDateTime& now) {
         engine_->tick(now);
+        if (wakeUps_)
+            wakeUps_->update(now);
         // A new day moves the next alarm on; a ringing or snoozed alarm may move it any time.
         if (now.day != shownDay_ || engine_->session() != nullptr)
             showNextAlarm();
@@ -100,6 +107,25 @@ void WindowSet::connectAlarm() {
         engine_->testAlarm(fileNameBytes(setup_->alarmPlaylist(weekday)));
     });
     showAlarmWindows(*engine);
+}
+
+// The wake timers follow the live schedule from tick to tick and the setup
+// window's box; their answers show in the line under the box.
+void WindowSet::connectWakeUps() {
+    WakeTimers* timers = services_.wakeTimers;
+    if (timers == nullptr)
+        return;
+    wakeUps_ = std::make_unique<AlarmWakeUps>(*timers, *schedule_, *engine_);
+    QPointer<SetupDialog> setup = setup_.get();
+    timers->addListener([setup](const WakeStatus& status) {
+        if (setup)
+            setup->showWakeStatus(wakeStatusText(setup->wakeComputer(), status));
+    });
+    QObject::connect(setup_.get(), &SetupDialog::wakeComputerToggled, setup_.get(),
+                     [this, timers](bool on) {
+                         setup_->showWakeStatus(wakeStatusText(on, timers->status()));
+                         wakeUps_->setWanted(on, services_.clock->now());
+                     });
 }
 
 void WindowSet::showNextAlarm() {
@@ -128,6 +154,8 @@ void WindowSet::loadSettings() {
     setup_->apply(settings);
     main_->apply(settings);
     showNextAlarm();
+    if (wakeUps_)
+        wakeUps_->setWanted(setup_->wakeComputer(), services_.clock->now());
 }
 
 // The whole new file is built in memory and replaces the old one in one
@@ -142,4 +170,6 @@ void WindowSet::saveSettings() {
     writeSettings(settings, profile);
     profile.save(path);
     showNextAlarm();
+    if (wakeUps_)
+        wakeUps_->update(services_.clock->now());
 }

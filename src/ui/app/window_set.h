@@ -5,6 +5,7 @@
 
 class AboutDialog;
 class AlarmEngine;
+class AlarmWakeUps;
 class MainWindow;
 class SetupAlarmSchedule;
 class SetupDialog;
@@ -30,6 +31,8 @@ class WindowSet {
     TagEditor& tagEditor() { return *tag_; }
     AboutDialog& aboutDialog() { return *about_; }
     AlarmEngine& alarmEngine() { return *engine_; }
+    // The wake timers' keeper; none when the services have no wake timers.
+    AlarmWakeUps* alarmWakeUps() { return wakeUps_.get(); }
 
     // "REVEILLO.INI" into the windows' controls, and back.
     void loadSettings();
@@ -39,6 +42,7 @@ class WindowSet {
   private:
     void connectWindows();
     void connectAlarm();
+    void connectWakeUps();
     void showNextAlarm();
     void suggestPlayer();
     void startUp();
@@ -50,5 +54,6 @@ class WindowSet {
     std::unique_ptr<AboutDialog> about_;
     std::unique_ptr<SetupAlarmSchedule> schedule_;
     std::unique_ptr<AlarmEngine> engine_;
+    std::unique_ptr<AlarmWakeUps> wakeUps_;
     int shownDay_ = 0; // the day of month the next alarm was last worked out on
 };

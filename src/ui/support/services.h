@@ -10,6 +10,7 @@ class PlayerLauncher;
 class Mixer;
 class PlayerWindows;
 class FileDialog;
+class WakeTimers;
 
 // Message box flags, with the values of the classic message box call.
 enum MessageFlags : unsigned {
@@ -44,6 +45,8 @@ struct Services {
     PlayerWindows* windows = nullptr;
     AlarmTone* tone = nullptr;    // the alarm's own sound when the player fails
     Notifier* notifier = nullptr; // desktop notifications of missed alarms
+    // Wakes the computer from suspend for alarms; none: the computer is never woken.
+    WakeTimers* wakeTimers = nullptr;
     // Directory of the executable, with its trailing "/".
     QString programDir;
     // Per-user directory for the temporary playlist.

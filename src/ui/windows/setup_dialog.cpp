@@ -80,6 +80,7 @@ void SetupDialog::connectHandlers() {
     connect(ui->autostartCheck, &QCheckBox::clicked, this, [this, &messages](bool checked) {
         runGuarded(messages, [&] { onAutostartClicked(checked); });
     });
+    connect(ui->wakeComputerCheck, &QCheckBox::toggled, this, &SetupDialog::wakeComputerToggled);
     connect(ui->testAlarmButton, &QPushButton::clicked, this, [this] {
         emit testAlarmRequested(chosenWeekday_ != 0 ? chosenWeekday_
                                                     : services_.clock->now().weekday);
@@ -130,6 +131,16 @@ bool SetupDialog::startMinimized() const {
     return ui->startMinimizedCheck->isChecked();
 }
 
+bool SetupDialog::wakeComputer() const {
+    return ui->wakeComputerCheck->isChecked();
+}
+
+// A screen reader hears the line as the box's description when it reaches the box.
+void SetupDialog::showWakeStatus(const QString& text) {
+    ui->wakeStatusLabel->setText(text);
+    ui->wakeComputerCheck->setAccessibleDescription(text);
+}
+
 // A spin box brings a value outside its range to the nearer end.
 void SetupDialog::apply(const Settings& settings) {
     ui->playerPathEdit->setText(fileNameText(settings.playerPath));
@@ -142,6 +153,7 @@ void SetupDialog::apply(const Settings& settings) {
         r.minute->setValue(day.minute);
     }
     ui->startMinimizedCheck->setChecked(settings.startMinimized);
+    ui->wakeComputerCheck->setChecked(settings.wakeComputer);
     ui->snoozeSpin->setValue(settings.snoozeMinutes);
     ui->fadeSpin->setValue(settings.fadeInSeconds);
     playlistDialog_.initialDir = fileNameText(settings.lastPlaylistOpen);
@@ -158,6 +170,7 @@ void SetupDialog::collect(Settings& settings) const {
         day.minute = spinValue(r.minute);
     }
     settings.startMinimized = ui->startMinimizedCheck->isChecked();
+    settings.wakeComputer = wakeComputer();
     settings.snoozeMinutes = snoozeMinutes();
     settings.fadeInSeconds = fadeInSeconds();
 }

@@ -36,6 +36,10 @@ class SetupDialog : public QDialog {
     int snoozeMinutes() const;
     int fadeInSeconds() const;
     bool startMinimized() const;
+    // "Wake the computer for alarms", as the box stands, saved or not.
+    bool wakeComputer() const;
+    // The line under that box: whether the computer wakes, or why not.
+    void showWakeStatus(const QString& text);
     // A line under the player's path: a player found on a first start, or
     // which packages would bring one.
     void showPlayerNote(const QString& text);
@@ -65,6 +69,8 @@ class SetupDialog : public QDialog {
     void closed();
     // "Test alarm": ring the alarm of this day now.
     void testAlarmRequested(int weekday);
+    // "Wake the computer for alarms" was ticked or unticked, by the user or a load.
+    void wakeComputerToggled(bool on);
 
   protected:
     void reject() override;

@@ -35,8 +35,16 @@ class WakeTimerSet {
     ~WakeTimerSet() { closeAll(); }
 
     // Arms a timer for each moment in place of the current ones; the answer line.
+    // An empty set still tries a timer, so that the answer tells whether
+    // timers could be armed before there is anything to arm.
     std::string replace(const std::vector<std::int64_t>& moments) {
         closeAll();
+        if (moments.empty()) {
+            const int fd = timerfd_create(CLOCK_REALTIME_ALARM, TFD_CLOEXEC);
+            if (fd < 0)
+                return "error " + reasonFor(errno);
+            close(fd);
+        }
         for (const std::int64_t moment : moments) {
             const int error = add(moment);
             if (error != 0) {

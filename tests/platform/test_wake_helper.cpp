@@ -190,6 +190,9 @@ class TestWakeHelper : public QObject {
         QVERIFY(helper.started());
         QCOMPARE(helper.ask(setLine({now() + 3600})), QStringLiteral("error no-permission"));
         QCOMPARE(timerFdsOf(helper.pid()).size(), std::size_t(0));
+        // Told before any alarm is set, too.
+        QCOMPARE(helper.ask("set"), QStringLiteral("error no-permission"));
+        QCOMPARE(helper.ask("clear"), QStringLiteral("ok 0"));
     }
 };
 

@@ -55,6 +55,11 @@ class WakeTimerSet {
         return "ok " + std::to_string(fds_.size());
     }
 
+    std::string clear() {
+        closeAll();
+        return "ok 0";
+    }
+
   private:
     // Returns 0 or the errno of the failed call.
     int add(std::int64_t moment) {
@@ -117,7 +122,7 @@ std::string handle(const std::string& line, WakeTimerSet& timers) {
     const WakeRequest request = parseWakeRequest(line, nowSeconds());
     if (!request.valid)
         return "error " + request.error;
-    return timers.replace(request.moments);
+    return request.clear ? timers.clear() : timers.replace(request.moments);
 }
 
 } // namespace

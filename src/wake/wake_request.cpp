@@ -42,6 +42,7 @@ WakeRequest parseWakeRequest(std::string_view line, std::int64_t now) {
     if (words.size() == 1 && words[0] == "clear") {
         WakeRequest request;
         request.valid = true;
+        request.clear = true;
         return request;
     }
     if (words[0] != "set")

@@ -12,6 +12,7 @@
 // Words are separated by single spaces; nothing else is accepted.
 struct WakeRequest {
     bool valid = false;
+    bool clear = false;                // "clear" rather than "set"
     std::string error;                 // why the line is refused, when not valid
     std::vector<std::int64_t> moments; // empty for "clear"
 };

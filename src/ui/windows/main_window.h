@@ -91,6 +91,7 @@ class MainWindow : public QWidget {
     void applyControlStates();
     void showClock(const LocalDateTime& now);
     void movePlayerWindowAside();
+    void endPlayback();
     std::string shortName(const std::string& path);
     bool appendOpenedEntry(const std::string& path, const std::string& line);
     std::string m3uText(const std::vector<std::string>& lines);

@@ -63,8 +63,15 @@ std::string MainWindow::shortName(const std::string& path) {
 }
 
 void MainWindow::onStopClicked() {
-    stopPlayers(*services_.windows, *services_.launcher);
+    endPlayback();
     emit stopped();
+}
+
+// What Stop ends, the play buttons end too before they start anything: the player's window and
+// every player started here or by an earlier run. One playback at a time, as with the
+// single-window player: a second Play replaces the first instead of playing over it.
+void MainWindow::endPlayback() {
+    stopPlayers(*services_.windows, *services_.launcher);
 }
 
 std::uint32_t MainWindow::volumeWord() const {

@@ -202,6 +202,7 @@ QString MainWindow::temporaryPlaylist() const {
 }
 
 void MainWindow::onPlayClicked() {
+    endPlayback();
     if (ui->playlistList->entryCount() == 0)
         return;
     writePlaylist(ui->playlistList->paths(), temporaryPlaylist());
@@ -211,6 +212,7 @@ void MainWindow::onPlayClicked() {
 // Writes the playlist in a fresh random order; the gauge follows the entries as their files are
 // looked up and stays shown while the file is written.
 void MainWindow::onShufflePlayClicked() {
+    endPlayback();
     QProgressBar* gauge = ui->playlistGauge;
     const std::vector<std::string>& paths = ui->playlistList->paths();
     gauge->setMaximum(static_cast<int>(paths.size()));
@@ -238,5 +240,6 @@ void MainWindow::onShufflePlayClicked() {
 }
 
 void MainWindow::onPlayNowClicked() {
+    endPlayback();
     launchPlayer(shortName(ui->fileList->selectedPath()));
 }

@@ -44,6 +44,7 @@ Settings readSettings(const ProfileFile& profile) {
     if (const auto value = profile.readValue(kMainSection, kCloseToTrayKey);
         value && !value->empty())
         s.closeToTray = profile.readBool(kMainSection, kCloseToTrayKey, true);
+    s.wakeComputer = profile.readBool(kMainSection, "Wake Computer", s.wakeComputer);
     for (const DayKey& key : kDayKeys) {
         const std::string name = key.name;
         DaySchedule& day = s.day(key.weekday);
@@ -68,6 +69,7 @@ void writeSettings(const Settings& s, ProfileFile& profile) {
     profile.writeInteger(kMainSection, "Ring Minutes", s.ringMinutes);
     if (s.closeToTray)
         writeCloseToTray(*s.closeToTray, profile);
+    profile.writeBool(kMainSection, "Wake Computer", s.wakeComputer);
     for (const DayKey& key : kDayKeys)
         profile.writeString(kPlaylistsSection, std::string(key.name) + "Playlist",
                             s.day(key.weekday).playlist);

@@ -37,6 +37,7 @@ struct Settings {
     // Whether closing the main window leaves the program running for its
     // alarms; nothing until the user has chosen.
     std::optional<bool> closeToTray;
+    bool wakeComputer = true;                  // wake the computer from suspend for alarms
     bool startMinimized = false;
     int volumeLeft = kDefaultVolume;  // 0..kMaxVolume
     int volumeRight = kDefaultVolume; // 0..kMaxVolume

@@ -31,6 +31,8 @@ QString fieldOf(const Settings& s, const QString& field) {
         return QString::number(s.ringMinutes);
     if (field == "close to tray")
         return s.closeToTray ? QString::number(*s.closeToTray) : "not chosen";
+    if (field == "wake")
+        return QString::number(s.wakeComputer ? 1 : 0);
     if (field == "minimized")
         return QString::number(s.startMinimized);
     if (field == "left")
@@ -152,6 +154,11 @@ class TestSettings : public QObject {
         QTest::newRow("empty value is no choice") << main + "Close To Tray="
                                                   << "close to tray"
                                                   << "not chosen";
+        QTest::newRow("wake computer off") << main + "Wake Computer=0"
+                                           << "wake"
+                                           << "0";
+        QTest::newRow("wake computer on, older file") << QByteArray() << "wake"
+                                                      << "1";
     }
     void keyTable() {
         QFETCH(QByteArray, ini);
@@ -178,6 +185,7 @@ class TestSettings : public QObject {
                                 "Snooze Minutes=9",
                                 "Fade In Seconds=0",
                                 "Ring Minutes=30",
+                                "Wake Computer=1",
                                 "[Playlists]",
                                 "MondayPlaylist=",
                                 "SundayPlaylist=/m/sunday.m3u",

@@ -71,7 +71,8 @@ inline std::vector<SettingsKey> AllKeys(const QString& directory) {
         {"Reveillo v1.0", "Winplay3Location", "playerPathEdit", "/usr/lib/wp3/winplay3 é", ""},
         {"Reveillo v1.0", "Snooze Minutes", "snoozeSpin", "15", "9"},
         {"Reveillo v1.0", "Fade In Seconds", "fadeSpin", "30", "0"},
-        {"Reveillo v1.0", "Ring Minutes", "ringMinutesSpin", "45", "30"}};
+        {"Reveillo v1.0", "Ring Minutes", "ringMinutesSpin", "45", "30"},
+        {"Reveillo v1.0", "Wake Computer", "wakeComputerCheck", "0", "1"}};
     const QStringList days{"Monday", "Thuesday", "Wednesday", "Thursday",
                            "Friday", "Saterday", "Sunday"};
     const QStringList rows{"monday", "tuesday",  "wednesday", "thursday",

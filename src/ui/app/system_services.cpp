@@ -4,6 +4,7 @@
 #include "platform/alsa_mixer.h"
 #include "platform/dbus_notifier.h"
 #include "platform/logind_sleep_watch.h"
+#include "platform/helper_wake_timers.h"
 #include "platform/paths.h"
 #include "platform/posix_player_launcher.h"
 #include "platform/system_clock.h"
@@ -24,6 +25,7 @@ struct SystemServices::Parts {
     DbusNotifier notifier;
     LogindSleepWatch sleep;
     QtCloseQuestion closeQuestion;
+    std::unique_ptr<HelperWakeTimers> wakeTimers = makeWakeTimers(programDirectory());
 };
 
 SystemServices::SystemServices() : parts_(std::make_unique<Parts>()) {
@@ -37,6 +39,7 @@ SystemServices::SystemServices() : parts_(std::make_unique<Parts>()) {
     services_.notifier = &parts_->notifier;
     services_.sleep = &parts_->sleep;
     services_.closeQuestion = &parts_->closeQuestion;
+    services_.wakeTimers = parts_->wakeTimers.get();
     fillUserPlaces(services_);
 }
 

@@ -7,10 +7,13 @@
 #include "platform/paths.h"
 #include "platform/player_search.h"
 #include "platform/sleep_watch.h"
+#include "platform/wake_timers.h"
 #include "ui/app/alarm_engine.h"
+#include "ui/app/alarm_wake_ups.h"
 #include "ui/app/alarm_windows.h"
 #include "ui/app/setup_alarm_schedule.h"
 #include "ui/app/tray_icon.h"
+#include "ui/app/wake_status_text.h"
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
 #include "ui/support/services.h"
@@ -22,6 +25,7 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QPointer>
 
 // The pictures live in this static library; they are registered once before any window needs them.
 static void initResources() {
@@ -43,6 +47,7 @@ WindowSet::WindowSet(Services& services) : services_(services) {
     connectSleep();
     connectClosing();
     connectTray();
+    connectWakeUps();
     startUp();
 }
 
@@ -95,6 +100,8 @@ void WindowSet::connectAlarm() {
     AlarmEngine* engine = engine_.get();
     QObject::connect(main, &MainWindow::clockTicked, engine, [this](const LocalDateTime& now) {
         engine_->tick(now);
+        if (wakeUps_)
+            wakeUps_->update(now);
         if (now.day != shownDay_)
             showNextAlarm();
         updateStayAwake();
@@ -111,6 +118,27 @@ void WindowSet::connectAlarm() {
     QObject::connect(engine, &AlarmEngine::nextAlarmChanged, main, [this] { showNextAlarm(); });
     QObject::connect(setup_.get(), &SetupDialog::alarmRowsEdited, main,
                      [this] { showNextAlarm(); });
+}
+
+// The wake timers follow the live schedule from tick to tick and the setup
+// window's box; their answers show in the line under the box.
+void WindowSet::connectWakeUps() {
+    WakeTimers* timers = services_.wakeTimers;
+    if (timers == nullptr)
+        return;
+    wakeUps_ = std::make_unique<AlarmWakeUps>(*timers, *schedule_, *engine_);
+    // Before a suspend the timers are set for the schedule as it stands this moment.
+    setBeforeSleepAction([this] { wakeUps_->armNow(services_.clock->now()); });
+    QPointer<SetupDialog> setup = setup_.get();
+    timers->addListener([setup](const WakeStatus& status) {
+        if (setup)
+            setup->showWakeStatus(wakeStatusText(setup->wakeComputer(), status));
+    });
+    QObject::connect(setup_.get(), &SetupDialog::wakeComputerToggled, setup_.get(),
+                     [this, timers](bool on) {
+                         setup_->showWakeStatus(wakeStatusText(on, timers->status()));
+                         wakeUps_->setWanted(on, services_.clock->now());
+                     });
 }
 
 void WindowSet::showNextAlarm() {
@@ -171,6 +199,8 @@ void WindowSet::loadSettings() {
     setup_->apply(settings);
     main_->apply(settings);
     showNextAlarm();
+    if (wakeUps_)
+        wakeUps_->setWanted(setup_->wakeComputer(), services_.clock->now());
 }
 
 // The whole new file is built in memory and replaces the old one in one
@@ -185,6 +215,8 @@ void WindowSet::saveSettings() {
     writeSettings(settings, profile);
     profile.save(path);
     showNextAlarm();
+    if (wakeUps_)
+        wakeUps_->update(services_.clock->now());
 }
 
 // Closing the main window ends the program, unless an alarm is set and the

@@ -6,6 +6,7 @@
 
 class AboutDialog;
 class AlarmEngine;
+class AlarmWakeUps;
 class MainWindow;
 class SetupAlarmSchedule;
 class SetupDialog;
@@ -38,6 +39,8 @@ class WindowSet {
     // Runs just before the computer suspends, while logind still waits for
     // the program: the place to make sure the wake-up for the next alarm is set.
     void setBeforeSleepAction(std::function<void()> action);
+    // The wake timers' keeper; none when the services have no wake timers.
+    AlarmWakeUps* alarmWakeUps() { return wakeUps_.get(); }
 
     // "REVEILLO.INI" into the windows' controls, and back.
     void loadSettings();
@@ -50,6 +53,7 @@ class WindowSet {
     void connectSleep();
     void connectClosing();
     void connectTray();
+    void connectWakeUps();
     void showNextAlarm();
     void updateStayAwake();
     bool alarmPending() const;
@@ -68,6 +72,7 @@ class WindowSet {
     std::unique_ptr<AlarmEngine> engine_;
     std::unique_ptr<TrayIcon> tray_;
     std::function<void()> beforeSleep_;
+    std::unique_ptr<AlarmWakeUps> wakeUps_;
     bool sessionEnding_ = false;     // the desktop session ends: closing ends the program
     bool toldRunningHidden_ = false; // the notification that the program runs on was sent
     int shownDay_ = 0;               // the day of month the next alarm was last worked out on

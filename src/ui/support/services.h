@@ -12,6 +12,7 @@ class PlayerWindows;
 class FileDialog;
 class QWidget;
 class SleepWatch;
+class WakeTimers;
 
 // Message box flags, with the values of the classic message box call.
 enum MessageFlags : unsigned {
@@ -57,6 +58,8 @@ struct Services {
     Notifier* notifier = nullptr; // desktop notifications of missed alarms
     SleepWatch* sleep = nullptr;  // the system's suspend and resume
     CloseQuestion* closeQuestion = nullptr;
+    // Wakes the computer from suspend for alarms; none: the computer is never woken.
+    WakeTimers* wakeTimers = nullptr;
     // Directory of the executable, with its trailing "/".
     QString programDir;
     // Per-user directory for the temporary playlist.

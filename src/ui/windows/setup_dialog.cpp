@@ -93,6 +93,7 @@ void SetupDialog::connectHandlers() {
         keepRunningChoice_ = checked;
         onValueEdited();
     });
+    connect(ui->wakeComputerCheck, &QCheckBox::toggled, this, &SetupDialog::wakeComputerToggled);
     connect(ui->testAlarmButton, &QPushButton::clicked, this,
             [this] { emit testAlarmRequested(testAlarmWeekday()); });
     for (int weekday = 1; weekday <= 7; ++weekday) {
@@ -171,6 +172,16 @@ bool SetupDialog::startMinimized() const {
     return ui->startMinimizedCheck->isChecked();
 }
 
+bool SetupDialog::wakeComputer() const {
+    return ui->wakeComputerCheck->isChecked();
+}
+
+// A screen reader hears the line as the box's description when it reaches the box.
+void SetupDialog::showWakeStatus(const QString& text) {
+    ui->wakeStatusLabel->setText(text);
+    ui->wakeComputerCheck->setAccessibleDescription(text);
+}
+
 // A spin box brings a value outside its range to the nearer end. What the
 // controls then hold is what the settings file holds.
 void SetupDialog::apply(const Settings& settings) {
@@ -185,6 +196,7 @@ void SetupDialog::apply(const Settings& settings) {
         r.minute->setValue(day.minute);
     }
     ui->startMinimizedCheck->setChecked(settings.startMinimized);
+    ui->wakeComputerCheck->setChecked(settings.wakeComputer);
     ui->snoozeSpin->setValue(settings.snoozeMinutes);
     ui->fadeSpin->setValue(settings.fadeInSeconds);
     ui->ringMinutesSpin->setValue(settings.ringMinutes);
@@ -214,6 +226,7 @@ void SetupDialog::collect(Settings& settings) const {
         day.minute = spinValue(r.minute);
     }
     settings.startMinimized = ui->startMinimizedCheck->isChecked();
+    settings.wakeComputer = wakeComputer();
     settings.snoozeMinutes = snoozeMinutes();
     settings.fadeInSeconds = fadeInSeconds();
     settings.ringMinutes = ringMinutes();

@@ -44,6 +44,10 @@ class SetupDialog : public QDialog {
     // until the user has chosen, here or when asked on closing.
     std::optional<bool> keepRunningChoice() const { return keepRunningChoice_; }
     void setKeepRunningChoice(bool keepRunning);
+    // "Wake the computer for alarms", as the box stands, saved or not.
+    bool wakeComputer() const;
+    // The line under that box: whether the computer wakes, or why not.
+    void showWakeStatus(const QString& text);
     // A line under the player's path: a player found on a first start, or
     // which packages would bring one.
     void showPlayerNote(const QString& text);
@@ -72,6 +76,8 @@ class SetupDialog : public QDialog {
     void testAlarmRequested(int weekday);
     // A day row's check box, hour or minute was changed by the user.
     void alarmRowsEdited();
+    // "Wake the computer for alarms" was ticked or unticked, by the user or a load.
+    void wakeComputerToggled(bool on);
 
   protected:
     void reject() override;

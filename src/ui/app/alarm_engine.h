@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/alarm_rule.h"
+#include "core/next_alarm.h"
 #include "ui/app/alarm_session.h"
 #include "ui/app/alarm_setup.h"
 

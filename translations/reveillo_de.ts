@@ -35,6 +35,24 @@
     </message>
 </context>
 <context>
+    <name>AlarmSession</name>
+    <message>
+        <location filename="../src/ui/app/alarm_session.cpp" line="+139"/>
+        <source>Alarm: %1</source>
+        <translation>Wecker: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
     <name>AlarmText</name>
     <message>
         <location filename="../src/ui/support/moment_text.cpp" line="+43"/>
@@ -47,7 +65,12 @@
         <translation>Nächster Wecker: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Snoozed until %1</source>
+        <translation>Schlummern bis %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Missed alarm: %1</source>
         <translation>Verpasster Wecker: %1</translation>
     </message>
@@ -76,6 +99,24 @@
     </message>
 </context>
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <location filename="../src/ui/support/qt_close_question.cpp" line="+10"/>
+        <source>Your alarms ring only while Reveillo runs.</source>
+        <translation>Ihre Wecker klingeln nur, solange Reveillo läuft.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keep running in the background</source>
+        <translation>Im Hintergrund weiterlaufen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <location filename="../src/ui/support/qt_file_dialogs.cpp" line="+45"/>
@@ -99,7 +140,7 @@ Datei anlegen?</translation>
     </message>
     <message>
         <location/>
-        <location filename="../src/ui/windows/main_window_playlist.cpp" line="+167"/>
+        <location filename="../src/ui/windows/main_window_playlist.cpp" line="+147"/>
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
@@ -304,7 +345,7 @@ Datei anlegen?</translation>
         <translation>INFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/main_window.cpp" line="+101"/>
+        <location filename="../src/ui/windows/main_window.cpp" line="+105"/>
         <source>Save playlist as...</source>
         <translation>Playlist speichern unter …</translation>
     </message>
@@ -592,12 +633,12 @@ Datei anlegen?</translation>
         <translation>&amp;Sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog.cpp" line="+50"/>
+        <location filename="../src/ui/windows/setup_dialog.cpp" line="+53"/>
         <source>Settings are kept in %1</source>
         <translation>Die Einstellungen stehen in %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Winplay3 Compatible (*.m3u, *.mp3)|*.m3u;*.mp3</source>
         <translation>Winplay3-kompatibel (*.m3u, *.mp3)|*.m3u;*.mp3</translation>
     </message>
@@ -607,7 +648,7 @@ Datei anlegen?</translation>
         <translation>Ausführbare Dateien (*)|*</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+180"/>
         <source>%1 hour</source>
         <translation>%1, Stunde</translation>
     </message>
@@ -637,9 +678,39 @@ Datei anlegen?</translation>
         <translation>Bitte vor dem Verlassen der Einstellungen den Pfad zu Winplay3 angeben!</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+50"/>
         <source>Found the player %1; press SAVE to use it.</source>
         <translation>Player %1 gefunden; „Sichern“ übernimmt ihn.</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Rings %1&apos;s alarm now, to check the sound</source>
+        <translation>Lässt den Wecker für %1 jetzt klingeln, um den Ton zu prüfen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/windows/setup_dialog.ui"/>
+        <source>Ring for</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <location/>
+        <source>How long an alarm rings when nobody stops or snoozes it</source>
+        <translation>Wie lange ein Wecker klingelt, wenn niemand ihn stoppt oder auf Schlummern stellt</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Wake the computer for alarms</source>
+        <translation>Computer für Wecker aufwecken</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Keep running when the window is closed</source>
+        <translation>Bei geschlossenem Fenster weiterlaufen</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Not saved: the alarms above ring as shown until Reveillo ends</source>
+        <translation>Nicht gesichert: Die Wecker oben klingeln wie angezeigt, bis Reveillo endet</translation>
     </message>
 </context>
 <context>
@@ -734,9 +805,60 @@ Datei anlegen?</translation>
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <location filename="../src/ui/app/tray_icon.cpp" line="+8"/>
+        <source>&amp;Show Reveillo</source>
+        <translation>Reveillo &amp;zeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;top alarm</source>
+        <translation>Wecker s&amp;toppen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Quit Reveillo</source>
+        <translation>Reveillo &amp;beenden</translation>
+    </message>
+</context>
+<context>
+    <name>WakeStatus</name>
+    <message>
+        <location filename="../src/ui/app/wake_status_text.cpp" line="+10"/>
+        <source>The computer is not woken for alarms: while it is suspended, no alarm rings.</source>
+        <translation>Der Computer wird für Wecker nicht aufgeweckt: Während er im Bereitschaftsmodus ist, klingelt kein Wecker.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The computer wakes 2 minutes before each alarm.</source>
+        <translation>Der Computer wacht 2 Minuten vor jedem Wecker auf.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To let Reveillo wake the computer, run: sudo setcap cap_wake_alarm+ep %1</source>
+        <translation>Damit Reveillo den Computer aufwecken kann, führen Sie aus: sudo setcap cap_wake_alarm+ep %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This computer cannot be woken by a program: it offers no wake-up timers. Alarms ring only while it is awake.</source>
+        <translation>Dieser Computer kann von keinem Programm aufgeweckt werden: Er bietet keine Weck-Timer. Wecker klingeln nur, solange er wach ist.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reveillo cannot wake the computer: its helper %1 is missing. Reinstall Reveillo to bring it back.</source>
+        <translation>Reveillo kann den Computer nicht aufwecken: Sein Hilfsprogramm %1 fehlt. Installieren Sie Reveillo neu, um es wiederherzustellen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Reveillo cannot wake the computer: %1</source>
+        <translation>Reveillo kann den Computer nicht aufwecken: %1</translation>
+    </message>
+</context>
+<context>
     <name>Weekday</name>
     <message>
-        <location filename="../src/ui/support/moment_text.cpp" line="-38"/>
+        <location filename="../src/ui/support/moment_text.cpp" line="-45"/>
         <source>Sunday</source>
         <translation>Sonntag</translation>
     </message>
@@ -769,6 +891,14 @@ Datei anlegen?</translation>
         <location line="+1"/>
         <source>Saterday</source>
         <translation>Samstag</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <location filename="../src/ui/app/window_set.cpp" line="+251"/>
+        <source>Reveillo keeps running for your alarms. Start it again to open its window.</source>
+        <translation>Reveillo läuft für Ihre Wecker weiter. Starten Sie es erneut, um sein Fenster zu öffnen.</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,24 @@
     </message>
 </context>
 <context>
+    <name>AlarmSession</name>
+    <message>
+        <location filename="../src/ui/app/alarm_session.cpp" line="+139"/>
+        <source>Alarm: %1</source>
+        <translation>Réveil : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Snooze</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
     <name>AlarmText</name>
     <message>
         <location filename="../src/ui/support/moment_text.cpp" line="+43"/>
@@ -47,7 +65,12 @@
         <translation>Prochaine alarme&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Snoozed until %1</source>
+        <translation>Répétition à %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Missed alarm: %1</source>
         <translation>Alarme manquée&#xa0;: %1</translation>
     </message>
@@ -76,6 +99,24 @@
     </message>
 </context>
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <location filename="../src/ui/support/qt_close_question.cpp" line="+10"/>
+        <source>Your alarms ring only while Reveillo runs.</source>
+        <translation>Vos réveils ne sonnent que tant que Reveillo fonctionne.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keep running in the background</source>
+        <translation>Continuer en arrière-plan</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <location filename="../src/ui/support/qt_file_dialogs.cpp" line="+45"/>
@@ -99,7 +140,7 @@ Créer le fichier&#xa0;?</translation>
     </message>
     <message>
         <location/>
-        <location filename="../src/ui/windows/main_window_playlist.cpp" line="+167"/>
+        <location filename="../src/ui/windows/main_window_playlist.cpp" line="+147"/>
         <source>Playlist</source>
         <translation>Liste</translation>
     </message>
@@ -304,7 +345,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>INFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/main_window.cpp" line="+101"/>
+        <location filename="../src/ui/windows/main_window.cpp" line="+105"/>
         <source>Save playlist as...</source>
         <translation>Enregistrer la liste de lecture sous…</translation>
     </message>
@@ -592,12 +633,12 @@ Créer le fichier&#xa0;?</translation>
         <translation>&amp;Sauver</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog.cpp" line="+50"/>
+        <location filename="../src/ui/windows/setup_dialog.cpp" line="+53"/>
         <source>Settings are kept in %1</source>
         <translation>Les réglages sont enregistrés dans %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Winplay3 Compatible (*.m3u, *.mp3)|*.m3u;*.mp3</source>
         <translation>Compatible Winplay3 (*.m3u, *.mp3)|*.m3u;*.mp3</translation>
     </message>
@@ -607,7 +648,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>Fichiers exécutables (*)|*</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+180"/>
         <source>%1 hour</source>
         <translation>%1, heure</translation>
     </message>
@@ -637,9 +678,39 @@ Créer le fichier&#xa0;?</translation>
         <translation>Indiquez le chemin de Winplay3 avant de quitter les réglages&#xa0;!</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+50"/>
         <source>Found the player %1; press SAVE to use it.</source>
         <translation>Lecteur %1 trouvé&#xa0;; appuyez sur «&#xa0;Sauver&#xa0;» pour l’utiliser.</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Rings %1&apos;s alarm now, to check the sound</source>
+        <translation>Fait sonner maintenant le réveil du %1, pour vérifier le son</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/windows/setup_dialog.ui"/>
+        <source>Ring for</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <location/>
+        <source>How long an alarm rings when nobody stops or snoozes it</source>
+        <translation>Combien de temps un réveil sonne si personne ne l&apos;arrête ni ne le répète</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Wake the computer for alarms</source>
+        <translation>Réveiller l&apos;ordinateur pour les réveils</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Keep running when the window is closed</source>
+        <translation>Continuer quand la fenêtre est fermée</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Not saved: the alarms above ring as shown until Reveillo ends</source>
+        <translation>Non enregistré : les réveils ci-dessus sonnent ainsi jusqu&apos;à la fin de Reveillo</translation>
     </message>
 </context>
 <context>
@@ -734,9 +805,60 @@ Créer le fichier&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <location filename="../src/ui/app/tray_icon.cpp" line="+8"/>
+        <source>&amp;Show Reveillo</source>
+        <translation>&amp;Afficher Reveillo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;top alarm</source>
+        <translation>A&amp;rrêter le réveil</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Quit Reveillo</source>
+        <translation>&amp;Quitter Reveillo</translation>
+    </message>
+</context>
+<context>
+    <name>WakeStatus</name>
+    <message>
+        <location filename="../src/ui/app/wake_status_text.cpp" line="+10"/>
+        <source>The computer is not woken for alarms: while it is suspended, no alarm rings.</source>
+        <translation>L&apos;ordinateur n&apos;est pas réveillé pour les réveils : tant qu&apos;il est en veille, aucun réveil ne sonne.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The computer wakes 2 minutes before each alarm.</source>
+        <translation>L&apos;ordinateur se réveille 2 minutes avant chaque réveil.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To let Reveillo wake the computer, run: sudo setcap cap_wake_alarm+ep %1</source>
+        <translation>Pour que Reveillo puisse réveiller l&apos;ordinateur, exécutez : sudo setcap cap_wake_alarm+ep %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This computer cannot be woken by a program: it offers no wake-up timers. Alarms ring only while it is awake.</source>
+        <translation>Aucun programme ne peut réveiller cet ordinateur : il n&apos;offre pas de minuteries de réveil. Les réveils ne sonnent que lorsqu&apos;il est allumé.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reveillo cannot wake the computer: its helper %1 is missing. Reinstall Reveillo to bring it back.</source>
+        <translation>Reveillo ne peut pas réveiller l&apos;ordinateur : son programme d&apos;aide %1 est absent. Réinstallez Reveillo pour le rétablir.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Reveillo cannot wake the computer: %1</source>
+        <translation>Reveillo ne peut pas réveiller l&apos;ordinateur : %1</translation>
+    </message>
+</context>
+<context>
     <name>Weekday</name>
     <message>
-        <location filename="../src/ui/support/moment_text.cpp" line="-38"/>
+        <location filename="../src/ui/support/moment_text.cpp" line="-45"/>
         <source>Sunday</source>
         <translation>Dimanche</translation>
     </message>
@@ -769,6 +891,14 @@ Créer le fichier&#xa0;?</translation>
         <location line="+1"/>
         <source>Saterday</source>
         <translation>Samedi</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <location filename="../src/ui/app/window_set.cpp" line="+251"/>
+        <source>Reveillo keeps running for your alarms. Start it again to open its window.</source>
+        <translation>Reveillo continue de fonctionner pour vos réveils. Relancez-le pour ouvrir sa fenêtre.</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/alarm_sections.h"
 #include "core/profile_file.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // One weekday's alarm as the settings file keeps it.
 struct DaySchedule {
@@ -33,6 +35,7 @@ struct Settings {
     int volumeRight = kDefaultVolume; // 0..kMaxVolume
     std::string lastPlaylistDir;      // the browser's directory
     std::string lastPlaylistOpen;     // where the playlist dialogs start
+    std::vector<StoredAlarm> alarms;  // the alarms beside the weekday rows, in list order
 
     DaySchedule& day(int weekday) { return days.at(static_cast<std::size_t>(weekday - 1)); }
     const DaySchedule& day(int weekday) const {
@@ -46,5 +49,6 @@ Settings readSettings(const ProfileFile& profile);
 
 // Writes every key, in the file's own order: the player (with the snooze and
 // fade-in times), the playlists, the
-// enabled flags, the times, then the last-time values. Other lines stay.
+// enabled flags, the times, the last-time values, then the listed alarms
+// renumbered from 1. Other lines stay.
 void writeSettings(const Settings& settings, ProfileFile& profile);

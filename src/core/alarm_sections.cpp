@@ -94,7 +94,11 @@ void writeAlarm(const Alarm& a, const std::string& section, ProfileFile& p) {
 
 } // namespace
 
-std::vector<StoredAlarm> readAlarmSections(const ProfileFile& profile) {
+namespace {
+
+// The names of the "Alarm N" sections in the order of their numbers, the
+// first of each number (the one the profile reads).
+std::vector<std::string> numberedSections(const ProfileFile& profile) {
     std::vector<std::pair<int, std::string>> numbered;
     for (const std::string& name : profile.sectionNames())
         if (const std::optional<int> n = alarmNumber(name))
@@ -102,8 +106,25 @@ std::vector<StoredAlarm> readAlarmSections(const ProfileFile& profile) {
                              [&](const auto& seen) { return seen.first == *n; }))
                 numbered.emplace_back(*n, name);
     std::sort(numbered.begin(), numbered.end());
+    std::vector<std::string> names;
+    for (auto& entry : numbered)
+        names.push_back(std::move(entry.second));
+    return names;
+}
+
+} // namespace
+
+bool turnOffStoredAlarm(ProfileFile& profile, std::size_t index, const Alarm& alarm) {
+    const std::vector<std::string> names = numberedSections(profile);
+    if (index >= names.size() || !alarm.enabled || alarmIn(profile, names[index]) != alarm)
+        return false;
+    profile.writeBool(names[index], kEnabledKey, false);
+    return true;
+}
+
+std::vector<StoredAlarm> readAlarmSections(const ProfileFile& profile) {
     std::vector<StoredAlarm> alarms;
-    for (const auto& [n, name] : numbered) {
+    for (const std::string& name : numberedSections(profile)) {
         StoredAlarm stored;
         if (const std::optional<Alarm> alarm = alarmIn(profile, name)) {
             stored.alarm = *alarm;

@@ -27,6 +27,11 @@ std::vector<StoredAlarm> readAlarmSections(const ProfileFile& profile);
 // higher numbers.
 void writeAlarmSections(const std::vector<StoredAlarm>& alarms, ProfileFile& profile);
 
+// Turns off the alarm at `index` of readAlarmSections(profile) by changing
+// its "Enabled" line alone, when the section still holds `alarm` (enabled);
+// false, changing nothing, when the file holds something else there.
+bool turnOffStoredAlarm(ProfileFile& profile, std::size_t index, const Alarm& alarm);
+
 // "Mon Wed Fri": the days an alarm repeats on, Monday first, as the file
 // writes them; and back, none for a text with anything else in it.
 std::string daysText(unsigned days);

@@ -8,8 +8,8 @@ std::string alarmMomentText(const LocalDateTime& moment) {
            ":" + twoDigits(static_cast<std::uint16_t>(moment.minute));
 }
 
-std::string missedAlarmText(const LocalDateTime& moment) {
-    return "Missed alarm: " + alarmMomentText(moment);
+std::string missedAlarmText(const LocalDateTime& moment, const std::string& name) {
+    return "Missed alarm: " + (name.empty() ? "" : name + " \u2014 ") + alarmMomentText(moment);
 }
 
 std::string nextAlarmText(const std::optional<LocalDateTime>& moment) {

@@ -152,6 +152,27 @@ class TestAlarmSections : public QObject {
         QVERIFY(readSettings(one).alarms == s.alarms);
     }
 
+    // Only the "Enabled" line of the alarm changes, and only while the file
+    // still holds the alarm as the window shows it.
+    void turnOffChangesOneLine() {
+        const std::string text = "[alarm 2]\nEnabled = 1\nName=Flight\nHour=4\nMinute=30\n"
+                                 "Date=2026-12-18\n; by hand\n\n[Alarm 9]\r\nEnabled=1\r\n"
+                                 "Hour=6\r\nMinute=0\r\nDays=Sun\r\n";
+        ProfileFile profile = ProfileFile::fromText(text);
+        Alarm flight = readAlarmSections(profile)[0].alarm;
+        Alarm changed = flight;
+        changed.minute = 31;
+        QVERIFY(!turnOffStoredAlarm(profile, 0, changed));
+        QVERIFY(!turnOffStoredAlarm(profile, 2, flight));
+        QCOMPARE(profile.text(), text);
+        QVERIFY(turnOffStoredAlarm(profile, 0, flight));
+        std::string expected = text;
+        expected.replace(0, std::string("[alarm 2]\nEnabled = 1\n").size(),
+                         "[alarm 2]\nEnabled=0\r\n");
+        QCOMPARE(profile.text(), expected);
+        QVERIFY(!readAlarmSections(profile)[0].alarm.enabled);
+    }
+
     void daysText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("days"); // -1: not readable

@@ -9,13 +9,14 @@
 #include <QString>
 
 // Where the alarm reads the settings, at the moment of use: the day rows of
-// the setup window, and what a day's alarm plays (its playlist, the player,
-// snooze and fade times, the volume bars).
+// the setup window, the alarms listed beside them, and what a day's alarm
+// plays (its playlist, the player, snooze and fade times, the volume bars).
 class AlarmSchedule {
   public:
     virtual ~AlarmSchedule() = default;
     virtual AlarmRow row(int weekday) const = 0;
     virtual AlarmSetup setup(int weekday) const = 0;
+    virtual std::vector<Alarm> alarms() const { return {}; }
 };
 
 // The alarm clock behind the windows: every clock tick runs the alarm rule,
@@ -44,11 +45,16 @@ class AlarmEngine : public QObject {
     void ringing(AlarmSession* session);
     // "Missed alarm: <weekday> <hh:mm>", also sent as a desktop notification.
     void missedAlarm(const QString& text);
+    // A once-alarm of the list (by its place) rang or was missed: it is done.
+    void onceAlarmDone(int index);
     // A text for the status bar, when no desktop notification could show it.
     void statusMessage(const QString& text);
 
   private:
     void startSession(AlarmSetup setup, const LocalDateTime& moment, const LocalDateTime& now);
+    AlarmSetup setupFor(const std::vector<AlarmRef>& refs, const std::vector<Alarm>& alarms,
+                        int weekday) const;
+    void finishOnceAlarms(const AlarmTick& tick, const std::vector<Alarm>& alarms);
     void report(const QString& text);
 
     AlarmParts parts_;

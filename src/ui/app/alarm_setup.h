@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Clock;
 class PlayerLauncher;
@@ -18,6 +19,9 @@ struct AlarmSetup {
     int snoozeMinutes = 9;    // 1..60
     int fadeSeconds = 0;      // 0: the volume is not faded in
     std::uint32_t volume = 0; // the volume bars' word: left low, right high 16 bits
+    // The names of the alarms that ring together, the one whose playlist
+    // plays first; a weekday row's is empty.
+    std::vector<std::string> alarmNames;
 };
 
 // What an alarm reaches outside the program.

@@ -96,10 +96,35 @@ void WindowSet::connectAlarm() {
     QObject::connect(main, &MainWindow::volumeChanged, engine, &AlarmEngine::volumeBarsMoved);
     QObject::connect(engine, &AlarmEngine::statusMessage, main, &MainWindow::showFileStatus);
     QObject::connect(engine, &AlarmEngine::ringing, main, [this] { showNextAlarm(); });
+    QObject::connect(engine, &AlarmEngine::onceAlarmDone, setup_.get(),
+                     [this](int index) { turnOffOnceAlarm(index); });
     QObject::connect(setup_.get(), &SetupDialog::testAlarmRequested, engine, [this](int weekday) {
         engine_->testAlarm(fileNameBytes(setup_->alarmPlaylist(weekday)));
     });
+    QObject::connect(setup_.get(), &SetupDialog::listedAlarmTestRequested, engine,
+                     [this](int index) {
+                         const std::vector<Alarm> alarms = setup_->listedAlarms();
+                         if (index >= 0 && index < static_cast<int>(alarms.size()))
+                             engine_->testAlarm(alarms[static_cast<std::size_t>(index)].playlist);
+                     });
     showAlarmWindows(*engine);
+}
+
+// A once-alarm that rang or was missed turns itself off: its check box
+// clears and, when the file still holds it as shown, its "Enabled" line
+// alone changes there; every other byte of the file stays.
+void WindowSet::turnOffOnceAlarm(int index) {
+    const std::vector<Alarm> alarms = setup_->listedAlarms();
+    if (index < 0 || index >= static_cast<int>(alarms.size()))
+        return;
+    setup_->turnOffListedAlarm(index);
+    runGuarded(*services_.messages, [&] {
+        const std::string path = fileNameBytes(settingsPath());
+        ProfileFile profile = ProfileFile::loadForUpdate(path);
+        if (turnOffStoredAlarm(profile, static_cast<std::size_t>(index),
+                               alarms[static_cast<std::size_t>(index)]))
+            profile.save(path);
+    });
 }
 
 void WindowSet::showNextAlarm() {

@@ -40,6 +40,7 @@ class WindowSet {
     void connectWindows();
     void connectAlarm();
     void showNextAlarm();
+    void turnOffOnceAlarm(int index);
     void suggestPlayer();
     void startUp();
 

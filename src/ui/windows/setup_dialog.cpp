@@ -21,6 +21,7 @@ SetupDialog::SetupDialog(Services& services)
     setUpWindowLook(this);
     setUpRows();
     setUpControls();
+    setUpAlarmList();
     connectHandlers();
 }
 
@@ -81,8 +82,11 @@ void SetupDialog::connectHandlers() {
         runGuarded(messages, [&] { onAutostartClicked(checked); });
     });
     connect(ui->testAlarmButton, &QPushButton::clicked, this, [this] {
-        emit testAlarmRequested(chosenWeekday_ != 0 ? chosenWeekday_
-                                                    : services_.clock->now().weekday);
+        if (listChosen_ && selectedAlarmRow() >= 0)
+            emit listedAlarmTestRequested(selectedAlarmRow());
+        else
+            emit testAlarmRequested(chosenWeekday_ != 0 ? chosenWeekday_
+                                                        : services_.clock->now().weekday);
     });
     for (int weekday = 1; weekday <= 7; ++weekday) {
         connect(row(weekday).browse, &QPushButton::clicked, this, [this, &messages, weekday] {
@@ -145,6 +149,7 @@ void SetupDialog::apply(const Settings& settings) {
     ui->snoozeSpin->setValue(settings.snoozeMinutes);
     ui->fadeSpin->setValue(settings.fadeInSeconds);
     playlistDialog_.initialDir = fileNameText(settings.lastPlaylistOpen);
+    applyAlarms(settings.alarms);
 }
 
 void SetupDialog::collect(Settings& settings) const {
@@ -160,6 +165,7 @@ void SetupDialog::collect(Settings& settings) const {
     settings.startMinimized = ui->startMinimizedCheck->isChecked();
     settings.snoozeMinutes = snoozeMinutes();
     settings.fadeInSeconds = fadeInSeconds();
+    settings.alarms = storedAlarms();
 }
 
 void SetupDialog::setSaveAction(std::function<void()> save) {
@@ -249,13 +255,19 @@ void SetupDialog::closeEvent(QCloseEvent* event) {
     leaveWithoutSaving();
 }
 
-// The row last worked in is the one "Test alarm" rings.
+// The row last worked in, or the alarm chosen in the list, is the one "Test alarm" rings.
 bool SetupDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->moreAlarmsTable && alarmListKeyPressed(event))
+        return true;
     if (event->type() == QEvent::FocusIn) {
+        if (watched == ui->moreAlarmsTable)
+            listChosen_ = true;
         for (int weekday = 1; weekday <= 7; ++weekday) {
             const std::array<QWidget*, 5> parts = row(weekday).parts();
-            if (std::find(parts.begin(), parts.end(), watched) != parts.end())
+            if (std::find(parts.begin(), parts.end(), watched) != parts.end()) {
                 chosenWeekday_ = weekday;
+                listChosen_ = false;
+            }
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/alarm.h"
 #include "core/alarm_rule.h"
 #include "ui/support/file_dialog.h"
 
@@ -7,16 +8,19 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class SetupDialog;
 }
+class AlarmListModel;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 struct Services;
 struct Settings;
+struct StoredAlarm;
 
 // The setup window: the week's alarm schedule, the player's path, the snooze
 // and fade-in times and the start-minimized option. Its controls are the live
@@ -42,7 +46,11 @@ class SetupDialog : public QDialog {
     // Fills the player's path with one found on this machine; the user still
     // confirms it with SAVE.
     void suggestPlayer(const QString& path);
-    // The day rows' playlist dialog.
+    // The alarms of the "More alarms" list, in list order, with their playlists.
+    std::vector<Alarm> listedAlarms() const;
+    // Clears the check box of a listed alarm (a once-alarm that is done).
+    void turnOffListedAlarm(int index);
+    // The day rows' playlist dialog, also the listed alarms'.
     const FileDialog& playlistDialog() const { return playlistDialog_; }
 
     void apply(const Settings& settings);
@@ -60,11 +68,16 @@ class SetupDialog : public QDialog {
     void onBrowseClicked(int weekday);
     void onPlayerBrowseClicked();
     void onAutostartClicked(bool checked);
+    void onAddAlarmClicked();
+    void onEditAlarmClicked();
+    void onRemoveAlarmClicked();
 
   signals:
     void closed();
     // "Test alarm": ring the alarm of this day now.
     void testAlarmRequested(int weekday);
+    // "Test alarm" with a listed alarm chosen: ring it (by its place) now.
+    void listedAlarmTestRequested(int index);
 
   protected:
     void reject() override;
@@ -89,15 +102,24 @@ class SetupDialog : public QDialog {
     void showAutostartState();
     void browseInto(FileDialog& dialog, QLineEdit* edit);
     const DayRow& row(int weekday) const;
+    void setUpAlarmList();
+    void openAlarmDialog(int row);
+    int selectedAlarmRow() const;
+    void showAlarmListState();
+    void applyAlarms(const std::vector<StoredAlarm>& alarms);
+    std::vector<StoredAlarm> storedAlarms() const;
+    bool alarmListKeyPressed(QEvent* event);
 
     std::unique_ptr<Ui::SetupDialog> ui;
     Services& services_;
     std::array<DayRow, 7> rows_{}; // by weekday - 1, Sunday first
     int chosenWeekday_ = 0;        // the row last worked in; 0: none yet
+    bool listChosen_ = false;      // the "More alarms" list was worked in after the rows
     std::function<void()> save_;
     std::function<void()> reload_;
     FileDialog playlistDialog_; // shared by the seven day rows
     FileDialog playerDialog_;
+    AlarmListModel* alarmModel_ = nullptr;
 };
 
 // A spin box's text as a whole number; 0 while it is not one.

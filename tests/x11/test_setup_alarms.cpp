@@ -33,7 +33,9 @@ QStringList shownAlarms() {
 }
 
 // The key goes to the widget with the keyboard focus, as a user's key would.
+// After a dialog closes the X server hands the focus back a moment later.
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QVERIFY(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus);
     QTest::keyClick(focus, Qt::Key(key), modifiers);

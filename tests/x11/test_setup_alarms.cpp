@@ -115,7 +115,7 @@ class TestSetupAlarms : public QObject {
                  QString("Winplay3 Compatible (*.m3u, *.mp3)|*.m3u;*.mp3"));
 
         // Enter in the list edits the chosen alarm; Escape leaves it as it was.
-        QCOMPARE(QApplication::focusWidget(), alarmTable());
+        QTRY_COMPARE(QApplication::focusWidget(), alarmTable());
         press(Qt::Key_Up);
         press(Qt::Key_Return);
         dialog = openedAlarmDialog();

@@ -88,7 +88,7 @@ void BM_OpenPlaylist1000(benchmark::State& state) {
         f.Open(OpenCount);
     const PlaylistList& playlist = mainWindow()->playlist();
     if (playlist.entryCount() != OpenCount || playlist.totalSeconds() != OpenCount ||
-        playlist.item(0)->text() != "Title - by - Artist" || !f.set.messages.shown.empty())
+        playlist.text(0) != "Title - by - Artist" || !f.set.messages.shown.empty())
         state.SkipWithError("Open gave a wrong playlist");
     state.SetItemsProcessed(state.iterations() * OpenCount);
 }

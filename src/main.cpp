@@ -4,15 +4,19 @@
 #include "startup/start_up.h"
 #include "ui/app/system_services.h"
 #include "ui/app/window_set.h"
+#include "ui/support/translations.h"
 #include "ui/windows/main_window.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char* argv[]) {
     if (const auto status = prepareStart(argc, argv)) {
         return *status;
     }
     QApplication app(argc, argv);
+    // LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in the order the C library reads them.
+    installTranslations(app, translationLanguage(QLocale::system().uiLanguages()));
     SingleInstance instance(instanceNameForDisplay(), instanceFolderForUser());
     if (const auto status = settleInstance(instance)) {
         return *status;
@@ -21,11 +25,13 @@ int main(int argc, char* argv[]) {
     // "Reveillo", "SETUP — Reveillo".
     QApplication::setApplicationName(QStringLiteral("Reveillo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Reveillo"));
-    QApplication::setQuitOnLastWindowClosed(false); // the main window's close ends the program
+    QApplication::setQuitOnLastWindowClosed(false); // the main window's close decides
 
     SystemServices system;
     WindowSet windows(system.services());
     QObject::connect(&instance, &SingleInstance::activationRequested, &windows.mainWindow(),
                      [&windows] { bringToFront(&windows.mainWindow()); });
+    QObject::connect(&instance, &SingleInstance::quitRequested, &windows.mainWindow(),
+                     &MainWindow::endProgram);
     return QApplication::exec();
 }

@@ -1,9 +1,10 @@
-// Writes a PNG of each of Reveillo's four windows into a directory.
+// Writes a PNG of each of Reveillo's four windows into a directory, in the user's language.
 // Usage: reveillo_screenshot OUTDIR PROGRAMDIR
 // PROGRAMDIR stands in for the executable's directory (REVEILLO.INI, README.RTF).
 #include "ui/app/system_services.h"
 #include "ui/app/window_set.h"
 #include "ui/support/services.h"
+#include "ui/support/translations.h"
 #include "ui/support/window_look.h"
 #include "ui/widgets/file_list_box.h"
 #include "ui/windows/about_dialog.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QTimer>
 #include <cstdio>
 
@@ -41,6 +43,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Reveillo"));
+    // In the language of LANGUAGE / LC_ALL / LC_MESSAGES / LANG, as the program itself.
+    installTranslations(app, translationLanguage(QLocale::system().uiLanguages()));
     SystemServices system;
     PrintedMessages messages;
     Services& services = system.services();
@@ -55,7 +59,7 @@ int main(int argc, char* argv[]) {
     MainWindow& main = set.mainWindow();
     auto* files = main.findChild<FileListBox*>(QStringLiteral("fileList"));
     for (int i = files->count() - 1; i >= 0; --i) {
-        files->setCurrentRow(i);
+        files->selectRow(i);
         main.onAddClicked();
     }
     QTimer::singleShot(300, &app, [&] {

@@ -3,9 +3,15 @@
 #include "core/clock_text.h"
 #include "core/number_format.h"
 
+namespace {
+std::string hourMinuteText(const LocalDateTime& moment) {
+    return twoDigits(static_cast<std::uint16_t>(moment.hour)) + ":" +
+           twoDigits(static_cast<std::uint16_t>(moment.minute));
+}
+} // namespace
+
 std::string alarmMomentText(const LocalDateTime& moment) {
-    return dayName(moment.weekday) + " " + twoDigits(static_cast<std::uint16_t>(moment.hour)) +
-           ":" + twoDigits(static_cast<std::uint16_t>(moment.minute));
+    return dayName(moment.weekday) + " " + hourMinuteText(moment);
 }
 
 std::string missedAlarmText(const LocalDateTime& moment, const std::string& name) {
@@ -14,4 +20,8 @@ std::string missedAlarmText(const LocalDateTime& moment, const std::string& name
 
 std::string nextAlarmText(const std::optional<LocalDateTime>& moment) {
     return moment ? "Next alarm: " + alarmMomentText(*moment) : "No alarm set";
+}
+
+std::string snoozedUntilText(const LocalDateTime& moment) {
+    return "Snoozed until " + hourMinuteText(moment);
 }

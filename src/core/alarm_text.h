@@ -17,3 +17,6 @@ std::string missedAlarmText(const LocalDateTime& moment, const std::string& name
 
 // "Next alarm: <weekday> <hh:mm>", or "No alarm set" when there is none.
 std::string nextAlarmText(const std::optional<LocalDateTime>& moment);
+
+// "Snoozed until <hh:mm>"
+std::string snoozedUntilText(const LocalDateTime& moment);

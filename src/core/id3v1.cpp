@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -118,11 +117,10 @@ FrameStart readFrameStart(const Id3File& file) {
     return start;
 }
 
-// The figures of a frame that carries a VBR header: counted, not estimated.
-Mp3Info vbrInfo(const VbrHeader& header, std::int64_t audioBytes, std::uint8_t frequency) {
-    constexpr std::int32_t kMostKbit = std::numeric_limits<std::int32_t>::max() / 1024;
-    const std::int32_t kbit = std::min(averageKbitPerSecond(header, audioBytes), kMostKbit);
-    return {kbit * 1024, frequency, vbrSeconds(header)};
+// The figures of a frame that carries a VBR header: the time counted, not estimated.
+Mp3Info vbrInfo(const VbrHeader& header, std::int64_t audioBytes, const TFrameHeader& frame) {
+    const std::int32_t kbit = shownKbitPerSecond(header, audioBytes, frame.kbitPerSecond);
+    return {kbit * 1024, static_cast<std::uint8_t>(frame.kilohertz), vbrSeconds(header)};
 }
 
 // readMp3Info on an open file. The tag end comes back when it was read on the way (the
@@ -145,7 +143,7 @@ Probed probeOpenFile(const Id3File& file) {
     const std::int64_t audioBytes = end.size - start.audioStart - end.length;
     const auto frequency = static_cast<std::uint8_t>(frame->kilohertz);
     if (const std::optional<VbrHeader> vbr = readVbrHeader(start.bytes))
-        return {vbrInfo(*vbr, audioBytes, frequency), end};
+        return {vbrInfo(*vbr, audioBytes, *frame), end};
     return {
         {frame->kbitPerSecond * 1024, frequency, estimateSeconds(audioBytes, frame->kbitPerSecond)},
         end};

@@ -37,7 +37,8 @@ struct Id3v1Tag {
 
 struct Mp3Info {
     // kbit/s times 1024 (128 kbit/s is 131,072); for a file with a VBR header the average over
-    // the whole stream, in whole kbit/s. 0 when the frame header was not recognised.
+    // the whole stream, in whole kbit/s (see shownKbitPerSecond). 0 when the frame header was
+    // not recognised.
     std::int32_t bitrate = 0;
     std::uint8_t frequency = 0; // sampling frequency in whole kHz, rounded down (22050 Hz: 22)
     std::uint16_t duration = 0; // playing time in whole seconds, at most 65,535
@@ -74,7 +75,9 @@ void wipeTag(const std::string& path);
 // tag when the file opens with one:
 // - a valid Layer III header whose frame carries a Xing/Info or VBRI header with a frame
 //   count: the duration from that count (see vbr_header.h) and the average bit rate of the
-//   audio bytes (the file without its ID3v2 and ID3v1 tags) over it;
+//   audio bytes (the file without its ID3v2 and ID3v1 tags) over it, or the frame header's
+//   bit rate for lame's "Info" header of a constant bit-rate stream and for an average
+//   outside the bit rates MPEG has;
 // - any other valid Layer III header: its bit rate and frequency, and the audio bytes divided
 //   by that bit rate, rounded to the nearest second (exact halves to the even one);
 // - 0xFF where the header should be, but no valid header: duration 121, bit rate and

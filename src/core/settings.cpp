@@ -9,6 +9,7 @@ const char* const kPlaylistsSection = "Playlists";
 const char* const kEnabledSection = "Alarms Enabled";
 const char* const kTimeSection = "Alarms Time";
 const char* const kLastTimeSection = "LastTimeInfos";
+const char* const kCloseToTrayKey = "Close To Tray";
 
 // The days as the keys spell them, Monday first, with their weekday numbers.
 struct DayKey {
@@ -38,6 +39,12 @@ Settings readSettings(const ProfileFile& profile) {
                    Settings::kMaxSnoozeMinutes);
     s.fadeInSeconds = std::clamp(profile.readInteger(kMainSection, "Fade In Seconds", 0), 0,
                                  Settings::kMaxFadeInSeconds);
+    s.ringMinutes = std::clamp(profile.readInteger(kMainSection, "Ring Minutes", s.ringMinutes), 1,
+                               Settings::kMaxRingMinutes);
+    if (const auto value = profile.readValue(kMainSection, kCloseToTrayKey);
+        value && !value->empty())
+        s.closeToTray = profile.readBool(kMainSection, kCloseToTrayKey, true);
+    s.wakeComputer = profile.readBool(kMainSection, "Wake Computer", s.wakeComputer);
     for (const DayKey& key : kDayKeys) {
         const std::string name = key.name;
         DaySchedule& day = s.day(key.weekday);
@@ -60,6 +67,10 @@ void writeSettings(const Settings& s, ProfileFile& profile) {
     profile.writeString(kMainSection, "Winplay3Location", s.playerPath);
     profile.writeInteger(kMainSection, "Snooze Minutes", s.snoozeMinutes);
     profile.writeInteger(kMainSection, "Fade In Seconds", s.fadeInSeconds);
+    profile.writeInteger(kMainSection, "Ring Minutes", s.ringMinutes);
+    if (s.closeToTray)
+        writeCloseToTray(*s.closeToTray, profile);
+    profile.writeBool(kMainSection, "Wake Computer", s.wakeComputer);
     for (const DayKey& key : kDayKeys)
         profile.writeString(kPlaylistsSection, std::string(key.name) + "Playlist",
                             s.day(key.weekday).playlist);
@@ -78,4 +89,8 @@ void writeSettings(const Settings& s, ProfileFile& profile) {
     profile.writeInteger(kLastTimeSection, "Volume Bar L", s.volumeLeft);
     profile.writeInteger(kLastTimeSection, "Volume Bar R", s.volumeRight);
     writeAlarmSections(s.alarms, profile);
+}
+
+void writeCloseToTray(bool keepRunning, ProfileFile& profile) {
+    profile.writeBool(kMainSection, kCloseToTrayKey, keepRunning);
 }

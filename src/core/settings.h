@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct DaySchedule {
     int hour = 12;
     int minute = 0;
     std::string playlist; // file-name bytes, as the file system stores them
+
+    bool operator==(const DaySchedule&) const = default;
 };
 
 // Everything "REVEILLO.INI" keeps. Numbers are held as read: the controls that
@@ -24,12 +27,19 @@ struct Settings {
     static constexpr int kDefaultSnoozeMinutes = 9;
     static constexpr int kMaxSnoozeMinutes = 60;
     static constexpr int kMaxFadeInSeconds = 600;
+    static constexpr int kDefaultRingMinutes = 30;
+    static constexpr int kMaxRingMinutes = 180;
 
     // Indexed by weekday - 1 (1 = Sunday .. 7 = Saturday, as the clock counts).
     std::array<DaySchedule, 7> days;
     std::string playerPath;
     int snoozeMinutes = kDefaultSnoozeMinutes; // 1..kMaxSnoozeMinutes
     int fadeInSeconds = 0;                     // 0 (no fade) ..kMaxFadeInSeconds
+    int ringMinutes = kDefaultRingMinutes;     // how long an alarm rings: 1..kMaxRingMinutes
+    // Whether closing the main window leaves the program running for its
+    // alarms; nothing until the user has chosen.
+    std::optional<bool> closeToTray;
+    bool wakeComputer = true; // wake the computer from suspend for alarms
     bool startMinimized = false;
     int volumeLeft = kDefaultVolume;  // 0..kMaxVolume
     int volumeRight = kDefaultVolume; // 0..kMaxVolume
@@ -37,18 +47,22 @@ struct Settings {
     std::string lastPlaylistOpen;     // where the playlist dialogs start
     std::vector<StoredAlarm> alarms;  // the alarms beside the weekday rows, in list order
 
+    bool operator==(const Settings&) const = default;
+
     DaySchedule& day(int weekday) { return days.at(static_cast<std::size_t>(weekday - 1)); }
     const DaySchedule& day(int weekday) const {
         return days.at(static_cast<std::size_t>(weekday - 1));
     }
 };
 
-// The settings in a profile; missing keys give the defaults, volumes, snooze
-// and fade-in times are brought into their ranges.
+// The settings in a profile; missing keys give the defaults, volumes, snooze,
+// fade-in and ring times are brought into their ranges.
 Settings readSettings(const ProfileFile& profile);
 
-// Writes every key, in the file's own order: the player (with the snooze and
-// fade-in times), the playlists, the
-// enabled flags, the times, the last-time values, then the listed alarms
-// renumbered from 1. Other lines stay.
+// Writes every key, in the file's own order: the player (with the snooze,
+// fade-in and ring times), the playlists, the enabled flags, the times, the
+// last-time values, then the listed alarms renumbered from 1. Other lines stay.
 void writeSettings(const Settings& settings, ProfileFile& profile);
+
+// Writes the one key of the choice made when the main window was closed.
+void writeCloseToTray(bool keepRunning, ProfileFile& profile);

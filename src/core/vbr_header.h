@@ -12,6 +12,7 @@ struct VbrHeader {
     std::uint32_t frames = 0;          // audio frames in the stream, never 0
     std::uint32_t samplesPerFrame = 0; // 1152 for MPEG-1 Layer III, 576 for MPEG-2 and 2.5
     std::uint32_t sampleRate = 0;      // in Hz, from the frame header
+    bool constantBitRate = false;      // "Info": lame's mark of a constant bit-rate stream
 
     friend bool operator==(const VbrHeader&, const VbrHeader&) = default;
 };
@@ -28,5 +29,13 @@ std::optional<VbrHeader> readVbrHeader(std::span<const unsigned char> frame);
 std::uint16_t vbrSeconds(const VbrHeader& header);
 
 // The average bit rate of `audioBytes` over the stream's playing time, in whole kbit/s
-// (rounded to the nearest); 0 for no bytes.
+// (rounded to the nearest); 0 for no bytes, at most the largest std::int32_t.
 std::int32_t averageKbitPerSecond(const VbrHeader& header, std::int64_t audioBytes);
+
+// The bit rate the stream is shown with, in whole kbit/s. A constant bit-rate stream shows
+// `frameKbit`, its frame header's rate: the header's frame count leaves out the frame that
+// carries it, so an average would come out a little high (193 for 192). Any other stream shows
+// the average of `audioBytes` over its playing time, unless that lies outside the Layer III
+// bit rates of its MPEG version (a file whose size disagrees with the header's frame count,
+// such as a cut or padded copy): then the frame header's rate stands.
+std::int32_t shownKbitPerSecond(const VbrHeader& header, std::int64_t audioBytes, int frameKbit);

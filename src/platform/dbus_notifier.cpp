@@ -2,16 +2,21 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <algorithm>
+#include <map>
+#include <optional>
 
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
-const QString kMethod = QStringLiteral("Notify");
 
 // What the desktop shows about the sender.
 const QString kAppName = QStringLiteral("Reveillo");
@@ -20,40 +25,190 @@ const QString kAppIcon = QStringLiteral("io.github.reveillo.Reveillo");
 constexpr uchar kCriticalUrgency = 2;
 constexpr int kServerDefaultExpiry = -1;
 
+// Servers may read the body as markup; the body is plain text.
+QString plainBody(const std::string& body) {
+    QString text = QString::fromStdString(body);
+    text.replace('&', QLatin1String("&amp;"));
+    text.replace('<', QLatin1String("&lt;"));
+    text.replace('>', QLatin1String("&gt;"));
+    return text;
+}
+
+QDBusMessage notifyCall(const std::string& summary, const std::string& body,
+                        const QStringList& actions, QVariantMap hints) {
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Notify");
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue(kCriticalUrgency));
+    call << kAppName << 0u << kAppIcon << QString::fromStdString(summary) << plainBody(body)
+         << actions << hints << kServerDefaultExpiry;
+    return call;
+}
+
 } // namespace
 
-// The session bus is shared by the whole program; a bus named by its address
-// gets a connection of its own, closed with the notifier.
-struct DbusNotifier::Bus {
-    QDBusConnection connection;
-    QString ownName;
+// The connection to the bus, the notices on show and the service's signals
+// about them. The session bus is shared by the whole program; a bus named by
+// its address gets a connection of its own, closed with the notifier.
+class DbusNotifier::Board : public QObject {
+    Q_OBJECT
+  public:
+    Board(QDBusConnection connection, QString ownName, std::chrono::milliseconds timeout);
+    ~Board() override;
+
+    void notify(const std::string& summary, std::function<void()> unanswered);
+    NoticeId show(const Notice& notice, std::function<void(const std::string&)> onAction);
+    void withdraw(NoticeId id);
+
+  private slots:
+    void onActionInvoked(uint serverId, const QString& key);
+    void onNotificationClosed(uint serverId, uint reason);
+
+  private:
+    // A notice asked for; the service's id arrives with its answer.
+    struct Shown {
+        std::optional<uint> serverId;
+        std::function<void(const std::string&)> onAction;
+    };
+    void onShown(NoticeId id, QDBusPendingCallWatcher* watcher);
+    void close(uint serverId);
+    std::map<NoticeId, Shown>::iterator findServerId(uint serverId);
+
+    QDBusConnection connection_;
+    QString ownName_;
+    std::chrono::milliseconds timeout_;
+    std::map<NoticeId, Shown> shown_;
+    NoticeId nextId_ = 1;
 };
 
-DbusNotifier::DbusNotifier(std::chrono::milliseconds timeout)
-    : bus_(std::make_unique<Bus>(Bus{QDBusConnection::sessionBus(), QString()})),
-      timeout_(timeout) {}
+DbusNotifier::Board::Board(QDBusConnection connection, QString ownName,
+                           std::chrono::milliseconds timeout)
+    : connection_(std::move(connection)), ownName_(std::move(ownName)), timeout_(timeout) {
+    connection_.connect(kService, kPath, kInterface, "ActionInvoked", this,
+                        SLOT(onActionInvoked(uint, QString)));
+    connection_.connect(kService, kPath, kInterface, "NotificationClosed", this,
+                        SLOT(onNotificationClosed(uint, uint)));
+}
 
-DbusNotifier::DbusNotifier(const std::string& busAddress, std::chrono::milliseconds timeout)
-    : timeout_(timeout) {
+DbusNotifier::Board::~Board() {
+    if (!ownName_.isEmpty())
+        QDBusConnection::disconnectFromBus(ownName_);
+}
+
+void DbusNotifier::Board::notify(const std::string& summary, std::function<void()> unanswered) {
+    if (!connection_.isConnected()) {
+        if (unanswered)
+            unanswered();
+        return;
+    }
+    const QDBusMessage call = notifyCall(summary, std::string(), QStringList(), QVariantMap());
+    auto* watcher = new QDBusPendingCallWatcher(
+        connection_.asyncCall(call, static_cast<int>(timeout_.count())), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [unanswered = std::move(unanswered)](QDBusPendingCallWatcher* finished) {
+                finished->deleteLater();
+                if (finished->isError() && unanswered)
+                    unanswered();
+            });
+}
+
+// Resident: the notice stays when an action is invoked on it, until the
+// alarm withdraws it.
+NoticeId DbusNotifier::Board::show(const Notice& notice,
+                                   std::function<void(const std::string&)> onAction) {
+    if (!connection_.isConnected())
+        return 0;
+    QStringList actions;
+    for (const Notice::Action& action : notice.actions)
+        actions << QString::fromStdString(action.key) << QString::fromStdString(action.label);
+    const QVariantMap hints{{QStringLiteral("resident"), true}};
+    const NoticeId id = nextId_++;
+    shown_[id] = Shown{std::nullopt, std::move(onAction)};
+    auto* watcher = new QDBusPendingCallWatcher(
+        connection_.asyncCall(notifyCall(notice.summary, notice.body, actions, hints)), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, id](QDBusPendingCallWatcher* finished) { onShown(id, finished); });
+    return id;
+}
+
+// A notice withdrawn before the service's answer is closed as soon as its id
+// is known.
+void DbusNotifier::Board::onShown(NoticeId id, QDBusPendingCallWatcher* watcher) {
+    watcher->deleteLater();
+    const QDBusPendingReply<uint> reply = *watcher;
+    const auto shown = shown_.find(id);
+    if (reply.isError()) {
+        if (shown != shown_.end())
+            shown_.erase(shown);
+        return;
+    }
+    if (shown == shown_.end())
+        close(reply.value());
+    else
+        shown->second.serverId = reply.value();
+}
+
+void DbusNotifier::Board::withdraw(NoticeId id) {
+    const auto shown = shown_.find(id);
+    if (shown == shown_.end())
+        return;
+    if (shown->second.serverId)
+        close(*shown->second.serverId);
+    shown_.erase(shown);
+}
+
+void DbusNotifier::Board::close(uint serverId) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, "CloseNotification");
+    call << serverId;
+    connection_.asyncCall(call); // nothing to do with its answer
+}
+
+std::map<NoticeId, DbusNotifier::Board::Shown>::iterator
+DbusNotifier::Board::findServerId(uint serverId) {
+    return std::find_if(shown_.begin(), shown_.end(), [serverId](const auto& shown) {
+        return shown.second.serverId == serverId;
+    });
+}
+
+void DbusNotifier::Board::onActionInvoked(uint serverId, const QString& key) {
+    const auto shown = findServerId(serverId);
+    if (shown == shown_.end())
+        return;
+    // The callback may withdraw the notice, and with it the callback itself.
+    const std::function<void(const std::string&)> onAction = shown->second.onAction;
+    if (onAction)
+        onAction(key.toStdString());
+}
+
+// Closed by the user or by its expiry: only the record goes.
+void DbusNotifier::Board::onNotificationClosed(uint serverId, uint /*reason*/) {
+    const auto shown = findServerId(serverId);
+    if (shown != shown_.end())
+        shown_.erase(shown);
+}
+
+DbusNotifier::DbusNotifier(std::chrono::milliseconds timeout)
+    : board_(std::make_unique<Board>(QDBusConnection::sessionBus(), QString(), timeout)) {}
+
+DbusNotifier::DbusNotifier(const std::string& busAddress, std::chrono::milliseconds timeout) {
     const QString name =
         QStringLiteral("reveillo-notifier-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
-    bus_ = std::make_unique<Bus>(
-        Bus{QDBusConnection::connectToBus(QString::fromStdString(busAddress), name), name});
+    board_ = std::make_unique<Board>(
+        QDBusConnection::connectToBus(QString::fromStdString(busAddress), name), name, timeout);
 }
 
-DbusNotifier::~DbusNotifier() {
-    if (!bus_->ownName.isEmpty())
-        QDBusConnection::disconnectFromBus(bus_->ownName);
+DbusNotifier::~DbusNotifier() = default;
+
+void DbusNotifier::notify(const std::string& summary, std::function<void()> unanswered) {
+    board_->notify(summary, std::move(unanswered));
 }
 
-bool DbusNotifier::notify(const std::string& summary) {
-    if (!bus_->connection.isConnected())
-        return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, kMethod);
-    const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(kCriticalUrgency)}};
-    call << kAppName << 0u << kAppIcon << QString::fromStdString(summary) << QString()
-         << QStringList() << hints << kServerDefaultExpiry;
-    const QDBusMessage reply =
-        bus_->connection.call(call, QDBus::Block, static_cast<int>(timeout_.count()));
-    return reply.type() == QDBusMessage::ReplyMessage;
+NoticeId DbusNotifier::show(const Notice& notice,
+                            std::function<void(const std::string& key)> onAction) {
+    return board_->show(notice, std::move(onAction));
 }
+
+void DbusNotifier::withdraw(NoticeId id) {
+    board_->withdraw(id);
+}
+
+#include "dbus_notifier.moc"

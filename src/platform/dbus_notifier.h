@@ -10,11 +10,14 @@
 // (org.freedesktop.Notifications) on a D-Bus bus. Each notification is
 // critical, so the desktop keeps an alarm's message until it is seen.
 //
-// notify() waits for the service's answer, at most the timeout given, so a
-// missing or hung service holds up the caller only briefly. A QCoreApplication
-// must exist before the first notification.
+// Every call goes out without waiting: the service's answers, its action
+// signals and its failures arrive through the event loop, so a missing or
+// hung service never holds up the clock. A QCoreApplication must exist before
+// the first notification.
 class DbusNotifier : public Notifier {
   public:
+    // How long a plain notification waits for the service before it counts
+    // as unanswered.
     static constexpr std::chrono::milliseconds kDefaultTimeout{1000};
 
     // The desktop's session bus (DBUS_SESSION_BUS_ADDRESS).
@@ -26,10 +29,12 @@ class DbusNotifier : public Notifier {
     DbusNotifier(const DbusNotifier&) = delete;
     DbusNotifier& operator=(const DbusNotifier&) = delete;
 
-    bool notify(const std::string& summary) override;
+    void notify(const std::string& summary, std::function<void()> unanswered = {}) override;
+    NoticeId show(const Notice& notice,
+                  std::function<void(const std::string& key)> onAction) override;
+    void withdraw(NoticeId id) override;
 
   private:
-    struct Bus;
-    std::unique_ptr<Bus> bus_;
-    std::chrono::milliseconds timeout_;
+    class Board;
+    std::unique_ptr<Board> board_;
 };

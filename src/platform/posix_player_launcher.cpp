@@ -1,5 +1,7 @@
 #include "platform/posix_player_launcher.h"
 
+#include "platform/player_records.h"
+
 #include <cerrno>
 #include <csignal>
 #include <map>
@@ -10,14 +12,18 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
 // Pids of started players that have not ended yet, with their ids. A pid stays
 // here until its waiter has seen the process end, and the waiter reaps it only
 // after removing it, so a pid in this map can never belong to some other, newer
-// process. How each ended player ended stays on record under its id.
+// process. How each ended player ended stays on record under its id. A player's
+// file in `records` goes when its waiter has seen it end.
 struct StartedPlayers {
+    explicit StartedPlayers(std::string recordsFolder) : records(std::move(recordsFolder)) {}
+    const PlayerRecords records;
     mutable std::mutex mutex;
     std::map<pid_t, PlayerId> running;
     std::map<PlayerId, PlayerEnd> ended;
@@ -74,12 +80,16 @@ void WatchPlayer(std::shared_ptr<StartedPlayers> players, pid_t pid) {
         players->ended[entry->second] = end;
         players->running.erase(entry);
     }
+    players->records.remove(pid);
     Reap(pid);
 }
 
 } // namespace
 
-PosixPlayerLauncher::PosixPlayerLauncher() : players_(std::make_shared<StartedPlayers>()) {}
+PosixPlayerLauncher::PosixPlayerLauncher() : PosixPlayerLauncher(PlayerRecords::defaultFolder()) {}
+
+PosixPlayerLauncher::PosixPlayerLauncher(std::string recordsFolder)
+    : players_(std::make_shared<StartedPlayers>(std::move(recordsFolder))) {}
 
 // Players keep running after the launcher is gone; the waiters hold their own
 // reference to the shared set and finish on their own.
@@ -110,6 +120,8 @@ PlayerStart PosixPlayerLauncher::start(const std::vector<std::string>& argv) {
         std::lock_guard lock(players_->mutex);
         id = ++players_->lastId;
         players_->running.emplace(pid, id);
+        // Under the lock, so the waiter's removal cannot come first.
+        players_->records.add(pid);
     }
     try {
         std::thread(WatchPlayer, players_, pid).detach();
@@ -130,9 +142,15 @@ std::optional<PlayerEnd> PosixPlayerLauncher::endOf(PlayerId id) const {
 }
 
 void PosixPlayerLauncher::stopAll() {
-    std::lock_guard lock(players_->mutex);
-    for (const auto& [pid, id] : players_->running) {
-        // The player leads its own session, so its process group id is its pid.
-        kill(-pid, SIGTERM);
+    std::vector<pid_t> own;
+    {
+        std::lock_guard lock(players_->mutex);
+        for (const auto& [pid, id] : players_->running) {
+            // The player leads its own session, so its process group id is its pid.
+            kill(-pid, SIGTERM);
+            own.push_back(pid);
+        }
     }
+    // Ours are ended above: their pids cannot be reused before their waiters reap them.
+    players_->records.stopRecorded(own);
 }

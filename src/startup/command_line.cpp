@@ -43,6 +43,9 @@ StartRequest parseCommandLine(const std::vector<std::string>& args) {
         if (arg == "--version") {
             return {StartAction::ShowVersion, {}, false};
         }
+        if (arg == "--quit") {
+            return {StartAction::Quit, {}, false};
+        }
         if (arg.size() < 2 || arg[0] != '-') {
             return rejected("unexpected argument '" + arg + "'");
         }
@@ -65,11 +68,13 @@ StartRequest parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string helpText() {
-    return "Usage: reveillo [--help | --version]\n"
+    return "Usage: reveillo [--help | --version | --quit]\n"
            "Reveillo is a desktop alarm clock that wakes you with MP3 music.\n"
            "\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"
+           "      --quit     end the Reveillo running on this display, also one\n"
+           "                 that keeps running with its window closed\n"
            "\n"
            "Qt's own options (-platform, -display, -style, ...) are passed on to Qt.\n"
            "Settings are kept in $XDG_CONFIG_HOME/reveillo/REVEILLO.INI (by default\n"
@@ -94,6 +99,7 @@ int finishWithoutWindows(const StartRequest& request) {
         std::cerr << request.message << std::endl;
         return 2;
     case StartAction::Run:
+    case StartAction::Quit:
         break;
     }
     return 0;

@@ -12,6 +12,7 @@ enum class StartAction {
     Run,         // go on and start the program
     ShowHelp,    // print the help text, exit 0
     ShowVersion, // print "Reveillo <version>", exit 0
+    Quit,        // end the Reveillo running on this display
     Reject,      // print the message on stderr, exit 2
 };
 

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr QByteArrayView kActivate = "activate\n";
+constexpr QByteArrayView kQuit = "quit\n";
 constexpr QByteArrayView kDone = "done\n";
 // A primary answers once its windows are up, which takes a while on a busy machine.
 constexpr int kAnswerMs = 10000;
@@ -46,6 +47,20 @@ bool SingleInstance::tryBecomePrimary() {
 }
 
 bool SingleInstance::notifyPrimary() {
+    return sendToPrimary(kActivate);
+}
+
+bool SingleInstance::askPrimaryToQuit() {
+    if (!hasFolder_)
+        return false;
+    if (lock_.tryLock(0)) {
+        lock_.unlock(); // nobody holds it: nothing runs that could end
+        return false;
+    }
+    return sendToPrimary(kQuit);
+}
+
+bool SingleInstance::sendToPrimary(QByteArrayView request) {
     const QDeadlineTimer deadline(kAnswerMs);
     // The primary takes the lock a moment before it listens: try again until it does.
     while (!deadline.hasExpired()) {
@@ -55,7 +70,7 @@ bool SingleInstance::notifyPrimary() {
             QThread::msleep(20);
             continue;
         }
-        socket.write(kActivate.data(), kActivate.size());
+        socket.write(request.data(), request.size());
         while (socket.bytesAvailable() < kDone.size() &&
                socket.waitForReadyRead(int(deadline.remainingTime()))) {
         }
@@ -71,9 +86,14 @@ void SingleInstance::onNewConnection() {
             if (!socket->canReadLine()) {
                 return;
             }
-            if (socket->readLine() == kActivate) {
-                emit activationRequested();
+            const QByteArray request = socket->readLine();
+            if (request == kActivate) {
+                emit activationRequested(); // answered once the window is in front
                 socket->write(kDone.data(), kDone.size());
+            } else if (request == kQuit) {
+                socket->write(kDone.data(), kDone.size());
+                socket->flush(); // before the program ends
+                emit quitRequested();
             }
             socket->disconnectFromServer();
         });

@@ -30,6 +30,9 @@ class SingleInstance : public QObject {
     // Asks the primary to come to the front and waits for its answer; false
     // when no primary answered within ten seconds.
     bool notifyPrimary();
+    // Asks the primary to end; false at once when no instance holds the lock,
+    // and when the one that does gave no answer within ten seconds.
+    bool askPrimaryToQuit();
 
     QString lockPath() const { return lockPath_; }
     QString socketPath() const { return socketPath_; }
@@ -37,9 +40,12 @@ class SingleInstance : public QObject {
   signals:
     // Another start asked this (primary) instance to show itself.
     void activationRequested();
+    // `reveillo --quit` asked this (primary) instance to end.
+    void quitRequested();
 
   private:
     void onNewConnection();
+    bool sendToPrimary(QByteArrayView request);
 
     QString lockPath_;
     QString socketPath_;

@@ -5,11 +5,31 @@
 #include "startup/display_check.h"
 #include "startup/single_instance.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <iostream>
 
+namespace {
+
+// --quit: the running instance for this display is asked to end as its tray
+// menu's "Quit Reveillo" does.
+int quitRunningInstance(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    SingleInstance instance(instanceNameForDisplay(), instanceFolderForUser());
+    if (instance.askPrimaryToQuit()) {
+        return 0;
+    }
+    std::cerr << "Reveillo is not running on this display." << std::endl;
+    return 1;
+}
+
+} // namespace
+
 std::optional<int> prepareStart(int argc, char* argv[]) {
     const StartRequest request = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (request.action == StartAction::Quit) {
+        return quitRunningInstance(argc, argv);
+    }
     if (request.action != StartAction::Run) {
         return finishWithoutWindows(request);
     }

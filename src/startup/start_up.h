@@ -9,7 +9,7 @@ class SingleInstance;
 // status when this start ends there, nothing when it goes on.
 
 // Before the application object exists: the command line (--help, --version,
-// unknown options) and the choice of display.
+// --quit, unknown options) and the choice of display.
 std::optional<int> prepareStart(int argc, char* argv[]);
 
 // After it: becomes the one instance for this user and display, or asks the

@@ -10,7 +10,7 @@ constexpr char kBusConfig[] =
     "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
     "<busconfig>\n"
-    "  <type>session</type>\n"
+    "  <type>%2</type>\n"
     "  <listen>unix:dir=%1</listen>\n"
     "  <auth>EXTERNAL</auth>\n"
     "  <policy context=\"default\">\n"
@@ -38,9 +38,29 @@ uint NotificationService::Notify(const QString& appName, uint replacesId, const 
         calls_.push_back({message().signature(), appName, replacesId, appIcon, summary, body,
                           actions, hints, expireTimeout});
     }
-    if (!answers_)
+    if (!answers_) {
         setDelayedReply(true);
-    return 7;
+        std::lock_guard lock(mutex_);
+        held_.push_back(message());
+    }
+    return kId;
+}
+
+void NotificationService::CloseNotification(uint id) {
+    std::lock_guard lock(mutex_);
+    closed_.push_back(id);
+}
+
+std::vector<uint> NotificationService::closed() const {
+    std::lock_guard lock(mutex_);
+    return closed_;
+}
+
+void NotificationService::answerHeld() {
+    std::lock_guard lock(mutex_);
+    for (const QDBusMessage& call : held_)
+        QDBusConnection(kServiceConnection).send(call.createReply(kId));
+    held_.clear();
 }
 
 PrivateBus::~PrivateBus() {
@@ -49,13 +69,15 @@ PrivateBus::~PrivateBus() {
     daemon_.waitForFinished();
 }
 
-bool PrivateBus::start() {
+bool PrivateBus::start(Kind kind) {
     QFile config(dir_.filePath("bus.conf"));
     if (!dir_.isValid() || !config.open(QIODevice::WriteOnly)) {
         error_ = "cannot write the bus configuration";
         return false;
     }
-    config.write(QString::fromLatin1(kBusConfig).arg(dir_.path()).toUtf8());
+    const QString type =
+        kind == Kind::System ? QStringLiteral("system") : QStringLiteral("session");
+    config.write(QString::fromLatin1(kBusConfig).arg(dir_.path(), type).toUtf8());
     config.close();
     daemon_.start("dbus-daemon",
                   {"--config-file=" + config.fileName(), "--nofork", "--print-address"});

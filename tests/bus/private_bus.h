@@ -3,6 +3,7 @@
 // notification service on it that records every call.
 
 #include <QDBusContext>
+#include <QDBusMessage>
 #include <QObject>
 #include <QProcess>
 #include <QStringList>
@@ -27,26 +28,34 @@ struct NotifyCall {
     int expireTimeout = 0;
 };
 
-// Lives in a thread of its own, because a notification blocks the caller's
-// thread until the answer arrives. A silent service takes calls and never
-// answers.
+// Lives in a thread of its own, so that it answers while the test's thread
+// waits. A silent service takes Notify calls and holds the answers until
+// answerHeld(); each notification's id is 7.
 class NotificationService : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 
   public:
+    static constexpr uint kId = 7;
     explicit NotificationService(bool answers) : answers_(answers) {}
     std::vector<NotifyCall> calls() const;
+    // The ids CloseNotification was called with.
+    std::vector<uint> closed() const;
+    // Sends the answers held back so far.
+    void answerHeld();
 
   public slots:
     uint Notify(const QString& appName, uint replacesId, const QString& appIcon,
                 const QString& summary, const QString& body, const QStringList& actions,
                 const QVariantMap& hints, int expireTimeout);
+    void CloseNotification(uint id);
 
   private:
     const bool answers_;
     mutable std::mutex mutex_;
     std::vector<NotifyCall> calls_;
+    std::vector<uint> closed_;
+    std::vector<QDBusMessage> held_;
 };
 
 // dbus-daemon on a socket in a temporary folder. No service can be started on
@@ -59,7 +68,9 @@ class PrivateBus {
     PrivateBus& operator=(const PrivateBus&) = delete;
 
     // Starts the daemon; false, with the reason in error(), when it cannot.
-    bool start();
+    // A system bus differs only in the type its configuration names.
+    enum class Kind { Session, System };
+    bool start(Kind kind = Kind::Session);
     QString address() const { return address_; }
     QString error() const { return error_; }
 

@@ -62,6 +62,19 @@ QByteArray eightSecondsOfWav() {
            samples;
 }
 
+// The bit rate mutagen reads from the file, in whole kbit/s (rounded); -1 when it cannot.
+int mutagenKbit(const QString& file) {
+    QProcess python;
+    python.start(
+        "/usr/bin/python3",
+        {"-c", "import sys, mutagen.mp3; print(mutagen.mp3.MP3(sys.argv[1]).info.bitrate)", file});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return -1;
+    bool number = false;
+    const int bitsPerSecond = python.readAllStandardOutput().trimmed().toInt(&number);
+    return number ? (bitsPerSecond + 500) / 1000 : -1;
+}
+
 } // namespace
 
 // How QCOMPARE shows a probe result that differs.
@@ -89,6 +102,8 @@ class TestId3v1PlayingTime : public Mp3FileTest {
     void probeMatchesTheTwoCalls();
     void hugeSparseFile_data();
     void hugeSparseFile();
+    void sizeDisagreesWithTheFrameCount_data();
+    void sizeDisagreesWithTheFrameCount();
 };
 
 void TestId3v1PlayingTime::headerRule_data() {
@@ -182,8 +197,9 @@ void TestId3v1PlayingTime::vbrHeaderGivesTheTime_data() {
     const QByteArray xing = "Xing" + bigEndian32(0x0F) + bigEndian32(383) + bigEndian32(100000);
     const QByteArray vbri = "VBRI" + QByteArray(10, '\1') + bigEndian32(383);
     QTest::newRow("Xing frame count") << audioWithFirstFrame(100000, 36, xing) << 80 << 10;
-    QTest::newRow("Info frame count, marked ID3v1 tag not counted")
-        << audioWithFirstFrame(100000, 36, "Info" + xing.mid(4)) + kMarker + block("t") << 80 << 10;
+    QTest::newRow("Info frame count, marked ID3v1 tag not counted: the frame header's rate")
+        << audioWithFirstFrame(100000, 36, "Info" + xing.mid(4)) + kMarker + block("t") << 128
+        << 10;
     QTest::newRow("VBRI frame count, behind an ID3v2 tag, unmarked ID3v1 tag not counted")
         << id3v2(700, false) + audioWithFirstFrame(100000, 36, vbri) + block("t") << 80 << 10;
     QTest::newRow("Xing without a frame count: first-frame estimate")
@@ -201,16 +217,18 @@ void TestId3v1PlayingTime::vbrHeaderGivesTheTime() {
 
 void TestId3v1PlayingTime::filesMadeByLame_data() {
     QTest::addColumn<QStringList>("mode");
-    QTest::addColumn<bool>("constant");
-    QTest::newRow("VBR, lame -V 2") << QStringList{"-V", "2"} << false;
-    QTest::newRow("ABR, lame --abr 128") << QStringList{"--abr", "128"} << false;
-    QTest::newRow("CBR with an Info header, lame -b 128") << QStringList{"-b", "128"} << true;
+    QTest::addColumn<int>("constantKbit"); // 0: the bit rate varies
+    QTest::newRow("VBR, lame -V 2") << QStringList{"-V", "2"} << 0;
+    QTest::newRow("ABR, lame --abr 128") << QStringList{"--abr", "128"} << 0;
+    QTest::newRow("CBR with an Info header, lame -b 128") << QStringList{"-b", "128"} << 128;
+    QTest::newRow("CBR with an Info header, lame -b 192") << QStringList{"-b", "192"} << 192;
+    QTest::newRow("CBR with an Info header, lame -b 320") << QStringList{"-b", "320"} << 320;
 }
 
 // Eight seconds encoded by lame, once bare and once with ID3v2 and ID3v1 tags.
 void TestId3v1PlayingTime::filesMadeByLame() {
     QFETCH(QStringList, mode);
-    QFETCH(bool, constant);
+    QFETCH(int, constantKbit);
     const QString lame = QStandardPaths::findExecutable("lame");
     QVERIFY2(!lame.isEmpty(), "lame is not installed (scripts/setup installs it)");
     const QString wav = dir_.filePath("eight seconds.wav");
@@ -229,14 +247,21 @@ void TestId3v1PlayingTime::filesMadeByLame() {
     const Mp3Info info = readMp3Info(path("bare.mp3"));
     QCOMPARE(info.duration, 8);
     QCOMPARE(info.frequency, 44);
-    // The bare file is all audio and plays 8.0 s (plus the encoder's few frames of delay).
-    const double kbit = info.bitrate / 1024.0;
-    const double expectedKbit = QFileInfo(dir_.filePath("bare.mp3")).size() * 8 / 8.0 / 1000;
-    QVERIFY2(std::abs(kbit - expectedKbit) <= 2, qPrintable(QString::number(kbit)));
-    if (constant) {
-        QCOMPARE(info.bitrate, 128 * 1024);
-        const qint64 bytes = QFileInfo(dir_.filePath("bare.mp3")).size();
-        QVERIFY(std::abs(int(info.duration) - int(estimateSeconds(bytes, 128))) <= 1);
+    // mutagen reads the rate a player shows: exactly for a constant rate; for a varying one it
+    // leaves the header's frame out of the bytes, which moves the average by at most 1.
+    const int mutagen = mutagenKbit(dir_.filePath("bare.mp3"));
+    QVERIFY2(mutagen > 0, "mutagen cannot read the file (scripts/setup installs python3-mutagen)");
+    const qint64 bytes = QFileInfo(dir_.filePath("bare.mp3")).size();
+    if (constantKbit != 0) {
+        QCOMPARE(info.bitrate, constantKbit * 1024);
+        QCOMPARE(info.bitrate / 1024, mutagen);
+        QVERIFY(std::abs(int(info.duration) - int(estimateSeconds(bytes, constantKbit))) <= 1);
+    } else {
+        // The bare file is all audio and plays 8.0 s (plus the encoder's few frames of delay).
+        const double kbit = info.bitrate / 1024.0;
+        QVERIFY2(std::abs(kbit - bytes / 1000.0) <= 2, qPrintable(QString::number(kbit)));
+        QVERIFY2(std::abs(info.bitrate / 1024 - mutagen) <= 1,
+                 qPrintable(QString::number(mutagen)));
     }
     // The tags change neither figure.
     const Mp3Probe tagged = probeMp3(path("tagged.mp3"));
@@ -293,6 +318,31 @@ void TestId3v1PlayingTime::hugeSparseFile() {
     put(header);
     QVERIFY(::truncate(QFile::encodeName(dir_.filePath("song.mp3")).constData(), size) == 0);
     QCOMPARE(readMp3Info(path()).duration, duration);
+}
+
+void TestId3v1PlayingTime::sizeDisagreesWithTheFrameCount_data() {
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<qint64>("size");
+    // 153 frames of 1152 samples at 44.1 kHz: 4 s. The byte count agrees with them: 128 kbit/s
+    // frames of 418 bytes, and the frame that carries the header.
+    const QByteArray counts = bigEndian32(153) + bigEndian32(154 * 418);
+    QTest::newRow("2.4 GB, Xing with frames and bytes")
+        << "Xing" + bigEndian32(0x03) + counts << qint64{2400000000};
+    QTest::newRow("2.4 GB, Xing with frames only")
+        << "Xing" + bigEndian32(0x01) + counts << qint64{2400000000};
+    QTest::newRow("2.4 GB, Info") << "Info" + bigEndian32(0x03) + counts << qint64{2400000000};
+    QTest::newRow("5 GiB, Xing") << "Xing" + bigEndian32(0x03) + counts << (qint64{5} << 30);
+}
+
+// A file far larger than its header's frames: the time comes from the count and the frame
+// header's 128 kbit/s stands, as mutagen reads it, instead of an average of millions.
+void TestId3v1PlayingTime::sizeDisagreesWithTheFrameCount() {
+    QFETCH(QByteArray, header);
+    QFETCH(qint64, size);
+    put(audioWithFirstFrame(4096, 36, header));
+    QVERIFY(::truncate(QFile::encodeName(dir_.filePath("song.mp3")).constData(), size) == 0);
+    QCOMPARE(readMp3Info(path()), (Mp3Info{128 * 1024, 44, 4}));
+    QCOMPARE(mutagenKbit(dir_.filePath("song.mp3")), 128);
 }
 
 QTEST_APPLESS_MAIN(TestId3v1PlayingTime)

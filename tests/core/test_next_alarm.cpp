@@ -61,6 +61,94 @@ class TestNextAlarm : public QObject {
         QCOMPARE(QString::fromStdString(nextAlarmText(next)), text);
         QCOMPARE(next ? QDate(next->year, next->month, next->day) : QDate(), date);
     }
+
+    // Monday's alarm at `alarm` ("" for none), a snooze at `snooze` ("" for
+    // none), the clock at Monday 07:00:30.
+    void nextRing_data() {
+        QTest::addColumn<QString>("alarm");
+        QTest::addColumn<QDateTime>("snooze");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("snooze before the next alarm")
+            << "08:00" << Dt(14, "07:09:30.000") << "Snoozed until 07:09";
+        QTest::newRow("an alarm before the snooze")
+            << "07:05" << Dt(14, "07:09:30.000") << "Next alarm: Monday 07:05";
+        QTest::newRow("same moment: the day's alarm")
+            << "07:10" << Dt(14, "07:10:00.000") << "Next alarm: Monday 07:10";
+        QTest::newRow("snooze, no alarm set")
+            << "" << Dt(14, "07:09:30.000") << "Snoozed until 07:09";
+        QTest::newRow("snooze past midnight, alarm next week")
+            << "07:00" << Dt(15, "00:05:00.000") << "Snoozed until 00:05";
+        QTest::newRow("no snooze") << "08:00" << QDateTime() << "Next alarm: Monday 08:00";
+        QTest::newRow("nothing") << "" << QDateTime() << "No alarm set";
+    }
+    void nextRing() {
+        QFETCH(QString, alarm);
+        QFETCH(QDateTime, snooze);
+        QFETCH(QString, text);
+        const QTime at = QTime::fromString(alarm, "hh:mm");
+        const auto rows = [&](int weekday) {
+            return AlarmRow{weekday == 2 && at.isValid(), at.hour(), at.minute()};
+        };
+        const std::optional<LocalDateTime> snoozeAt =
+            snooze.isValid() ? std::optional<LocalDateTime>(At(snooze)) : std::nullopt;
+        QCOMPARE(QString::fromStdString(nextRingText(::nextRing(rows, snoozeAt, At(14, 7, 0, 30)))),
+                 text);
+    }
+
+    // A listed alarm counts beside the rows and the snooze; the clock at
+    // Monday 07:00:30, a snooze at 07:09 and Monday's row at 08:00.
+    void nextRingWithListedAlarms_data() {
+        QTest::addColumn<QString>("alarm"); // Monday's listed alarm, "" for none
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("listed before the snooze") << "07:05" << true << "Next alarm: Monday 07:05";
+        QTest::newRow("listed after the snooze") << "07:30" << true << "Snoozed until 07:09";
+        QTest::newRow("listed but off") << "07:05" << false << "Snoozed until 07:09";
+        QTest::newRow("none listed") << "" << true << "Snoozed until 07:09";
+    }
+    void nextRingWithListedAlarms() {
+        QFETCH(QString, alarm);
+        QFETCH(bool, enabled);
+        QFETCH(QString, text);
+        const auto rows = [](int weekday) { return AlarmRow{weekday == 2, 8, 0}; };
+        std::vector<Alarm> listed;
+        if (const QTime at = QTime::fromString(alarm, "hh:mm"); at.isValid()) {
+            Alarm a;
+            a.enabled = enabled;
+            a.hour = at.hour();
+            a.minute = at.minute();
+            a.setRepeatsOn(2, true);
+            listed.push_back(a);
+        }
+        const std::optional<LocalDateTime> snooze = At(14, 7, 9, 30);
+        QCOMPARE(QString::fromStdString(
+                     nextRingText(::nextRing(rows, snooze, At(14, 7, 0, 30), listed))),
+                 text);
+    }
+
+    // The clock at Monday 2026-12-14 09:00: a row's moment falls in the week
+    // from today, at its own time, whether that has passed or not.
+    void rowMoment_data() {
+        QTest::addColumn<int>("weekday");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QDateTime>("moment");
+        QTest::newRow("today, later") << 2 << "10:15" << Dt(14, "10:15:00.000");
+        QTest::newRow("today, passed") << 2 << "07:05" << Dt(14, "07:05:00.000");
+        QTest::newRow("tomorrow") << 3 << "06:30" << Dt(15, "06:30:00.000");
+        QTest::newRow("the day before: six days on") << 1 << "00:00" << Dt(20, "00:00:00.000");
+        QTest::newRow("Saturday") << 7 << "23:59" << Dt(19, "23:59:00.000");
+    }
+    void rowMoment() {
+        QFETCH(int, weekday);
+        QFETCH(QString, time);
+        QFETCH(QDateTime, moment);
+        const QTime at = QTime::fromString(time, "hh:mm");
+        const LocalDateTime m =
+            ::rowMoment(weekday, {false, at.hour(), at.minute()}, At(14, 9, 0, 0));
+        QCOMPARE(QDateTime(QDate(m.year, m.month, m.day), QTime(m.hour, m.minute, m.second)),
+                 moment);
+        QCOMPARE(m.weekday, weekday);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestNextAlarm)

@@ -27,6 +27,12 @@ QString fieldOf(const Settings& s, const QString& field) {
         return QString::number(s.snoozeMinutes);
     if (field == "fade")
         return QString::number(s.fadeInSeconds);
+    if (field == "ring")
+        return QString::number(s.ringMinutes);
+    if (field == "close to tray")
+        return s.closeToTray ? QString::number(*s.closeToTray) : "not chosen";
+    if (field == "wake")
+        return QString::number(s.wakeComputer ? 1 : 0);
     if (field == "minimized")
         return QString::number(s.startMinimized);
     if (field == "left")
@@ -123,6 +129,36 @@ class TestSettings : public QObject {
         QTest::newRow("fade below range") << main + "Fade In Seconds=-3"
                                           << "fade"
                                           << "0";
+        QTest::newRow("ring time") << main + "Ring Minutes=45"
+                                   << "ring"
+                                   << "45";
+        QTest::newRow("ring default, older file") << QByteArray() << "ring"
+                                                  << "30";
+        QTest::newRow("ring below range") << main + "Ring Minutes=0"
+                                          << "ring"
+                                          << "1";
+        QTest::newRow("ring above range") << main + "Ring Minutes=600"
+                                          << "ring"
+                                          << "180";
+        QTest::newRow("ring not a number") << main + "Ring Minutes=soon"
+                                           << "ring"
+                                           << "30";
+        QTest::newRow("keep running chosen") << main + "Close To Tray=1"
+                                             << "close to tray"
+                                             << "1";
+        QTest::newRow("quit chosen") << main + "Close To Tray=0"
+                                     << "close to tray"
+                                     << "0";
+        QTest::newRow("not chosen, older file") << QByteArray() << "close to tray"
+                                                << "not chosen";
+        QTest::newRow("empty value is no choice") << main + "Close To Tray="
+                                                  << "close to tray"
+                                                  << "not chosen";
+        QTest::newRow("wake computer off") << main + "Wake Computer=0"
+                                           << "wake"
+                                           << "0";
+        QTest::newRow("wake computer on, older file") << QByteArray() << "wake"
+                                                      << "1";
     }
     void keyTable() {
         QFETCH(QByteArray, ini);
@@ -142,10 +178,14 @@ class TestSettings : public QObject {
         ProfileFile profile = ProfileFile::fromText("");
         writeSettings(s, profile);
         const QString text = QString::fromStdString(profile.text());
+        // One line a key, as the file lists them.
+        // clang-format off
         const QStringList order{"[Reveillo v1.0]",
                                 "Winplay3Location=/usr/bin/mpv",
                                 "Snooze Minutes=9",
                                 "Fade In Seconds=0",
+                                "Ring Minutes=30",
+                                "Wake Computer=1",
                                 "[Playlists]",
                                 "MondayPlaylist=",
                                 "SundayPlaylist=/m/sunday.m3u",
@@ -161,13 +201,29 @@ class TestSettings : public QObject {
                                 "Start Minimized=0",
                                 "Volume Bar L=20",
                                 "Volume Bar R=35"};
+        // clang-format on
         qsizetype at = 0;
         for (const QString& part : order) {
             const qsizetype found = text.indexOf(part, at);
             QVERIFY2(found >= 0, qPrintable(part + " missing or out of order in:\n" + text));
             at = found + part.size();
         }
-        QCOMPARE(text.count('='), 3 + 7 + 7 + 14 + 5);
+        QCOMPARE(text.count('='), 4 + 7 + 7 + 14 + 5);
+    }
+
+    // The close choice is written once made, beside the other program keys,
+    // and not before: an absent key is what asks the question.
+    void closeToTrayOnlyOnceChosen() {
+        Settings s;
+        ProfileFile profile = ProfileFile::fromText("");
+        writeSettings(s, profile);
+        QVERIFY(!QString::fromStdString(profile.text()).contains("Close To Tray"));
+        s.closeToTray = false;
+        writeSettings(s, profile);
+        QVERIFY(QString::fromStdString(profile.text())
+                    .contains("Fade In Seconds=0\r\nClose To Tray=0\r\n"));
+        writeCloseToTray(true, profile);
+        QCOMPARE(read(QByteArray::fromStdString(profile.text())).closeToTray, true);
     }
 
     // Writing back what was read changes nothing, hand-added lines included.

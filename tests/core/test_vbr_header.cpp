@@ -61,6 +61,8 @@ class TestVbrHeader : public QObject {
         QTest::newRow("Xing, MPEG-2.5 8 kHz")
             << frame(QByteArray("\xFF\xE3\x18\x00", 4), 21, xing("Xing", 0x01, 7)) << 7u << 576u
             << 8000u;
+        QTest::newRow("Info behind the CRC")
+            << frame(kMpeg1Crc, 38, xing("Info", 0x01, 97)) << 97u << 1152u << 44100u;
         QTest::newRow("Xing behind the CRC")
             << frame(kMpeg1Crc, 38, xing("Xing", 0x01, 99)) << 99u << 1152u << 44100u;
         QTest::newRow("Xing of a CRC frame where encoders leave out the CRC")
@@ -104,8 +106,10 @@ class TestVbrHeader : public QObject {
         QFETCH(uint, sampleRate);
         const std::optional<VbrHeader> header = readVbrHeader(bytesOf(bytes));
         QCOMPARE(header.has_value(), frames != 0);
-        if (header)
-            QCOMPARE(*header, (VbrHeader{frames, samplesPerFrame, sampleRate}));
+        if (header) {
+            const bool info = QByteArray(QTest::currentDataTag()).startsWith("Info");
+            QCOMPARE(*header, (VbrHeader{frames, samplesPerFrame, sampleRate, info}));
+        }
     }
 
     void computesTimeAndAverageRate_data() {
@@ -134,6 +138,58 @@ class TestVbrHeader : public QObject {
         const VbrHeader header{frames, samplesPerFrame, sampleRate};
         QCOMPARE(int(vbrSeconds(header)), seconds);
         QCOMPARE(averageKbitPerSecond(header, audioBytes), kbit);
+    }
+
+    void shownRateIsPlausible_data() {
+        QTest::addColumn<bool>("info");
+        QTest::addColumn<uint>("frames");
+        QTest::addColumn<uint>("samplesPerFrame");
+        QTest::addColumn<qint64>("audioBytes");
+        QTest::addColumn<int>("frameKbit");
+        QTest::addColumn<int>("kbit");
+
+        // 44.1 kHz throughout; 306 MPEG-1 frames play 8 s. lame counts the frames after its
+        // Info frame, so an average over all audio bytes reads 193 for 192 and 321 for 320.
+        QTest::newRow("Info, 192 kbit/s") << true << 306u << 1152u << qint64(192458) << 192 << 192;
+        QTest::newRow("Info, 320 kbit/s") << true << 306u << 1152u << qint64(321000) << 320 << 320;
+        QTest::newRow("Xing, the average")
+            << false << 306u << 1152u << qint64(192458) << 128 << 193;
+        QTest::newRow("Xing, 32 kbit/s, lowest MPEG-1 rate")
+            << false << 1000u << 1152u << qint64(104490) << 128 << 32;
+        QTest::newRow("Xing, 320 kbit/s, highest MPEG-1 rate")
+            << false << 1000u << 1152u << qint64(1044898) << 128 << 320;
+        QTest::newRow("Xing, above 320 kbit/s")
+            << false << 306u << 1152u << qint64(321000) << 128 << 128;
+        QTest::newRow("Xing, below 32 kbit/s")
+            << false << 1000u << 1152u << qint64(100000) << 128 << 128;
+        QTest::newRow("Xing, MPEG-2 at 8 kbit/s")
+            << false << 1000u << 576u << qint64(13062) << 64 << 8;
+        QTest::newRow("Xing, MPEG-2 above 160 kbit/s")
+            << false << 1000u << 576u << qint64(400000) << 64 << 64;
+        QTest::newRow("Xing, 2.4 GB over 4 s of frames")
+            << false << 153u << 1152u << qint64(2400000000) << 128 << 128;
+        QTest::newRow("Xing, largest file size")
+            << false << 153u << 1152u << std::numeric_limits<qint64>::max() << 128 << 128;
+        QTest::newRow("Xing, no audio bytes") << false << 306u << 1152u << qint64(0) << 96 << 96;
+    }
+    // The shown rate is the frame header's for lame's Info header and for an average that no
+    // stream of the version could have; otherwise the average.
+    void shownRateIsPlausible() {
+        QFETCH(bool, info);
+        QFETCH(uint, frames);
+        QFETCH(uint, samplesPerFrame);
+        QFETCH(qint64, audioBytes);
+        QFETCH(int, frameKbit);
+        QFETCH(int, kbit);
+        const VbrHeader header{frames, samplesPerFrame, 44100, info};
+        QCOMPARE(shownKbitPerSecond(header, audioBytes, frameKbit), kbit);
+    }
+
+    // No file is too large for the average: it saturates rather than overflowing.
+    void averageOfTheLargestFileSaturates() {
+        const VbrHeader header{153, 1152, 48000, false};
+        QCOMPARE(averageKbitPerSecond(header, std::numeric_limits<qint64>::max()),
+                 std::numeric_limits<std::int32_t>::max());
     }
 };
 

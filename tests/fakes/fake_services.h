@@ -29,6 +29,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtWidgets>
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
@@ -133,14 +134,54 @@ class RecordedTone : public AlarmTone {
     bool playing() const override { return on; }
 };
 
-// Records the notifications asked for; answers as `answers` says.
+// Records the notifications asked for; a plain one is taken as `answers`
+// says. Notices stay in `notices` until withdrawn; `invoke` presses an
+// action's button on the one on show.
 class RecordedNotifier : public Notifier {
   public:
+    struct Shown {
+        NoticeId id;
+        Notice notice;
+        std::function<void(const std::string&)> onAction;
+    };
     std::vector<std::string> shown;
     bool answers = true;
-    bool notify(const std::string& summary) override {
+    std::vector<Shown> notices;
+    int withdrawn = 0;
+    void notify(const std::string& summary, std::function<void()> unanswered) override {
         shown.push_back(summary);
-        return answers;
+        if (!answers && unanswered)
+            unanswered();
+    }
+    NoticeId show(const Notice& notice, std::function<void(const std::string&)> onAction) override {
+        notices.push_back({++lastId_, notice, std::move(onAction)});
+        return lastId_;
+    }
+    void withdraw(NoticeId id) override {
+        const auto gone = std::find_if(notices.begin(), notices.end(),
+                                       [id](const Shown& s) { return s.id == id; });
+        if (gone != notices.end()) {
+            notices.erase(gone);
+            ++withdrawn;
+        }
+    }
+    void invoke(const std::string& key) {
+        const auto onAction = notices.at(0).onAction;
+        onAction(key);
+    }
+
+  private:
+    NoticeId lastId_ = 0;
+};
+
+// Answers the close question as `keepRunningAnswer` says and counts the times asked.
+class ScriptedCloseQuestion : public CloseQuestion {
+  public:
+    bool keepRunningAnswer = true;
+    int asked = 0;
+    bool keepRunning(QWidget*) override {
+        ++asked;
+        return keepRunningAnswer;
     }
 };
 
@@ -218,6 +259,7 @@ struct Harness : AlarmStandIns {
     QTemporaryDir cacheDir;
     RecordedMessages messages;
     ScriptedDialogs dialogs;
+    ScriptedCloseQuestion closeQuestion;
     Services services;
 
     std::unique_ptr<WindowSet> windowSet;
@@ -232,6 +274,7 @@ struct Harness : AlarmStandIns {
         services.windows = &windows;
         services.tone = &tone;
         services.notifier = &notifier;
+        services.closeQuestion = &closeQuestion;
         services.programDir = programDir.path() + '/';
         services.settingsFile = programDir.filePath("REVEILLO.INI");
         services.releaseNotesFile = programDir.filePath("README.RTF");

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian package from folder $1 with apt-get, as a user would,
 # checks that `reveillo` and its menu entry, icon, metainfo and release notes
-# are in place and that the installed program opens its window on an X
-# server; then removes the package and checks that every file it installed
-# is gone. Needs root (CI runs as root).
+# are in place, that the wake helper alone carries a capability and arms a
+# wake timer for an ordinary user, and that the installed program opens its
+# window on an X server with the helper holding a timer for its alarm; then
+# removes the package and checks that every file it installed is gone.
+# Needs root (CI runs as root).
 set -euo pipefail
 arch=$(dpkg --print-architecture)
 deb="$1/reveillo_${RV_VERSION}_${arch}.deb"
@@ -26,7 +28,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = sound ] || fail "section is '$(field Section)'"
 [ "$(field Recommends)" = mpv ] || fail "recommends '$(field Recommends)'"
-for dependency in libqt6widgets6 libqt6network6 libasound2 libx11-6 qt6-qpa-plugins; do
+for dependency in libqt6widgets6 libqt6network6 libasound2 libx11-6 qt6-qpa-plugins \
+                  libcap2-bin; do
   field Depends | grep -q "$dependency" || fail "does not depend on $dependency"
 done
 
@@ -35,13 +38,28 @@ DEBIAN_FRONTEND=noninteractive "${apt[@]}" --no-install-recommends install "$deb
 installed=1
 dpkg-query -L reveillo >"$work/files"
 
-for file in /usr/bin/reveillo /usr/share/reveillo/README.RTF \
+helper=/usr/lib/reveillo/reveillo-wake
+for file in /usr/bin/reveillo $helper /usr/share/reveillo/README.RTF \
             /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/$id.svg \
             /usr/share/icons/hicolor/48x48/apps/$id.png; do
   [ -f "$file" ] || fail "$file is not installed"
   grep -qx "$file" "$work/files" || fail "$file is not listed as the package's"
 done
+
+# The postinst gave the wake helper, and nothing else, a capability; no file
+# is set-user-ID or set-group-ID.
+capability=$(getcap "$helper" | sed 's/^[^ ]* //')
+[ "$capability" = cap_wake_alarm=ep ] || fail "$helper has the capabilities '$capability'"
+while IFS= read -r path; do
+  [ -f "$path" ] && [ ! -L "$path" ] || continue
+  [ "$path" = "$helper" ] || [ -z "$(getcap "$path")" ] || fail "$path has $(getcap "$path")"
+  [ -z "$(find "$path" -perm /6000)" ] || fail "$path is set-user-ID or set-group-ID"
+done <"$work/files"
+# With it, an ordinary user's helper arms a wake timer.
+answer=$(echo "set $(($(date +%s) + 3600))" |
+  setpriv --reuid=nobody --regid=nogroup --clear-groups "$helper")
+[ "$answer" = "ok 1" ] || fail "the helper run by nobody answers '$answer'"
 
 version=$(cd / && env -u DISPLAY reveillo --version)
 [ "$version" = "Reveillo $RV_VERSION" ] || fail "reveillo --version says '$version'"
@@ -64,11 +82,31 @@ shown() {
 }
 export -f shown
 timeout 60 bash -c 'until shown; do sleep 0.1; done' && found=1
+# The alarm in the settings file has a wake timer in the helper, on the wake
+# clock, set for 2 minutes before it.
+armed() {
+  local helper file left expected
+  helper=\$(pgrep -P "\$1" -x reveillo-wake) || return 1
+  for file in /proc/\$helper/fdinfo/*; do
+    grep -q 'clockid: 8' "\$file" || continue
+    left=\$(sed -n 's/^it_value: (\([0-9]*\),.*/\1/p' "\$file")
+    expected=\$((\$(date -d 'tomorrow 06:58' +%s) - \$(date +%s)))
+    [ \$((left - expected)) -le 5 ] && [ \$((expected - left)) -le 5 ] && return 0
+  done
+  return 1
+}
+export -f armed
+timeout 30 bash -c "until armed \$program; do sleep 0.1; done" || { echo "no wake timer armed"; found=0; }
 kill \$program
 wait \$program || true
 [ \$found -eq 1 ]
 SCRIPT
 mkdir -m 0700 "$work/home" "$work/runtime"
+# Tomorrow's alarm at 07:00, and a player, so that the main window opens first.
+mkdir -p "$work/home/.config/reveillo"
+tomorrow=$(LC_ALL=C date -d tomorrow +%A | sed 's/Tuesday/Thuesday/; s/Saturday/Saterday/')
+printf '[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n[Alarms Enabled]\r\n%sEnabled=1\r\n[Alarms Time]\r\n%s Hour=7\r\n%s Mins=0\r\n' \
+  "$tomorrow" "$tomorrow" "$tomorrow" >"$work/home/.config/reveillo/REVEILLO.INI"
 HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME \
   -u XDG_CACHE_HOME xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$work/start.sh" ||
   fail "the installed program opened no main window"
@@ -83,6 +121,7 @@ while IFS= read -r path; do
   fi
 done <"$work/files"
 [ ! -e /usr/share/reveillo ] || fail "/usr/share/reveillo is left after remove"
+[ ! -e /usr/lib/reveillo ] || fail "/usr/lib/reveillo is left after remove"
 echo "checked $(wc -l <"$work/files") installed paths"
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build in $1 into a temporary prefix with `cmake --install` and
-# checks what a desktop finds there: the program, the release notes, a menu
+# checks what a desktop finds there: the program, its wake helper (with its
+# capability when installed by root), the release notes, a menu
 # entry and metainfo that the freedesktop.org validators accept, and an icon
 # in every size, each picture as large as its folder says.
 set -euo pipefail
@@ -13,7 +14,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/reveillo share/reveillo/README.RTF share/applications/$id.desktop \
+for file in bin/reveillo lib/reveillo/reveillo-wake share/reveillo/README.RTF share/applications/$id.desktop \
             share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
@@ -34,6 +35,18 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
 grep -q "<release version=\"$RV_VERSION\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
   fail "metainfo has no release $RV_VERSION"
 
+# German and French desktops show the entry and the software centre page in their language.
+for lang in de fr; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=." "$prefix/share/applications/$id.desktop" ||
+      fail "menu entry has no $key[$lang]"
+  done
+  for element in name summary p li; do
+    grep -q "<$element xml:lang=\"$lang\">" "$prefix/share/metainfo/$id.metainfo.xml" ||
+      fail "metainfo has no <$element> in $lang"
+  done
+done
+
 sizes=0
 for png in "$prefix"/share/icons/hicolor/*x*/apps/$id.png; do
   folder=${png%/apps/*}
@@ -45,6 +58,12 @@ done
 for size in 16 32 48 256; do
   [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" ] || fail "no ${size}x${size} icon"
 done
+
+# Installed by root, the wake helper has its capability.
+if [ "$(id -u)" -eq 0 ]; then
+  capability=$(getcap "$prefix/lib/reveillo/reveillo-wake" | sed 's/^[^ ]* //')
+  [ "$capability" = cap_wake_alarm=ep ] || fail "the installed helper has '$capability'"
+fi
 
 version=$("$prefix/bin/reveillo" --version)
 [ "$version" = "Reveillo $RV_VERSION" ] || fail "installed program says '$version'"

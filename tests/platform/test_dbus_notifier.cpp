@@ -1,28 +1,46 @@
+// The desktop notifier on a private session bus: plain notifications to the
+// tests' own stand-in service, notices with actions to python3-dbusmock's
+// notification_daemon, and services that are missing or never answer.
 #include "platform/dbus_notifier.h"
 
+#include "bus/mock_notifications.h"
 #include "bus/private_bus.h"
 
 #include <QTest>
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// A notice as an alarm shows it.
+Notice alarmNotice() {
+    return {"Alarm: Monday 07:30", "wake up.m3u", {{"snooze", "Snooze"}, {"stop", "Stop"}}};
+}
+
+} // namespace
+
 class TestDbusNotifier : public QObject {
     Q_OBJECT
 
   private slots:
     void initTestCase();
-    void cleanupTestCase();
     void cleanup();
     void notificationArrives_data();
     void notificationArrives();
     void noServiceOnTheBus();
     void noBus();
-    void silentServiceTimesOut();
+    void silentServiceDoesNotHoldTheCaller();
+    void noticeCarriesActionsAndHints_data();
+    void noticeCarriesActionsAndHints();
+    void actionsReachTheCallerUntilWithdrawn();
+    void closedByTheUser();
+    void withdrawnBeforeTheServiceAnswers();
 
   private:
     PrivateBus bus_;
     QString address_;
     NotificationService* service_ = nullptr;
+    std::unique_ptr<MockNotifications> mock_;
 };
 
 void TestDbusNotifier::initTestCase() {
@@ -32,12 +50,11 @@ void TestDbusNotifier::initTestCase() {
     qputenv("DBUS_SESSION_BUS_ADDRESS", address_.toUtf8());
 }
 
-void TestDbusNotifier::cleanupTestCase() {}
-
 // The name is released with an answer from the bus, so the next test finds no service.
 void TestDbusNotifier::cleanup() {
     bus_.stopService();
     service_ = nullptr;
+    mock_.reset();
 }
 
 void TestDbusNotifier::notificationArrives_data() {
@@ -53,11 +70,10 @@ void TestDbusNotifier::notificationArrives() {
     QFETCH(QString, summary);
     QVERIFY(service_ = bus_.startService(true));
     DbusNotifier notifier;
-    QVERIFY(notifier.notify(summary.toStdString()));
+    notifier.notify(summary.toStdString());
 
-    const std::vector<NotifyCall> calls = service_->calls();
-    QCOMPARE(calls.size(), std::size_t{1});
-    const NotifyCall& call = calls.front();
+    QTRY_COMPARE(service_->calls().size(), std::size_t{1});
+    const NotifyCall call = service_->calls().front();
     QCOMPARE(call.signature, u"susssasa{sv}i"_qs);
     QCOMPARE(call.appName, u"Reveillo"_qs);
     QCOMPARE(call.replacesId, 0u);
@@ -74,20 +90,121 @@ void TestDbusNotifier::notificationArrives() {
 
 void TestDbusNotifier::noServiceOnTheBus() {
     DbusNotifier notifier;
-    QVERIFY(!notifier.notify("Monday alarm: 07:30"));
+    bool unanswered = false;
+    notifier.notify("Monday alarm: 07:30", [&] { unanswered = true; });
+    QTRY_VERIFY(unanswered);
 }
 
 void TestDbusNotifier::noBus() {
     DbusNotifier notifier("unix:path=/nonexistent/no-such-bus");
-    QVERIFY(!notifier.notify("Monday alarm: 07:30"));
+    bool unanswered = false;
+    notifier.notify("Monday alarm: 07:30", [&] { unanswered = true; });
+    QTRY_VERIFY(unanswered);
+    QCOMPARE(notifier.show(alarmNotice(), [](const std::string&) {}), NoticeId{0});
 }
 
-// A service that takes the call but never answers is given up on.
-void TestDbusNotifier::silentServiceTimesOut() {
+// A service that takes the call but never answers: the call returns at once,
+// and the notification counts as unanswered once the timeout has passed.
+void TestDbusNotifier::silentServiceDoesNotHoldTheCaller() {
     QVERIFY(service_ = bus_.startService(false));
     DbusNotifier notifier(address_.toStdString(), 200ms);
-    QVERIFY(!notifier.notify("Monday alarm: 07:30"));
+    bool unanswered = false;
+    notifier.notify("Monday alarm: 07:30", [&] { unanswered = true; });
+    QVERIFY(!unanswered);
     QTRY_COMPARE(service_->calls().size(), std::size_t{1});
+    QTRY_VERIFY(unanswered);
+}
+
+// The body is plain text, kept from servers that read markup.
+void TestDbusNotifier::noticeCarriesActionsAndHints_data() {
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("playlist name") << "wake up.m3u"
+                                   << "wake up.m3u";
+    QTest::newRow("markup characters") << "<b>rock</b> & roll.m3u"
+                                       << "&lt;b&gt;rock&lt;/b&gt; &amp; roll.m3u";
+}
+void TestDbusNotifier::noticeCarriesActionsAndHints() {
+    QFETCH(QString, body);
+    QFETCH(QString, sent);
+    mock_ = std::make_unique<MockNotifications>();
+    QVERIFY2(mock_->start(address_), qPrintable(mock_->error()));
+    DbusNotifier notifier;
+    Notice notice = alarmNotice();
+    notice.body = body.toStdString();
+    QVERIFY(notifier.show(notice, [](const std::string&) {}) != 0);
+    QTRY_COMPARE(mock_->calls("Notify").size(), std::size_t{1});
+    const QVariantList args = mock_->calls("Notify").front().args;
+    QCOMPARE(args.size(), 8);
+    QCOMPARE(args[0].toString(), u"Reveillo"_qs);
+    QCOMPARE(args[3].toString(), u"Alarm: Monday 07:30"_qs);
+    QCOMPARE(args[4].toString(), sent);
+    QCOMPARE(args[5].toStringList(), (QStringList{"snooze", "Snooze", "stop", "Stop"}));
+    const QVariantMap hints = args[6].toMap();
+    QCOMPARE(hints.value("urgency").metaType(), QMetaType::fromType<uchar>());
+    QCOMPARE(hints.value("urgency").value<uchar>(), uchar{2});
+    QCOMPARE(hints.value("resident").metaType(), QMetaType::fromType<bool>());
+    QCOMPARE(hints.value("resident").toBool(), true);
+}
+
+// The mock numbers its notifications from 1. An action on another
+// notification, or on this one once withdrawn, reaches nobody.
+void TestDbusNotifier::actionsReachTheCallerUntilWithdrawn() {
+    mock_ = std::make_unique<MockNotifications>();
+    QVERIFY2(mock_->start(address_), qPrintable(mock_->error()));
+    DbusNotifier notifier;
+    QStringList keys;
+    const NoticeId id =
+        notifier.show(alarmNotice(), [&](const std::string& key) { keys << key.c_str(); });
+    QTRY_COMPARE(mock_->calls("Notify").size(), std::size_t{1});
+    mock_->emitSignal("ActionInvoked", "us", {2u, "stop"});
+    mock_->emitSignal("ActionInvoked", "us", {1u, "snooze"});
+    QTRY_COMPARE(keys, QStringList{"snooze"});
+    notifier.withdraw(id);
+    QTRY_COMPARE(mock_->calls("CloseNotification").size(), std::size_t{1});
+    QCOMPARE(mock_->calls("CloseNotification").front().args.value(0).toUInt(), 1u);
+    mock_->emitSignal("ActionInvoked", "us", {1u, "stop"});
+    // A second notice's action arrives after the late one of the first.
+    notifier.show(alarmNotice(),
+                  [&](const std::string& key) { keys << QString::fromStdString("second " + key); });
+    QTRY_COMPARE(mock_->calls("Notify").size(), std::size_t{2});
+    mock_->emitSignal("ActionInvoked", "us", {2u, "stop"});
+    QTRY_COMPARE(keys, (QStringList{"snooze", "second stop"}));
+}
+
+// The user closed the notice: nothing is called, and withdrawing it later
+// asks the service for nothing.
+void TestDbusNotifier::closedByTheUser() {
+    mock_ = std::make_unique<MockNotifications>();
+    QVERIFY2(mock_->start(address_), qPrintable(mock_->error()));
+    DbusNotifier notifier;
+    QStringList keys;
+    const NoticeId id =
+        notifier.show(alarmNotice(), [&](const std::string& key) { keys << key.c_str(); });
+    QTRY_COMPARE(mock_->calls("Notify").size(), std::size_t{1});
+    mock_->emitSignal("NotificationClosed", "uu", {1u, 2u});
+    mock_->emitSignal("ActionInvoked", "us", {1u, "stop"});
+    // A second notice's action shows that the signals before it were seen.
+    notifier.show(alarmNotice(),
+                  [&](const std::string& key) { keys << QString::fromStdString("second " + key); });
+    QTRY_COMPARE(mock_->calls("Notify").size(), std::size_t{2});
+    mock_->emitSignal("ActionInvoked", "us", {2u, "snooze"});
+    QTRY_COMPARE(keys, QStringList{"second snooze"});
+    notifier.withdraw(id);
+    QCOMPARE(mock_->calls("CloseNotification").size(), std::size_t{0});
+}
+
+// The notice's id comes with the service's answer; a notice withdrawn before
+// that is closed as soon as the answer arrives.
+void TestDbusNotifier::withdrawnBeforeTheServiceAnswers() {
+    QVERIFY(service_ = bus_.startService(false));
+    DbusNotifier notifier;
+    const NoticeId id = notifier.show(alarmNotice(), [](const std::string&) {});
+    QTRY_COMPARE(service_->calls().size(), std::size_t{1});
+    notifier.withdraw(id);
+    QVERIFY(service_->closed().empty());
+    service_->answerHeld();
+    QTRY_COMPARE(service_->closed(), std::vector<uint>{NotificationService::kId});
 }
 
 QTEST_GUILESS_MAIN(TestDbusNotifier)

@@ -91,15 +91,12 @@ struct Playlist : Harness {
     // list is read anew when it does not show the file yet.
     void Select(const QString& name) {
         FileListBox* files = partOf<FileListBox>(form, "fileList");
-        QList<QListWidgetItem*> found = files->findItems(name, Qt::MatchExactly);
-        if (files->directory() != music.path() || found.isEmpty()) {
+        int found = files->findRow(name);
+        if (files->directory() != music.path() || found < 0) {
             files->setDirectory(music.path());
-            found = files->findItems(name, Qt::MatchExactly);
+            found = files->findRow(name);
         }
-        if (found.isEmpty())
-            files->clearSelection();
-        else
-            files->setCurrentItem(found.first());
+        files->selectRow(found);
     }
     // A click through the handler's guarded connection, whatever the button's state.
     void Click(QPushButton* button) { emit button->clicked(false); }
@@ -114,12 +111,12 @@ struct Playlist : Harness {
             Click(partOf<QPushButton>(form, "removeButton"));
         }
     }
-    void SelectEntry(int row) { partOf<QListWidget>(form, "playlistList")->setCurrentRow(row); }
+    void SelectEntry(int row) { partOf<PlaylistList>(form, "playlistList")->selectRow(row); }
 
     QStringList DisplayNames() const {
         QStringList names;
-        for (int i = 0; i < partOf<QListWidget>(form, "playlistList")->count(); ++i)
-            names << partOf<QListWidget>(form, "playlistList")->item(i)->text();
+        for (int i = 0; i < partOf<PlaylistList>(form, "playlistList")->entryCount(); ++i)
+            names << partOf<PlaylistList>(form, "playlistList")->text(i);
         return names;
     }
     QString Panel(int i) const { return partOf<StatusBar>(form, "statusBar")->panelText(i); }
@@ -135,7 +132,7 @@ struct Playlist : Harness {
     }
     // The playlist keeps its lists and count in step.
     bool Paired() const {
-        return FullNames(form).size() == partOf<QListWidget>(form, "playlistList")->count() &&
+        return FullNames(form).size() == partOf<PlaylistList>(form, "playlistList")->entryCount() &&
                form->playlist().entryCount() == FullNames(form).size() &&
                Panel(0) == countText(form->playlist().entryCount());
     }

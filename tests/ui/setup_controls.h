@@ -1,5 +1,5 @@
 #pragma once
-// The controls that the settings file fills, reached by name, and the 36 keys
+// The controls that the settings file fills, reached by name, and every key
 // with a distinct value for each.
 
 #include "fakes/fake_services.h"
@@ -64,13 +64,15 @@ struct SettingsKey {
     QString initial; // the control's value with no settings file
 };
 
-// The 36 keys in the order of the file. `directory` must exist: the directory
+// Every key in the order of the file. `directory` must exist: the directory
 // list only moves to a real directory.
 inline std::vector<SettingsKey> AllKeys(const QString& directory) {
     std::vector<SettingsKey> keys{
         {"Reveillo v1.0", "Winplay3Location", "playerPathEdit", "/usr/lib/wp3/winplay3 é", ""},
         {"Reveillo v1.0", "Snooze Minutes", "snoozeSpin", "15", "9"},
-        {"Reveillo v1.0", "Fade In Seconds", "fadeSpin", "30", "0"}};
+        {"Reveillo v1.0", "Fade In Seconds", "fadeSpin", "30", "0"},
+        {"Reveillo v1.0", "Ring Minutes", "ringMinutesSpin", "45", "30"},
+        {"Reveillo v1.0", "Wake Computer", "wakeComputerCheck", "0", "1"}};
     const QStringList days{"Monday", "Thuesday", "Wednesday", "Thursday",
                            "Friday", "Saterday", "Sunday"};
     const QStringList rows{"monday", "tuesday",  "wednesday", "thursday",

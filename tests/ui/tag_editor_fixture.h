@@ -119,10 +119,10 @@ class TagEditorFixture {
     // Selects the file in the browser, as the user does before Edit Tag.
     void Select(const QString& name = "song.mp3") {
         partOf<FileListBox>(mainWindow(), "fileList")->setDirectory(music_->path());
-        const auto items =
-            partOf<FileListBox>(mainWindow(), "fileList")->findItems(name, Qt::MatchExactly);
-        QCOMPARE(items.size(), 1);
-        items.first()->setSelected(true);
+        FileListBox* files = partOf<FileListBox>(mainWindow(), "fileList");
+        const int row = files->findRow(name);
+        QVERIFY(row >= 0);
+        files->selectRow(row);
     }
     void ClickEditTag() {
         mainWindow()->onClockTimeout();

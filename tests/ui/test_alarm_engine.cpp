@@ -1,5 +1,6 @@
 // The alarm clock behind the windows, on stand-ins and a set clock: alarms
 // ring sessions, missed alarms are reported, Stop and Test alarm.
+#include "core/alarm_text.h"
 #include "fakes/fake_services.h"
 #include "ui/app/alarm_engine.h"
 
@@ -124,21 +125,38 @@ class TestAlarmEngine : public QObject {
         c.tickAfter(1000);
         AlarmSession* first = c.engine->session();
         QSignalSpy firstFinished(first, &AlarmSession::finished);
-        c.engine->testAlarm(c.dayFile(5));
+        c.engine->testAlarm(5);
         QCOMPARE(firstFinished.size(), 1);
         QCOMPARE(c.launcher.stops, 1);
         QVERIFY(c.engine->session() != first);
         QCOMPARE(c.launcher.started.size(), size_t(2));
     }
 
+    // Test alarm rings a day's row now: that day's playlist, shown at the
+    // row's weekday and time, whether the day is ticked or not.
+    void testAlarmRingsTheDaysRow() {
+        Clockwork c;
+        c.schedule.rows[5] = {false, 6, 30};
+        c.engine->testAlarm(5);
+        AlarmSession* session = c.engine->session();
+        QVERIFY(session);
+        QCOMPARE(c.launcher.started.size(), size_t(1));
+        QCOMPARE(c.launcher.started[0][1], c.dayFile(5));
+        QCOMPARE(QString::fromStdString(alarmMomentText(session->moment())),
+                 QString("Thursday 06:30"));
+        QCOMPARE(session->moment().day, 17);
+    }
+
     // Test alarm runs the whole path: the same silent-player rule and tone.
     void testAlarmRunsTheWholePath() {
         Clockwork c;
+        QFile::remove(QString::fromStdString(c.dayFile(4)));
         QSignalSpy ringing(c.engine.get(), &AlarmEngine::ringing);
-        c.engine->testAlarm("/no/such/list.m3u");
+        c.engine->testAlarm(4);
         QCOMPARE(ringing.size(), 1);
         AlarmSession* session = c.engine->session();
-        QCOMPARE(session->reason(), QString("The playlist /no/such/list.m3u does not exist"));
+        QCOMPARE(session->reason(),
+                 QString::fromStdString("The file " + c.dayFile(4) + " does not exist"));
         QVERIFY(c.tone.on);
         QCOMPARE(c.mixer.unmutes.size(), size_t(1));
         c.engine->stop();
@@ -153,7 +171,7 @@ class TestAlarmEngine : public QObject {
         c.tickAfter(1000);
         QCOMPARE(c.engine->nextAlarmText(c.clock.time), QString("Next alarm: Thuesday 07:00"));
         c.engine->session()->snooze();
-        QCOMPARE(c.engine->nextAlarmText(c.clock.time), QString("Next alarm: Monday 07:09"));
+        QCOMPARE(c.engine->nextAlarmText(c.clock.time), QString("Snoozed until 07:09"));
         c.engine->stop();
         QCOMPARE(c.engine->nextAlarmText(c.clock.time), QString("Next alarm: Thuesday 07:00"));
     }

@@ -100,8 +100,9 @@ class TestAlarmSession : public QObject {
         QTest::newRow("killed at 10 s")
             << kPlayer << mp3 << 0 << 10000 << true << 9
             << "The player /usr/bin/mpv was ended by signal 9 (Killed)" << true;
-        QTest::newRow("failing after 10 s is not judged")
-            << kPlayer << mp3 << 0 << 10100 << false << 1 << "" << true;
+        QTest::newRow("failing after 10 s")
+            << kPlayer << mp3 << 0 << 10100 << false << 1
+            << "The player /usr/bin/mpv ended with exit status 1" << true;
         QTest::newRow("missing file") << kPlayer << "gone.mp3" << 0 << -1 << false << 0
                                       << "The file %D/gone.mp3 does not exist" << false;
         QTest::newRow("missing playlist") << kPlayer << "gone.m3u" << 0 << -1 << false << 0
@@ -193,14 +194,136 @@ class TestAlarmSession : public QObject {
         QCOMPARE(finished.size(), 1);
     }
 
-    void closesByItselfAfterAnHour() {
+    // "Ring for" minutes after it rang, the alarm ends as Stop ends it.
+    void ringEndsAfterTheRingTime_data() {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("endsAfterMin");
+        QTest::newRow("default 30 minutes") << 30 << 30;
+        QTest::newRow("1 minute") << 1 << 1;
+        QTest::newRow("180 minutes") << 180 << 180;
+        QTest::newRow("0 is taken as 1") << 0 << 1;
+        QTest::newRow("181 is taken as 180") << 181 << 180;
+    }
+    void ringEndsAfterTheRingTime() {
+        QFETCH(int, minutes);
+        QFETCH(int, endsAfterMin);
         Ring r;
+        r.setup.ringMinutes = minutes;
         AlarmSession& s = r.start();
-        r.tickFor(3599000, 1000);
+        QSignalSpy finished(&s, &AlarmSession::finished);
+        r.tickFor(endsAfterMin * 60000LL - 1000, 1000);
         QCOMPARE(s.state(), AlarmSession::State::Ringing);
+        QCOMPARE(r.launcher.stops, 0);
         r.tickAfter(1000);
         QCOMPARE(s.state(), AlarmSession::State::Finished);
+        QCOMPARE(finished.size(), 1);
         QCOMPARE(r.launcher.stops, 1);
+        QCOMPARE(r.windows.calls, QStringList{"close WinPlay3"});
+        QVERIFY(r.notifier.notices.empty());
+    }
+
+    // The player ends each pass after `passesMs` (one entry a pass; the last
+    // plays on), an end seen at the next tick of 100 ms, exit status 0 each
+    // time. A whole pass starts it again; a quick end handed the file over.
+    void ringsPassAfterPass_data() {
+        QTest::addColumn<QList<int>>("passesMs");
+        QTest::addColumn<int>("starts");
+        QTest::newRow("three passes") << QList<int>{20000, 20000} << 3;
+        QTest::newRow("handed over at once") << QList<int>{0} << 1;
+        QTest::newRow("handed over within 10 s") << QList<int>{9800} << 1;
+        QTest::newRow("a pass of 10 s") << QList<int>{10000} << 2;
+        QTest::newRow("second pass handed over") << QList<int>{20000, 500} << 2;
+    }
+    void ringsPassAfterPass() {
+        QFETCH(QList<int>, passesMs);
+        QFETCH(int, starts);
+        Ring r;
+        AlarmSession& s = r.start();
+        for (int pass = 0; pass < passesMs.size(); ++pass) {
+            r.tickFor(passesMs[pass]);
+            r.launcher.ends[PlayerId(pass + 1)] = PlayerEnd{false, 0};
+            r.tickAfter(100);
+        }
+        r.tickFor(60000, 1000);
+        QCOMPARE(r.launcher.started.size(), size_t(starts));
+        for (const std::vector<std::string>& argv : r.launcher.started)
+            QCOMPARE(argv, Argv(kPlayer, r.setup.playlistPath));
+        QVERIFY(!r.tone.on);
+        QCOMPARE(s.reason(), QString());
+
+        // Stop ends the pass under way at once, and no pass follows.
+        s.stop();
+        QCOMPARE(r.launcher.stops, 1);
+        QCOMPARE(s.state(), AlarmSession::State::Finished);
+        r.launcher.ends[PlayerId(starts)] = PlayerEnd{true, 15};
+        r.tickFor(60000, 1000);
+        QCOMPARE(r.launcher.started.size(), size_t(starts));
+        QVERIFY(!r.tone.on);
+    }
+
+    // A pass that fails after whole passes sounds the tone; none follows.
+    void laterPassFails() {
+        Ring r;
+        AlarmSession& s = r.start();
+        r.tickFor(20000);
+        r.launcher.ends[1] = PlayerEnd{false, 0};
+        r.tickAfter(100);
+        QCOMPARE(r.launcher.started.size(), size_t(2));
+        r.tickFor(30000);
+        r.launcher.ends[2] = PlayerEnd{false, 2};
+        r.tickFor(60000);
+        QVERIFY(r.tone.on);
+        QCOMPARE(s.reason(), QString("The player /usr/bin/mpv ended with exit status 2"));
+        QCOMPARE(r.launcher.started.size(), size_t(2));
+    }
+
+    // Snoozed during the second pass: its player ends at once, the snooze
+    // rings the playlist again, and that ring goes on pass after pass.
+    void snoozeDuringAPassThenLoopsAgain() {
+        Ring r;
+        AlarmSession& s = r.start();
+        r.tickFor(20000);
+        r.launcher.ends[1] = PlayerEnd{false, 0};
+        r.tickFor(5000);
+        s.snooze();
+        QCOMPARE(r.launcher.stops, 1);
+        r.launcher.ends[2] = PlayerEnd{true, 15}; // ended by the snooze
+        r.tickFor(9 * 60000);
+        QCOMPARE(s.state(), AlarmSession::State::Ringing);
+        QCOMPARE(r.launcher.started.size(), size_t(3));
+        QVERIFY(!r.tone.on);
+        r.tickFor(20000);
+        r.launcher.ends[3] = PlayerEnd{false, 0};
+        r.tickAfter(100);
+        QCOMPARE(r.launcher.started.size(), size_t(4));
+        QCOMPARE(r.launcher.started[3], r.launcher.started[0]);
+        QVERIFY(!r.tone.on);
+    }
+
+    // While it rings, a notice with the alarm's day, time and playlist, and
+    // Snooze and Stop; it goes when the ring ends, and comes again with a snooze.
+    void noticeWhileItRings() {
+        Ring r;
+        AlarmSession& s = r.start();
+        QCOMPARE(r.notifier.notices.size(), size_t(1));
+        const Notice& notice = r.notifier.notices[0].notice;
+        QCOMPARE(notice.summary, std::string("Alarm: Monday 07:00"));
+        QCOMPARE(notice.body, std::string("wake up.mp3"));
+        QCOMPARE(notice.actions.size(), size_t(2));
+        QCOMPARE(notice.actions[0].label, std::string("Snooze"));
+        QCOMPARE(notice.actions[1].label, std::string("Stop"));
+        r.notifier.invoke(notice.actions[0].key);
+        QCOMPARE(s.state(), AlarmSession::State::Snoozed);
+        QCOMPARE(r.launcher.stops, 1);
+        QVERIFY(r.notifier.notices.empty());
+        r.tickFor(9 * 60000, 1000);
+        QCOMPARE(r.notifier.notices.size(), size_t(1));
+        QCOMPARE(r.notifier.notices[0].notice.summary, std::string("Alarm: Monday 07:09"));
+        r.notifier.invoke(r.notifier.notices[0].notice.actions[1].key);
+        QCOMPARE(s.state(), AlarmSession::State::Finished);
+        QCOMPARE(r.launcher.stops, 2);
+        QVERIFY(r.notifier.notices.empty());
+        QCOMPARE(r.notifier.withdrawn, 2);
     }
 
     // Snoozed at 07:00:30 for `minutes`: rings again `ringsAfterS` seconds later.

@@ -77,6 +77,38 @@ class TestDesktopSetup : public QObject {
         QVERIFY(!QFile::exists(set.services.settingsFile)); // nothing saved yet
     }
 
+    // The "Found the player" line holds only while the found path is in the
+    // field and not saved.
+    void foundPlayerLineGoes_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("SAVE stored it") << "save";
+        QTest::newRow("another player chosen") << "browse";
+        QTest::newRow("Undo emptied the field") << "undo";
+    }
+    void foundPlayerLineGoes() {
+        QFETCH(QString, action);
+        QTemporaryDir bin;
+        MakeProgram(bin, "mpv");
+        Harness set;
+        set.services.searchPath = bin.path();
+        Start(set);
+        auto* note = partOf<QLabel>(setupDialog(), "playerNoteLabel");
+        QCOMPARE(note->text(),
+                 "Found the player " + bin.filePath("mpv") + "; press SAVE to use it.");
+        if (action == "save") {
+            partOf<QPushButton>(setupDialog(), "saveButton")->click();
+            QVERIFY(ReadIni(set).contains("Winplay3Location=" + bin.filePath("mpv").toUtf8()));
+            mainWindow()->onSetupClicked();
+        } else if (action == "browse") {
+            set.dialogs.answers = {QString("/usr/bin/mpg123")};
+            partOf<QPushButton>(setupDialog(), "playerBrowseButton")->click();
+        } else {
+            partOf<QPushButton>(setupDialog(), "undoButton")->click();
+            QCOMPARE(ValueOf("playerPathEdit"), QString());
+        }
+        QCOMPARE(note->text(), QString());
+    }
+
     // The box writes and removes the session's autostart entry, and shows what is there.
     void startWithTheDesktop() {
         Harness set;

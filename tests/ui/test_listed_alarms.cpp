@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -130,6 +131,30 @@ class TestListedAlarms : public QObject {
         QCOMPARE(w.notifier.shown,
                  std::vector<std::string>({"Missed alarm: Flight \u2014 Friday 04:30"}));
         QVERIFY(w.ReadProgramFile("REVEILLO.INI").contains("[Alarm 2]\r\nEnabled=0\r\n"));
+    }
+
+    // Test alarm rings the alarm chosen in the list when the list was worked
+    // in last, and a day's row again once a row has the focus; a test leaves
+    // a once-alarm on.
+    void testAlarmRingsTheChosenListedAlarm() {
+        Week w;
+        mainWindow()->onSetupClicked();
+        QVERIFY(QTest::qWaitForWindowActive(setupDialog()));
+        auto* table = partOf<QTableView>(setupDialog(), "moreAlarmsTable");
+        table->setCurrentIndex(table->model()->index(1, 1));
+        table->setFocus(Qt::TabFocusReason);
+        partOf<QWidget>(setupDialog(), "okButton")->setFocus(Qt::TabFocusReason);
+        auto* test = partOf<QPushButton>(setupDialog(), "testAlarmButton");
+        test->click();
+        QCOMPARE(w.played(), QStringList({"flight.mp3"}));
+        QCOMPARE(alarmWindowName(), QString("Flight"));
+        QCOMPARE(test->toolTip(),
+                 QString("Rings the alarm chosen in the list now, to check the sound"));
+        QCOMPARE(table->model()->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        partOf<QWidget>(setupDialog(), "mondayHourSpin")->setFocus(Qt::TabFocusReason);
+        test->click();
+        QCOMPARE(w.played(), QStringList({"flight.mp3", "monday.mp3"}));
+        QCOMPARE(test->toolTip(), QString("Rings Monday's alarm now, to check the sound"));
     }
 };
 

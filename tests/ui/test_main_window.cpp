@@ -28,8 +28,8 @@ QList<QPushButton*> EightButtons(MainWindow* ui) {
 QList<bool> RuleStates(MainWindow* ui) {
     auto* playlist = partOf<PlaylistList>(ui, "playlistList");
     const bool entries = playlist->entryCount() > 0;
-    const bool entrySelected = entries && !playlist->selectedItems().isEmpty();
-    const bool fileSelected = !partOf<FileListBox>(ui, "fileList")->selectedItems().isEmpty();
+    const bool entrySelected = entries && playlist->selectedRow() >= 0;
+    const bool fileSelected = partOf<FileListBox>(ui, "fileList")->selectedRow() >= 0;
     return {entrySelected, entries,      entries,      entries,
             entries,       fileSelected, fileSelected, fileSelected};
 }
@@ -159,17 +159,17 @@ class TestMainWindow : public QObject {
         const QList<std::pair<const char*, std::function<void()>>> steps{
             {"browse",
              [&] { partOf<DirectoryListBox>(ui, "directoryList")->setDirectory(music.path()); }},
-            {"select a file", [&] { files->setCurrentRow(0); }},
+            {"select a file", [&] { files->selectRow(0); }},
             {"add it", [&] { click("addButton"); }},
             {"add the other",
              [&] {
-                 files->setCurrentRow(1);
+                 files->selectRow(1);
                  click("addButton");
              }},
             {"select no entry", [&] { playlist->clearSelection(); }},
-            {"select an entry", [&] { playlist->setCurrentRow(1); }},
+            {"select an entry", [&] { playlist->selectRow(1); }},
             {"remove it", [&] { click("removeButton"); }},
-            {"select the last entry", [&] { playlist->setCurrentRow(0); }},
+            {"select the last entry", [&] { playlist->selectRow(0); }},
             {"remove it too", [&] { click("removeButton"); }},
             {"browse elsewhere",
              [&] {
@@ -203,9 +203,9 @@ class TestMainWindow : public QObject {
         for (int i = 0; i < count; ++i)
             partOf<PlaylistList>(ui, "playlistList")->appendEntry("/music/song.mp3", "song");
         if (entrySelected)
-            partOf<QListWidget>(ui, "playlistList")->item(0)->setSelected(true);
+            partOf<PlaylistList>(ui, "playlistList")->selectRow(0);
         if (fileSelected)
-            partOf<FileListBox>(ui, "fileList")->item(0)->setSelected(true);
+            partOf<FileListBox>(ui, "fileList")->selectRow(0);
         mainWindow()->onClockTimeout();
         QCOMPARE(partOf<QPushButton>(ui, "removeButton")->isEnabled(), remove);
         for (QPushButton* b :
@@ -345,11 +345,11 @@ class TestMainWindow : public QObject {
         QCOMPARE(changed.count(), 1);
         QStringList names;
         for (int i = 0; i < partOf<FileListBox>(ui, "fileList")->count(); ++i)
-            names << partOf<FileListBox>(ui, "fileList")->item(i)->text();
+            names << partOf<FileListBox>(ui, "fileList")->text(i);
         QCOMPARE(names, QStringList({"a.mp3", "B.MP3"}));
         QCOMPARE(partOf<FileListBox>(ui, "fileList")->fileName(), QString());
 
-        partOf<FileListBox>(ui, "fileList")->item(1)->setSelected(true);
+        partOf<FileListBox>(ui, "fileList")->selectRow(1);
         QCOMPARE(changed.count(), 2);
         QCOMPARE(partOf<FileListBox>(ui, "fileList")->fileName(),
                  QDir(music.path()).filePath("B.MP3"));
@@ -375,12 +375,12 @@ class TestMainWindow : public QObject {
         set.Create();
         DirectoryListBox* dirs = partOf<DirectoryListBox>(mainWindow(), "directoryList");
         dirs->setDirectory(music.path());
-        QTreeWidgetItem* current = dirs->currentItem();
-        QCOMPARE(current->text(0), QFileInfo(music.path()).fileName());
-        QCOMPARE(current->childCount(), 2);
-        QCOMPARE(current->child(0)->text(0), QString("albums"));
+        const QModelIndex current = dirs->currentIndex();
+        QCOMPARE(current.data().toString(), QFileInfo(music.path()).fileName());
+        QCOMPARE(dirs->model()->rowCount(current), 2);
+        QCOMPARE(dirs->model()->index(0, 0, current).data().toString(), QString("albums"));
         // Activating a subdirectory moves there and refills the file list.
-        emit dirs->itemActivated(current->child(0), 0);
+        emit dirs->activated(dirs->model()->index(0, 0, current));
         QCOMPARE(dirs->directory(), QDir(music.path()).filePath("albums"));
         QCOMPARE(partOf<FileListBox>(mainWindow(), "fileList")->directory(), dirs->directory());
         // A path that is not a directory is ignored.

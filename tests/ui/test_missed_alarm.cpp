@@ -49,8 +49,8 @@ class TestMissedAlarm : public QObject {
         QVERIFY(service);
         SleepingMachine machine(bus_.address());
         machine.sleepThroughTheAlarm();
+        QTRY_COMPARE(service->calls().size(), std::size_t{1});
         const std::vector<NotifyCall> calls = service->calls();
-        QCOMPARE(calls.size(), std::size_t{1});
         QCOMPARE(calls[0].summary, QString("Missed alarm: Monday 07:00"));
         QCOMPARE(calls[0].appName, QString("Reveillo"));
         QVERIFY(machine.launcher.started.empty()); // too late to ring
@@ -61,8 +61,9 @@ class TestMissedAlarm : public QObject {
     void statusBarWhenNoServiceAnswers() {
         SleepingMachine machine(bus_.address());
         machine.sleepThroughTheAlarm();
-        QCOMPARE(partOf<StatusBar>(mainWindow(), "statusBar")->panelText(2),
-                 QString("Missed alarm: Monday 07:00"));
+        // The bus's refusal arrives through the event loop.
+        QTRY_COMPARE(partOf<StatusBar>(mainWindow(), "statusBar")->panelText(2),
+                     QString("Missed alarm: Monday 07:00"));
     }
 };
 

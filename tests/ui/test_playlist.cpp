@@ -104,10 +104,10 @@ void TestPlaylist::doubleClickSelectsThenAdds() {
     p.Mp3("first.mp3", 10);
     p.Tagged("second.mp3", 225);
     partOf<FileListBox>(p.form, "fileList")->setDirectory(p.music.path());
-    QListWidget* files = partOf<FileListBox>(p.form, "fileList");
-    QListWidgetItem* item = files->findItems("second.mp3", Qt::MatchExactly).first();
+    FileListBox* files = partOf<FileListBox>(p.form, "fileList");
+    const QModelIndex item = files->model()->index(files->findRow("second.mp3"), 0);
     // What the window system delivers for a double click: press, release, double click, release.
-    const QPoint where = files->visualItemRect(item).center();
+    const QPoint where = files->visualRect(item).center();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, where);
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, where);
     QCOMPARE(p.Panel(2), QStringLiteral("\"Song\" by Band - 03:45 44khz 128kBit/s "));
@@ -127,7 +127,7 @@ void TestPlaylist::removeKeepsPairs() {
     QCOMPARE(FullNames(p.form), (QStringList{a, c}));
     QCOMPARE(p.Panel(0), QStringLiteral("2 file(s) in playlist"));
     QCOMPARE(p.Panel(1), QStringLiteral("05:01"));
-    QVERIFY(partOf<QListWidget>(p.form, "playlistList")->selectedItems().isEmpty());
+    QCOMPARE(partOf<PlaylistList>(p.form, "playlistList")->selectedRow(), -1);
 }
 
 void TestPlaylist::removeLastAndNothingSelected() {
@@ -136,7 +136,7 @@ void TestPlaylist::removeLastAndNothingSelected() {
     p.Add("a.mp3");
     p.Add("a.mp3");
     // Nothing selected: nothing changes.
-    partOf<QListWidget>(p.form, "playlistList")->clearSelection();
+    partOf<PlaylistList>(p.form, "playlistList")->clearSelection();
     p.Click(partOf<QPushButton>(p.form, "removeButton"));
     QCOMPARE(p.form->playlist().entryCount(), 2);
     QCOMPARE(p.Panel(1), QStringLiteral("02:30"));
@@ -145,7 +145,7 @@ void TestPlaylist::removeLastAndNothingSelected() {
         p.Click(partOf<QPushButton>(p.form, "removeButton"));
     }
     QVERIFY(FullNames(p.form).isEmpty());
-    QCOMPARE(partOf<QListWidget>(p.form, "playlistList")->count(), 0);
+    QCOMPARE(partOf<PlaylistList>(p.form, "playlistList")->entryCount(), 0);
     QCOMPARE(p.form->playlist().totalSeconds(), 0);
     QCOMPARE(p.Panel(0), QStringLiteral("0 file(s) in playlist"));
     QCOMPARE(p.Panel(1), QStringLiteral("00:00"));

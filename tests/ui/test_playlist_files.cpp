@@ -12,6 +12,8 @@ class TestPlaylistFiles : public QObject {
     void saveAndOpenRoundTrip();
     void saveWritesVanishedEntryAsEmptyLine();
     void saveListAsksOnlyForStartName();
+    void escapeAbandonsLongWork_data();
+    void escapeAbandonsLongWork();
 };
 
 void TestPlaylistFiles::openReadsLines_data() {
@@ -214,6 +216,79 @@ void TestPlaylistFiles::saveListAsksOnlyForStartName() {
     QDir::setCurrent(previous);
     QCOMPARE(p.dialogs.asked.size(), 3u);
     QCOMPARE(ReadAll(p.Path("Reveillo.m3u")), (a + "\r\n").toUtf8());
+}
+
+void TestPlaylistFiles::escapeAbandonsLongWork_data() {
+    QTest::addColumn<bool>("open");
+    QTest::newRow("Open") << true;
+    QTest::newRow("Save As") << false;
+}
+
+// A long playlist is read or written in slices with the event loop running between them: a
+// timer started when the gauge first moves runs before the work ends, sees the gauge and no
+// half-read playlist, and presses Escape on the window. Then the work stops: Open leaves the
+// playlist empty, Save As writes nothing. Afterwards the window does the whole work again.
+void TestPlaylistFiles::escapeAbandonsLongWork() {
+    QFETCH(bool, open);
+    constexpr int kLines = 10000;
+    Playlist p;
+    p.Tagged("a.mp3", 6);
+    QByteArray bytes;
+    for (int i = 0; i < kLines; ++i)
+        bytes += "a.mp3\r\n";
+    p.WriteFile(p.Path("long.m3u"), bytes);
+    if (open)
+        p.Add("a.mp3");
+    else
+        p.Open(p.Path("long.m3u"));
+    const auto startWork = [&] {
+        if (open) {
+            p.Open(p.Path("long.m3u"));
+        } else {
+            p.dialogs.answers.push_back(p.Path("saved.m3u"));
+            p.Click(partOf<QPushButton>(p.form, "saveAsButton"));
+        }
+    };
+
+    QProgressBar* gauge = partOf<QProgressBar>(p.form, "playlistGauge");
+    bool pressed = false;
+    bool gaugeShown = false;
+    int entriesMeanwhile = -1;
+    const QMetaObject::Connection watch =
+        connect(gauge, &QProgressBar::valueChanged, p.form, [&](int value) {
+            if (value == 0 || pressed)
+                return;
+            pressed = true;
+            QTimer::singleShot(0, p.form, [&] {
+                gaugeShown = !gauge->isHidden();
+                entriesMeanwhile = p.form->playlist().entryCount();
+                QWidget* focus = p.form->focusWidget();
+                QTest::keyClick(focus ? focus : p.form, Qt::Key_Escape);
+            });
+        });
+    startWork();
+    disconnect(watch);
+    QVERIFY(pressed);
+    QVERIFY(gaugeShown);
+    QVERIFY(gauge->isHidden());
+    QVERIFY(p.messages.shown.empty());
+    if (open) {
+        QCOMPARE(entriesMeanwhile, 0);
+        QCOMPARE(p.form->playlist().entryCount(), 0);
+        QCOMPARE(p.form->playlist().totalSeconds(), 0);
+        QVERIFY(p.Paired());
+        QCOMPARE(p.Panel(1), QStringLiteral("00:00"));
+    } else {
+        QCOMPARE(entriesMeanwhile, kLines);
+        QVERIFY(!QFile::exists(p.Path("saved.m3u")));
+    }
+
+    startWork();
+    QCOMPARE(p.form->playlist().entryCount(), kLines);
+    QCOMPARE(p.form->playlist().totalSeconds(), 6 * kLines);
+    QCOMPARE(p.Panel(0), countText(kLines));
+    if (!open)
+        QCOMPARE(WrittenLines(p.Path("saved.m3u")).size(), kLines);
 }
 
 QTEST_MAIN(TestPlaylistFiles)

@@ -63,7 +63,6 @@ class TestSettings : public QObject {
             const QString expected = k.control == "directoryList" ? StartDirectory() : k.initial;
             QCOMPARE(ValueOf(k.control), expected);
         }
-        QCOMPARE(setupDialog()->playlistDialog().initialDir, QString());
         QVERIFY(set.mixer.volumes.empty()); // the bars did not move
         QVERIFY(setupDialog()->isVisible());
         QVERIFY(!mainWindow()->isEnabled());
@@ -78,7 +77,6 @@ class TestSettings : public QObject {
         Start(set);
         for (const SettingsKey& k : keys)
             QVERIFY2(ValueOf(k.control) == k.value, qPrintable(k.key + ": " + ValueOf(k.control)));
-        QCOMPARE(setupDialog()->playlistDialog().initialDir, QString("/music/lists/"));
         // A player path is set: the setup window stays hidden.
         QVERIFY(!setupDialog()->isVisible());
         QVERIFY(mainWindow()->isEnabled());
@@ -269,7 +267,6 @@ class TestSettings : public QObject {
                                                  stored.toUtf8() + "\r\n");
         Start(set);
         QCOMPARE(mainWindow()->openPlaylistDialog().initialDir, stored);
-        QCOMPARE(setupDialog()->playlistDialog().initialDir, stored);
         mainWindow()->openPlaylistDialog().fileName = opened; // as the playlist's Open leaves it
         mainWindow()->onSetupClicked();
         partOf<QPushButton>(setupDialog(), "saveButton")->click();

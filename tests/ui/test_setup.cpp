@@ -4,6 +4,7 @@
 #include "setup_controls.h"
 
 #include "core/volume.h"
+#include "ui/windows/alarm_window.h"
 
 #include <QPushButton>
 #include <QStyle>
@@ -121,7 +122,7 @@ class TestSetup : public QObject {
         QCOMPARE(ValueOf("rightVolumeBar"), QString("20"));
         QCOMPARE(set.mixer.volumes,
                  (std::vector<std::uint32_t>{volumeWord(10, 60), volumeWord(10, 20)}));
-        QCOMPARE(partOf<QSpinBox>(setupDialog(), "mondayHourSpin")->text(), QString("6"));
+        QCOMPARE(partOf<QSpinBox>(setupDialog(), "mondayHourSpin")->text(), QString("06"));
         QCOMPARE(ValueOf("mondayCheck"), QString("0"));
         QCOMPARE(ValueOf("mondayPlaylistEdit"), QString());
         QVERIFY(setupDialog()->isVisible());
@@ -137,8 +138,8 @@ class TestSetup : public QObject {
     void dayBrowseFillsItsOwnRow() {
         QFETCH(int, day);
         Harness set;
-        set.WriteProgramFile("REVEILLO.INI", "[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n"
-                                             "[LastTimeInfos]\r\nLastPlaylistOpen=/music/\r\n");
+        set.WritePlayerSettings();
+        set.services.musicDir = "/music";
         Start(set);
         const QString chosen = "/music/" + DayPlaylists[day] + ".m3u";
         set.dialogs.answers = {chosen};
@@ -150,7 +151,124 @@ class TestSetup : public QObject {
         QCOMPARE(asked.filter, QString("Winplay3 Compatible (*.m3u, *.mp3)|*.m3u;*.mp3"));
         QCOMPARE(asked.defaultExt, QString("m3u"));
         QVERIFY(asked.fileMustExist);
-        QCOMPARE(asked.initialDir, QString("/music/"));
+        QCOMPARE(asked.initialDir, QString("/music"));
+    }
+
+    // A day's Browse opens on that day's playlist in its folder; a day with
+    // none, or whose folder is gone, starts in the Music folder, whatever
+    // another day chose before.
+    void browseStartsInTheRowsFolder_data() {
+        QTest::addColumn<QString>("playlist"); // relative to a temporary folder
+        QTest::addColumn<QString>("startDir");
+        QTest::addColumn<QString>("startName");
+        QTest::newRow("the row's folder") << "lists/wake.m3u"
+                                          << "lists"
+                                          << "lists/wake.m3u";
+        QTest::newRow("an mp3 file in a folder not yet made") << "gone/song.mp3"
+                                                              << "<music>"
+                                                              << "";
+        QTest::newRow("no playlist") << ""
+                                     << "<music>"
+                                     << "";
+    }
+    void browseStartsInTheRowsFolder() {
+        QFETCH(QString, playlist);
+        QFETCH(QString, startDir);
+        QFETCH(QString, startName);
+        QTemporaryDir root;
+        QDir(root.path()).mkpath("lists");
+        QDir(root.path()).mkpath("other");
+        Harness set;
+        set.WritePlayerSettings();
+        set.services.musicDir = root.filePath("Music");
+        Start(set);
+        set.dialogs.answers = {root.filePath("other/friday.m3u"), std::nullopt};
+        partOf<QPushButton>(setupDialog(), "fridayBrowseButton")->click();
+        SetValueOf("mondayPlaylistEdit", playlist.isEmpty() ? "" : root.filePath(playlist));
+        partOf<QPushButton>(setupDialog(), "mondayBrowseButton")->click();
+        QCOMPARE(set.dialogs.asked.size(), std::size_t{2});
+        const FileDialog& asked = set.dialogs.asked[1];
+        QCOMPARE(asked.initialDir,
+                 startDir == "<music>" ? set.services.musicDir : root.filePath(startDir));
+        QCOMPARE(asked.fileName, startName.isEmpty() ? "" : root.filePath(startName));
+        QCOMPARE(set.dialogs.asked[0].initialDir, set.services.musicDir);
+    }
+
+    // Hours and minutes show as a clock does; a typed "7" is the value 7.
+    void timesShowTwoDigits() {
+        Harness set;
+        set.WriteProgramFile("REVEILLO.INI", "[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n"
+                                             "[Alarms Time]\r\nMonday Hour=7\r\n"
+                                             "Monday Mins=5\r\nSunday Hour=23\r\n"
+                                             "Sunday Mins=59\r\n");
+        Start(set);
+        QCOMPARE(partOf<QSpinBox>(setupDialog(), "mondayHourSpin")->text(), QString("07"));
+        QCOMPARE(partOf<QSpinBox>(setupDialog(), "mondayMinuteSpin")->text(), QString("05"));
+        QCOMPARE(partOf<QSpinBox>(setupDialog(), "sundayHourSpin")->text(), QString("23"));
+        QCOMPARE(partOf<QSpinBox>(setupDialog(), "sundayMinuteSpin")->text(), QString("59"));
+        QCOMPARE(partOf<QSpinBox>(setupDialog(), "tuesdayMinuteSpin")->text(), QString("00"));
+        auto* minute = partOf<QSpinBox>(setupDialog(), "fridayMinuteSpin");
+        minute->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(minute, "7");
+        QCOMPARE(minute->value(), 7);
+        QCOMPARE(ValueOf("fridayMinuteSpin"), QString("7"));
+        minute->stepUp();
+        QCOMPARE(minute->text(), QString("08"));
+    }
+
+    // Test alarm rings the row that holds or last held the focus, else
+    // today's (Monday), and its tooltip says which.
+    void testAlarmRingsTheFocusedRow_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("no row yet: today's") << ""
+                                             << "monday"
+                                             << "Monday"
+                                             << "06:15";
+        QTest::newRow("a minute box") << "wednesdayMinuteSpin"
+                                      << "wednesday"
+                                      << "Wednesday"
+                                      << "08:45";
+        QTest::newRow("a Browse button") << "tuesdayBrowseButton"
+                                         << "tuesday"
+                                         << "Thuesday"
+                                         << "12:00";
+        QTest::newRow("a check box") << "saturdayCheck"
+                                     << "saturday"
+                                     << "Saterday"
+                                     << "12:00";
+    }
+    void testAlarmRingsTheFocusedRow() {
+        QFETCH(QString, focused);
+        QFETCH(QString, row);
+        QFETCH(QString, day);
+        QFETCH(QString, time);
+        Harness set;
+        set.WriteProgramFile("REVEILLO.INI", "[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n"
+                                             "[Alarms Time]\r\nMonday Hour=6\r\n"
+                                             "Monday Mins=15\r\nWednesday Hour=8\r\n"
+                                             "Wednesday Mins=45\r\n");
+        set.WriteProgramFile(day + ".mp3", "\xFF\xFB\x90");
+        Start(set);
+        mainWindow()->onSetupClicked();
+        QVERIFY(QTest::qWaitForWindowActive(setupDialog()));
+        SetValueOf(row + "PlaylistEdit", set.programDir.filePath(day + ".mp3"));
+        if (!focused.isEmpty()) { // worked in the row, then moved on
+            partOf<QWidget>(setupDialog(), focused.toLatin1())->setFocus(Qt::TabFocusReason);
+            partOf<QWidget>(setupDialog(), "okButton")->setFocus(Qt::TabFocusReason);
+        }
+        auto* test = partOf<QPushButton>(setupDialog(), "testAlarmButton");
+        QCOMPARE(test->toolTip(), "Rings " + day + "'s alarm now, to check the sound");
+        test->click();
+        QCOMPARE(set.launcher.started.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(set.launcher.started[0][1]),
+                 set.programDir.filePath(day + ".mp3"));
+        AlarmWindow* alarm = findWindow<AlarmWindow>();
+        QCOMPARE(partOf<QLabel>(alarm, "dayLabel")->text(), day);
+        QCOMPARE(partOf<QLabel>(alarm, "timeLabel")->text(), time);
+        QCOMPARE(partOf<QLabel>(alarm, "playlistLabel")->text(), day + ".mp3");
     }
 
     void browseCancelKeepsAndSecondChoiceReplaces() {

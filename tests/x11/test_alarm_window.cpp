@@ -14,7 +14,7 @@ namespace {
 class OneSchedule : public AlarmSchedule {
   public:
     std::string playlist;
-    AlarmRow row(int) const override { return {}; }
+    AlarmRow row(int) const override { return {false, 7, 0}; }
     AlarmSetup setup(int) const override {
         return AlarmSetup{"/usr/bin/mpv", playlist, 9, 0, 35000u << 16 | 35000u};
     }
@@ -62,7 +62,7 @@ class TestAlarmWindow : public QObject {
   private slots:
     void comesToTheFrontWithFocusOnStop() {
         AlarmDesk desk;
-        desk.engine->testAlarm(desk.schedule.playlist);
+        desk.engine->testAlarm(2);
         QPointer<AlarmWindow> window = ActiveAlarmWindow();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QString("Reveillo alarm"));
@@ -86,7 +86,7 @@ class TestAlarmWindow : public QObject {
     void stopsWithoutAClick() {
         QFETCH(QString, how);
         AlarmDesk desk;
-        desk.engine->testAlarm(desk.schedule.playlist);
+        desk.engine->testAlarm(2);
         QPointer<AlarmWindow> window = ActiveAlarmWindow();
         QVERIFY(window);
         if (how == "Enter")
@@ -103,7 +103,8 @@ class TestAlarmWindow : public QObject {
 
     void altSSnoozesAndTheWindowComesBack() {
         AlarmDesk desk;
-        desk.engine->testAlarm("/no/such/list.m3u");
+        desk.schedule.playlist = "/no/such/list.m3u";
+        desk.engine->testAlarm(2);
         QPointer<AlarmWindow> window = ActiveAlarmWindow();
         QVERIFY(window);
         QCOMPARE(window->findChild<QLabel*>("reasonLabel")->text(),

@@ -4,7 +4,9 @@
 #include "fakes/fake_services.h"
 #include "platform/posix_player_launcher.h"
 #include "platform/x11_player_windows.h"
+#include "support/process_list.h"
 #include "support/standin.h"
+#include "ui/widgets/file_list_box.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/setup_dialog.h"
 
@@ -61,6 +63,47 @@ struct RealPlayerSet : Harness {
 class TestPlayerEndToEnd : public QObject {
     Q_OBJECT
   private slots:
+    void secondPlayReplacesTheFirst_data() {
+        QTest::addColumn<QByteArray>("button");
+        QTest::newRow("Play") << QByteArray("playButton");
+        QTest::newRow("Shuffle Play") << QByteArray("shufflePlayButton");
+        QTest::newRow("Play Now") << QByteArray("playNowButton");
+    }
+    // Each play button first ends the player it started before: one player runs afterwards,
+    // the second one, and the first one's window is gone.
+    void secondPlayReplacesTheFirst() {
+        QFETCH(QByteArray, button);
+        RealPlayerSet set;
+        const QString song = set.work.filePath("song.mp3");
+        QFile file(song);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xFF\xFB\x90" + QByteArray(16000, '\x80')); // 1 s at 128 kbit/s
+        file.close();
+        const QString list = set.work.filePath("list.m3u");
+        QFile playlist(list);
+        QVERIFY(playlist.open(QIODevice::WriteOnly));
+        playlist.write(QFile::encodeName(song) + "\r\n");
+        playlist.close();
+        set.dialogs.answers.push_back(list);
+        partOf<QPushButton>(mainWindow(), "openButton")->click();
+        QCOMPARE(set.messages.Texts(), QStringList());
+        FileListBox* files = partOf<FileListBox>(mainWindow(), "fileList");
+        files->setDirectory(set.work.path());
+        files->selectRow(files->findRow("song.mp3"));
+        QCOMPARE(files->selectedPath(), QFile::encodeName(song).toStdString());
+
+        QPushButton* play = partOf<QPushButton>(mainWindow(), button);
+        emit play->clicked(false);
+        QTRY_COMPARE_WITH_TIMEOUT(Children().size(), size_t(1), 10000);
+        const pid_t first = Children().front().pid;
+        QTRY_VERIFY_WITH_TIMEOUT(PlayerWindow().has_value(), 10000);
+        emit play->clicked(false);
+        QTRY_VERIFY_WITH_TIMEOUT(Children().size() == 1 && Children().front().pid != first, 10000);
+        QCOMPARE(StandinLines(set.out).count(QString::fromStdString(StandinPlayerPath())), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(PlayerWindow().has_value(), 10000);
+        QCOMPARE(set.messages.Texts(), QStringList());
+    }
+
     void launchThenStop() {
         RealPlayerSet set;
         const QString song = set.work.filePath("it's a \"song\" $(x) & more.mp3");

@@ -26,7 +26,7 @@ class TestTagEditorShown : public QObject {
         set.Create();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
         partOf<DirectoryListBox>(mainWindow(), "directoryList")->setDirectory(music.path());
-        partOf<FileListBox>(mainWindow(), "fileList")->setCurrentRow(0);
+        partOf<FileListBox>(mainWindow(), "fileList")->selectRow(0);
         mainWindow()->onClockTimeout();
         partOf<QPushButton>(mainWindow(), "editTagButton")->click();
         QVERIFY(QTest::qWaitForWindowExposed(tagEditor()));

@@ -1,9 +1,9 @@
 #include "ui/app/alarm_engine.h"
 
-#include "core/alarm_text.h"
 #include "core/next_alarm.h"
 #include "platform/notifier.h"
 #include "ui/app/alarm_session.h"
+#include "ui/support/moment_text.h"
 
 AlarmEngine::AlarmEngine(const AlarmParts& parts, const AlarmSchedule& schedule, QObject* parent)
     : QObject(parent), parts_(parts), schedule_(schedule), rule_(parts.clock->now()) {}
@@ -40,10 +40,12 @@ void AlarmEngine::tick(const LocalDateTime& now) {
         return;
     const std::vector<Alarm> alarms = schedule_.alarms();
     for (std::size_t i = 0; i < tick.missed.size(); ++i)
-        report(QString::fromStdString(
-            missedAlarmText(tick.missed[i], joined(namesOf(tick.missedBy[i], alarms)))));
+        report(missedAlarmDisplayText(
+            tick.missed[i], QString::fromStdString(joined(namesOf(tick.missedBy[i], alarms)))));
     if (tick.fired)
         startSession(setupFor(tick.firedBy, alarms, tick.fired->weekday), *tick.fired, now);
+    else
+        emit nextAlarmChanged();
     finishOnceAlarms(tick, alarms);
 }
 
@@ -69,11 +71,18 @@ void AlarmEngine::finishOnceAlarms(const AlarmTick& tick, const std::vector<Alar
             emit onceAlarmDone(ref.index);
 }
 
-void AlarmEngine::testAlarm(const std::string& playlistPath) {
+void AlarmEngine::testAlarm(int weekday) {
     const LocalDateTime now = parts_.clock->now();
-    AlarmSetup setup = schedule_.setup(now.weekday);
-    setup.playlistPath = playlistPath;
-    startSession(std::move(setup), now, now);
+    startSession(schedule_.setup(weekday), rowMoment(weekday, schedule_.row(weekday), now), now);
+}
+
+void AlarmEngine::testListedAlarm(int index) {
+    const std::vector<Alarm> alarms = schedule_.alarms();
+    if (index < 0 || index >= static_cast<int>(alarms.size()))
+        return;
+    const LocalDateTime now = parts_.clock->now();
+    startSession(setupFor({AlarmRef{AlarmRef::Kind::Listed, index}}, alarms, now.weekday), now,
+                 now);
 }
 
 void AlarmEngine::stop() {
@@ -87,13 +96,20 @@ void AlarmEngine::volumeBarsMoved(std::uint32_t volume) {
 }
 
 QString AlarmEngine::nextAlarmText(const LocalDateTime& now) const {
-    std::optional<LocalDateTime> next =
-        nextAlarm([this](int weekday) { return schedule_.row(weekday); }, now, schedule_.alarms());
-    if (const std::optional<LocalDateTime> snooze =
-            session_ ? session_->snoozeMoment() : std::nullopt;
-        snooze && (!next || AlarmRule::localMs(*snooze) < AlarmRule::localMs(*next)))
-        next = snooze;
-    return QString::fromStdString(::nextAlarmText(next));
+    return nextRingDisplayText(nextRingAt(now));
+}
+
+bool AlarmEngine::alarmImminent(const LocalDateTime& now) const {
+    if (session_ && session_->state() == AlarmSession::State::Ringing)
+        return true;
+    const std::optional<NextRing> next = nextRingAt(now);
+    return next && AlarmRule::localMs(next->moment) - AlarmRule::localMs(now) < kStayAwakeMs;
+}
+
+std::optional<NextRing> AlarmEngine::nextRingAt(const LocalDateTime& now) const {
+    const auto rows = [this](int weekday) { return schedule_.row(weekday); };
+    const std::optional<LocalDateTime> snooze = session_ ? session_->snoozeMoment() : std::nullopt;
+    return nextRing(rows, snooze, now, schedule_.alarms());
 }
 
 void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment,
@@ -104,18 +120,30 @@ void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment,
     }
     auto* session = new AlarmSession(parts_, std::move(setup), this);
     session_ = session;
-    connect(session, &AlarmSession::rang, this, [this, session] { emit ringing(session); });
+    connect(session, &AlarmSession::rang, this, [this, session] {
+        emit ringing(session);
+        emit nextAlarmChanged();
+        emit sessionChanged();
+    });
+    connect(session, &AlarmSession::silenced, this, &AlarmEngine::nextAlarmChanged);
     connect(session, &AlarmSession::missed, this, &AlarmEngine::report);
+    connect(session, &AlarmSession::silenced, this, &AlarmEngine::sessionChanged);
     connect(session, &AlarmSession::finished, this, [this, session] {
         if (session_ == session)
             session_ = nullptr;
         session->deleteLater();
+        emit nextAlarmChanged();
+        emit sessionChanged();
     });
     session->ring(moment, now);
 }
 
+// The status bar shows what no notification service took; the engine may be
+// gone by the time the service's failure is known.
 void AlarmEngine::report(const QString& text) {
     emit missedAlarm(text);
-    if (!parts_.notifier->notify(text.toStdString()))
-        emit statusMessage(text);
+    parts_.notifier->notify(text.toStdString(), [engine = QPointer<AlarmEngine>(this), text] {
+        if (engine)
+            emit engine->statusMessage(text);
+    });
 }

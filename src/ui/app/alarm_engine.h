@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/alarm_rule.h"
+#include "core/next_alarm.h"
 #include "ui/app/alarm_session.h"
 #include "ui/app/alarm_setup.h"
 
@@ -29,14 +30,24 @@ class AlarmEngine : public QObject {
 
     // Called with every clock tick's reading of the time.
     void tick(const LocalDateTime& now);
-    // Runs the whole alarm path now on this playlist, with today's settings.
-    void testAlarm(const std::string& playlistPath);
+    // Runs the whole alarm path now with this weekday's settings and
+    // playlist; the alarm window shows that day's row moment.
+    void testAlarm(int weekday);
+    // Runs the whole alarm path now with the listed alarm at `index`: its
+    // playlist and name; the alarm window shows the present moment.
+    void testListedAlarm(int index);
     // The main window's Stop: ends a ringing alarm and cancels a snooze.
     void stop();
     void volumeBarsMoved(std::uint32_t volume);
 
-    // "Next alarm: <weekday> <hh:mm>" (a pending snooze counts) or "No alarm set".
+    // An idle computer is kept awake this long before an alarm.
+    static constexpr std::int64_t kStayAwakeMs = 3 * 60 * 1000;
+
+    // What rings next, from the day rows and listed alarms as they stand and a pending snooze:
+    // "Next alarm: <weekday> <hh:mm>", "Snoozed until <hh:mm>" or "No alarm set".
     QString nextAlarmText(const LocalDateTime& now) const;
+    // Whether an alarm rings now or one (a snooze too) is due in less than kStayAwakeMs.
+    bool alarmImminent(const LocalDateTime& now) const;
     // The ringing or snoozed alarm; none when there is none.
     AlarmSession* session() const { return session_; }
 
@@ -49,8 +60,14 @@ class AlarmEngine : public QObject {
     void onceAlarmDone(int index);
     // A text for the status bar, when no desktop notification could show it.
     void statusMessage(const QString& text);
+    // What rings next may have moved: an alarm rang or was missed, a ring
+    // was snoozed or ended. Edits of the day rows are not seen here.
+    void nextAlarmChanged();
+    // An alarm started or stopped ringing, was snoozed or ended.
+    void sessionChanged();
 
   private:
+    std::optional<NextRing> nextRingAt(const LocalDateTime& now) const;
     void startSession(AlarmSetup setup, const LocalDateTime& moment, const LocalDateTime& now);
     AlarmSetup setupFor(const std::vector<AlarmRef>& refs, const std::vector<Alarm>& alarms,
                         int weekday) const;

@@ -1,29 +1,36 @@
 #include "ui/app/alarm_session.h"
 
-#include "core/alarm_text.h"
 #include "core/fade_ramp.h"
 #include "core/playable.h"
 #include "platform/alarm_tone.h"
 #include "platform/mixer.h"
+#include "platform/notifier.h"
 #include "platform/player_stop.h"
 #include "ui/app/player_failure_text.h"
+#include "ui/support/moment_text.h"
 
+#include <QFileInfo>
+#include <QPointer>
 #include <algorithm>
 
 namespace {
 constexpr std::int64_t kMinuteMs = 60 * 1000;
 constexpr int kFadeTimerFloorMs = 50;
+const char* const kSnoozeAction = "snooze";
+const char* const kStopAction = "stop";
 } // namespace
 
 AlarmSession::AlarmSession(const AlarmParts& parts, AlarmSetup setup, QObject* parent)
     : QObject(parent), parts_(parts), setup_(std::move(setup)) {
     setup_.snoozeMinutes = std::clamp(setup_.snoozeMinutes, 1, 60);
+    setup_.ringMinutes = std::clamp(setup_.ringMinutes, 1, kMaxRingMinutes);
     connect(&fadeTimer_, &QTimer::timeout, this, [this] { tick(parts_.clock->now()); });
 }
 
 AlarmSession::~AlarmSession() {
     if (state_ == State::Ringing)
         parts_.tone->stop();
+    withdrawNotice();
 }
 
 std::optional<LocalDateTime> AlarmSession::snoozeMoment() const {
@@ -55,12 +62,13 @@ void AlarmSession::ring(const LocalDateTime& moment, const LocalDateTime& now) {
     }
     parts_.mixer->unmute();
     launch();
+    showNotice();
     emit rang();
 }
 
 void AlarmSession::launch() {
     if (const std::optional<std::string> why = unplayableReason(setup_.playlistPath)) {
-        fail(*why);
+        fail(QString::fromStdString(*why));
         return;
     }
     if (setup_.playerPath.empty()) {
@@ -82,44 +90,80 @@ void AlarmSession::tick(const LocalDateTime& now) {
         if (outcome == MomentOutcome::Fired) {
             ring(localDateTimeAt(snooze_->moment()), now);
         } else if (outcome == MomentOutcome::Missed) {
-            emit missed(
-                QString::fromStdString(missedAlarmText(localDateTimeAt(snooze_->moment()))));
+            emit missed(missedAlarmDisplayText(localDateTimeAt(snooze_->moment())));
             finish();
         }
         return;
     }
     if (state_ != State::Ringing)
         return;
+    if (elapsedMs_ - rangMs_ >= setup_.ringMinutes * kMinuteMs) {
+        stop();
+        return;
+    }
     watchPlayer();
     applyFade();
     if (toneStartedMs_ && elapsedMs_ - *toneStartedMs_ >= kToneLimitMs) {
         parts_.tone->stop();
         toneStartedMs_.reset();
     }
-    if (elapsedMs_ - rangMs_ >= kAutoCloseMs)
-        stop();
 }
 
-// A player that ends within its first seconds with a failure status, or by
-// a signal, plays nothing; one that ends with status 0 may have handed the
-// file to an instance already running, and is trusted.
+// A player that ends with status 0 after a whole pass starts again on the
+// same playlist, until the alarm is stopped or snoozed. One that ends with
+// status 0 within its first seconds handed the file to an instance already
+// running, which plays it: it is not started again. A failure status or a
+// signal means the alarm may be silent, so the tone sounds.
 void AlarmSession::watchPlayer() {
     if (!watch_)
         return;
-    if (elapsedMs_ - watch_->startedMs > kWatchMs) {
-        watch_.reset();
-        return;
-    }
     const std::optional<PlayerEnd> end = parts_.launcher->endOf(watch_->id);
     if (!end)
         return;
+    const std::int64_t playedMs = elapsedMs_ - watch_->startedMs;
     watch_.reset();
     if (end->failed())
         fail(endFailureText(setup_.playerPath, *end));
+    else if (playedMs >= kWatchMs)
+        launch();
 }
 
-void AlarmSession::fail(const std::string& reason) {
-    reason_ = QString::fromStdString(reason);
+// The notification lets the user act on the alarm where its window cannot
+// be seen: on a locked screen or another workspace.
+void AlarmSession::showNotice() {
+    withdrawNotice();
+    const QString playlist =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(setup_.playlistPath))).fileName();
+    Notice notice;
+    notice.summary =
+        tr("Alarm: %1").arg(momentDisplayText(moment_)).toStdString();
+    notice.body = playlist.toStdString();
+    notice.actions = {{kSnoozeAction, tr("Snooze").toStdString()},
+                      {kStopAction, tr("Stop").toStdString()}};
+    QPointer<AlarmSession> self(this);
+    notice_ = parts_.notifier->show(notice, [self](const std::string& key) {
+        if (self)
+            self->onNoticeAction(key);
+    });
+}
+
+void AlarmSession::withdrawNotice() {
+    if (notice_ == 0)
+        return;
+    parts_.notifier->withdraw(notice_);
+    notice_ = 0;
+}
+
+// The notification's buttons do what the alarm window's buttons do.
+void AlarmSession::onNoticeAction(const std::string& key) {
+    if (key == kSnoozeAction)
+        snooze();
+    else if (key == kStopAction && state_ == State::Ringing)
+        stop();
+}
+
+void AlarmSession::fail(const QString& reason) {
+    reason_ = reason;
     parts_.tone->start();
     toneStartedMs_ = elapsedMs_;
     emit reasonChanged(reason_);
@@ -160,6 +204,7 @@ void AlarmSession::silence() {
     toneStartedMs_.reset();
     watch_.reset();
     endFade(setup_.volume);
+    withdrawNotice();
 }
 
 void AlarmSession::stop() {

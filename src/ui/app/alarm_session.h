@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/alarm_rule.h"
+#include "platform/notifier.h"
 #include "platform/player_launcher.h"
 #include "ui/app/alarm_setup.h"
 
@@ -10,9 +11,11 @@
 #include <optional>
 
 // One alarm from the moment it rings until it is stopped: it starts the
-// player, watches it for its first 10 seconds and sounds the alarm tone when
-// the player cannot play (so an alarm is never silent), unmutes the output
-// and fades the volume in, snoozes and rings again, and ends by itself.
+// player, starts it again each time it ends after a whole pass, sounds the
+// alarm tone when the player cannot play (so an alarm is never silent),
+// unmutes the output and fades the volume in, shows a desktop notification
+// with Snooze and Stop while it rings, snoozes and rings again, and ends by
+// itself after the ring time.
 //
 // It keeps no timers that matter: every time-based step happens in tick(),
 // which the clock calls every tick with its reading of the time. Time counts
@@ -22,9 +25,11 @@ class AlarmSession : public QObject {
   public:
     enum class State { Idle, Ringing, Snoozed, Finished };
 
+    // A player that ends with status 0 sooner than this after its start
+    // handed the file to an instance of itself that was running already.
     static constexpr std::int64_t kWatchMs = 10 * 1000;
     static constexpr std::int64_t kToneLimitMs = 10 * 60 * 1000;
-    static constexpr std::int64_t kAutoCloseMs = 60 * 60 * 1000;
+    static constexpr int kMaxRingMinutes = 180;
 
     AlarmSession(const AlarmParts& parts, AlarmSetup setup, QObject* parent = nullptr);
     ~AlarmSession() override;
@@ -62,7 +67,10 @@ class AlarmSession : public QObject {
     void advance(const LocalDateTime& now);
     void launch();
     void watchPlayer();
-    void fail(const std::string& reason);
+    void showNotice();
+    void withdrawNotice();
+    void onNoticeAction(const std::string& key);
+    void fail(const QString& reason);
     void applyFade();
     void endFade(std::uint32_t volume);
     void silence();
@@ -93,6 +101,7 @@ class AlarmSession : public QObject {
     std::optional<Watch> watch_;
     std::optional<Fade> fade_;
     std::optional<OneOffMoment> snooze_;
+    NoticeId notice_ = 0;
     // Steps a fade-in between clock ticks, so it keeps its steps when the
     // clock ticks seldom; it only calls tick() with the clock's reading.
     QTimer fadeTimer_;

@@ -1,21 +1,38 @@
 #include "ui/app/player_failure_text.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 #include <system_error>
 
-std::string playerNotSetText() {
-    return "No player is set in the setup window";
+namespace {
+
+QString text(const char* source) {
+    return QCoreApplication::translate("PlayerFailure", source);
 }
 
-std::string startFailureText(const std::string& player, int error) {
-    return "The player " + player +
-           " could not be started: " + std::generic_category().message(error);
+} // namespace
+
+QString playerNotSetText() {
+    return text(QT_TRANSLATE_NOOP("PlayerFailure", "No player is set in the setup window"));
 }
 
-std::string endFailureText(const std::string& player, const PlayerEnd& end) {
+QString startFailureText(const std::string& player, int error) {
+    return text(QT_TRANSLATE_NOOP("PlayerFailure", "The player %1 could not be started: %2"))
+        .arg(QString::fromStdString(player),
+             QString::fromStdString(std::generic_category().message(error)));
+}
+
+QString endFailureText(const std::string& player, const PlayerEnd& end) {
+    const QString path = QString::fromStdString(player);
     if (!end.bySignal)
-        return "The player " + player + " ended with exit status " + std::to_string(end.code);
+        return text(QT_TRANSLATE_NOOP("PlayerFailure", "The player %1 ended with exit status %2"))
+            .arg(path)
+            .arg(end.code);
+    const QString ended =
+        text(QT_TRANSLATE_NOOP("PlayerFailure", "The player %1 was ended by signal %2"))
+            .arg(path)
+            .arg(end.code);
     const char* name = sigdescr_np(end.code);
-    return "The player " + player + " was ended by signal " + std::to_string(end.code) +
-           (name != nullptr ? std::string(" (") + name + ")" : std::string());
+    return name != nullptr ? ended + QLatin1String(" (") + QString::fromUtf8(name) + ')' : ended;
 }

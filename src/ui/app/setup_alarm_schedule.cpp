@@ -17,6 +17,7 @@ AlarmSetup SetupAlarmSchedule::setup(int weekday) const {
     alarm.playlistPath = fileNameBytes(setup_.alarmPlaylist(weekday));
     alarm.snoozeMinutes = setup_.snoozeMinutes();
     alarm.fadeSeconds = setup_.fadeInSeconds();
+    alarm.ringMinutes = setup_.ringMinutes();
     alarm.volume = main_.volumeWord();
     return alarm;
 }

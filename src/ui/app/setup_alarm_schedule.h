@@ -6,7 +6,7 @@ class MainWindow;
 class SetupDialog;
 
 // The alarm's settings as the windows hold them at the moment of use, saved
-// or not: the day rows, player, snooze and fade-in times of the setup window
+// or not: the day rows, player, snooze, fade-in and ring times of the setup window
 // and the main window's volume bars.
 class SetupAlarmSchedule : public AlarmSchedule {
   public:

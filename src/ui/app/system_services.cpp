@@ -3,11 +3,14 @@
 #include "platform/alsa_alarm_tone.h"
 #include "platform/alsa_mixer.h"
 #include "platform/dbus_notifier.h"
+#include "platform/logind_sleep_watch.h"
+#include "platform/helper_wake_timers.h"
 #include "platform/paths.h"
 #include "platform/posix_player_launcher.h"
 #include "platform/system_clock.h"
 #include "platform/x11_player_windows.h"
 #include "ui/support/fs_name.h"
+#include "ui/support/qt_close_question.h"
 #include "ui/support/qt_file_dialogs.h"
 #include "ui/support/qt_message_boxes.h"
 
@@ -20,6 +23,9 @@ struct SystemServices::Parts {
     X11PlayerWindows playerWindows;
     AlsaAlarmTone tone;
     DbusNotifier notifier;
+    LogindSleepWatch sleep;
+    QtCloseQuestion closeQuestion;
+    std::unique_ptr<HelperWakeTimers> wakeTimers = makeWakeTimers(programDirectory());
 };
 
 SystemServices::SystemServices() : parts_(std::make_unique<Parts>()) {
@@ -31,6 +37,9 @@ SystemServices::SystemServices() : parts_(std::make_unique<Parts>()) {
     services_.windows = &parts_->playerWindows;
     services_.tone = &parts_->tone;
     services_.notifier = &parts_->notifier;
+    services_.sleep = &parts_->sleep;
+    services_.closeQuestion = &parts_->closeQuestion;
+    services_.wakeTimers = parts_->wakeTimers.get();
     fillUserPlaces(services_);
 }
 

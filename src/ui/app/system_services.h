@@ -6,7 +6,8 @@
 
 // The real system behind the windows: the clock, message boxes, file dialogs,
 // the player launcher, the mixer, the X11 player windows, the alarm tone and
-// desktop notifications, and the places of the user's files read from this
+// desktop notifications, the wake timers, logind's suspend and resume, the question asked on
+// closing the main window, and the places of the user's files read from this
 // process's environment. It owns the parts; services() lends them out.
 class SystemServices {
   public:

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class AboutDialog;
 class AlarmEngine;
+class AlarmWakeUps;
 class MainWindow;
 class SetupAlarmSchedule;
 class SetupDialog;
 class TagEditor;
+class TrayIcon;
 struct Services;
 
 // The program's four windows, created once at start-up and kept until the
@@ -30,6 +33,14 @@ class WindowSet {
     TagEditor& tagEditor() { return *tag_; }
     AboutDialog& aboutDialog() { return *about_; }
     AlarmEngine& alarmEngine() { return *engine_; }
+    // The tray icon; none where the desktop has no tray.
+    TrayIcon* trayIcon() { return tray_.get(); }
+
+    // Runs just before the computer suspends, while logind still waits for
+    // the program: the place to make sure the wake-up for the next alarm is set.
+    void setBeforeSleepAction(std::function<void()> action);
+    // The wake timers' keeper; none when the services have no wake timers.
+    AlarmWakeUps* alarmWakeUps() { return wakeUps_.get(); }
 
     // "REVEILLO.INI" into the windows' controls, and back.
     void loadSettings();
@@ -39,8 +50,17 @@ class WindowSet {
   private:
     void connectWindows();
     void connectAlarm();
+    void connectSleep();
+    void connectClosing();
+    void connectTray();
+    void connectWakeUps();
     void showNextAlarm();
     void turnOffOnceAlarm(int index);
+    void updateStayAwake();
+    bool alarmPending() const;
+    bool keepRunningOnClose();
+    void keepCloseChoice(bool keepRunning);
+    void showMainWindow();
     void suggestPlayer();
     void startUp();
 
@@ -51,5 +71,10 @@ class WindowSet {
     std::unique_ptr<AboutDialog> about_;
     std::unique_ptr<SetupAlarmSchedule> schedule_;
     std::unique_ptr<AlarmEngine> engine_;
-    int shownDay_ = 0; // the day of month the next alarm was last worked out on
+    std::unique_ptr<TrayIcon> tray_;
+    std::function<void()> beforeSleep_;
+    std::unique_ptr<AlarmWakeUps> wakeUps_;
+    bool sessionEnding_ = false;     // the desktop session ends: closing ends the program
+    bool toldRunningHidden_ = false; // the notification that the program runs on was sent
+    int shownDay_ = 0;               // the day of month the next alarm was last worked out on
 };

@@ -19,6 +19,9 @@ QString countText(std::int32_t count);
 // Panel 1: the total as MM:SS, minutes not wrapped at 60.
 QString totalText(std::int32_t seconds);
 
+// "Title" by Artist: how the playlist and the status bar name a song by its tag.
+QString titleByArtistText(const QString& title, const QString& artist);
+
 // Display name of an entry added from the browser: "Title" by Artist, else the file name.
 QString addedDisplayName(const std::optional<Id3v1Tag>& tag, const QString& fullPath);
 

@@ -2,6 +2,7 @@
 
 #include "ui/support/file_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -39,9 +40,10 @@ QString WithDefaultExtension(const FileDialog& dialog, const QString& name) {
 bool ConfirmCreate(const FileDialog& dialog, const QString& name) {
     if (!dialog.createPrompt || QFileInfo::exists(name))
         return true;
-    return QMessageBox::question(nullptr, dialog.title,
-                                 QStringLiteral("%1 does not exist.\nCreate the file?")
-                                     .arg(QDir::toNativeSeparators(name))) == QMessageBox::Yes;
+    return QMessageBox::question(
+               nullptr, dialog.title,
+               QCoreApplication::translate("FileDialog", "%1 does not exist.\nCreate the file?")
+                   .arg(QDir::toNativeSeparators(name))) == QMessageBox::Yes;
 }
 
 } // namespace

@@ -10,6 +10,9 @@ class PlayerLauncher;
 class Mixer;
 class PlayerWindows;
 class FileDialog;
+class QWidget;
+class SleepWatch;
+class WakeTimers;
 
 // Message box flags, with the values of the classic message box call.
 enum MessageFlags : unsigned {
@@ -33,6 +36,15 @@ class FileDialogs {
     virtual std::optional<QString> run(const FileDialog& dialog) = 0;
 };
 
+// Asks, when the main window is closed with an alarm set and the user has
+// not chosen yet, whether Reveillo keeps running for its alarms.
+class CloseQuestion {
+  public:
+    virtual ~CloseQuestion() = default;
+    // True for "Keep running in the background", false for "Quit".
+    virtual bool keepRunning(QWidget* parent) = 0;
+};
+
 // What the windows reach outside themselves. The program fills it with the
 // real system; tests fill it with stand-ins.
 struct Services {
@@ -44,6 +56,10 @@ struct Services {
     PlayerWindows* windows = nullptr;
     AlarmTone* tone = nullptr;    // the alarm's own sound when the player fails
     Notifier* notifier = nullptr; // desktop notifications of missed alarms
+    SleepWatch* sleep = nullptr;  // the system's suspend and resume
+    CloseQuestion* closeQuestion = nullptr;
+    // Wakes the computer from suspend for alarms; none: the computer is never woken.
+    WakeTimers* wakeTimers = nullptr;
     // Directory of the executable, with its trailing "/".
     QString programDir;
     // Per-user directory for the temporary playlist.

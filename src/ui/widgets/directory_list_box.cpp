@@ -1,63 +1,71 @@
 #include "ui/widgets/directory_list_box.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QHeaderView>
-#include <QStyle>
+#include "platform/directory_listing.h"
+#include "ui/support/fs_name.h"
+#include "ui/widgets/directory_tree_model.h"
 
 namespace {
-constexpr int kPathRole = Qt::UserRole;
+
+// `path` made absolute against the current directory, with "." and ".." folded and no empty
+// or trailing component, as the directory list keeps it. Links are not followed.
+std::string cleanAbsolutePath(const std::string& path) {
+    const std::string absolute = path.starts_with('/') ? path : currentDirectory() + '/' + path;
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= absolute.size()) {
+        const std::size_t end = std::min(absolute.find('/', start), absolute.size());
+        const std::string part = absolute.substr(start, end - start);
+        if (part == ".." && !parts.empty())
+            parts.pop_back();
+        else if (!part.empty() && part != "." && part != "..")
+            parts.push_back(part);
+        start = end + 1;
+    }
+    std::string clean;
+    for (const std::string& part : parts)
+        clean += '/' + part;
+    return clean.empty() ? "/" : clean;
 }
 
-DirectoryListBox::DirectoryListBox(QWidget* parent) : QTreeWidget(parent) {
+} // namespace
+
+DirectoryListBox::DirectoryListBox(QWidget* parent)
+    : QTreeView(parent), model_(new DirectoryTreeModel(this)) {
+    setModel(model_);
     setHeaderHidden(true);
     setRootIsDecorated(false);
     setIndentation(10);
     setUniformRowHeights(true);
     setExpandsOnDoubleClick(false);
-    connect(this, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { setDirectory(item->data(0, kPathRole).toString()); });
-    setDirectory(QDir::currentPath());
+    connect(this, &QTreeView::activated, this,
+            [this](const QModelIndex& index) { setDirectoryPath(model_->pathAt(index)); });
+    setDirectoryPath(currentDirectory());
+}
+
+QString DirectoryListBox::directory() const {
+    return fileNameText(directory_);
 }
 
 void DirectoryListBox::setDirectory(const QString& path) {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isDir())
+    setDirectoryPath(fileNameBytes(path));
+}
+
+void DirectoryListBox::setDirectoryPath(const std::string& path) {
+    if (path.empty() || !isDirectory(path))
         return;
-    const QString clean = QDir::cleanPath(info.absoluteFilePath());
+    const std::string clean = cleanAbsolutePath(path);
     if (clean == directory_)
         return;
     directory_ = clean;
     fill();
-    emit directoryChanged(directory_);
+    emit directoryChanged();
 }
 
 void DirectoryListBox::fill() {
-    clear();
-    const QIcon open(QStringLiteral(":/images/icons/folder_open.png"));
-    const QIcon closed(QStringLiteral(":/images/icons/folder_closed.png"));
-
-    QTreeWidgetItem* parent = new QTreeWidgetItem(this, {QStringLiteral("/")});
-    parent->setData(0, kPathRole, QStringLiteral("/"));
-    parent->setIcon(0, open);
-    QString sofar;
-    for (const QString& part : directory_.split('/', Qt::SkipEmptyParts)) {
-        sofar += '/' + part;
-        auto* item = new QTreeWidgetItem(parent, {part});
-        item->setData(0, kPathRole, sofar);
-        item->setIcon(0, open);
-        parent->setExpanded(true);
-        parent = item;
-    }
-    const QDir dir(directory_);
-    for (const QFileInfo& sub :
-         dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        auto* item = new QTreeWidgetItem(parent, {sub.fileName()});
-        item->setData(0, kPathRole, sub.absoluteFilePath());
-        item->setIcon(0, closed);
-    }
-    parent->setExpanded(true);
-    setCurrentItem(parent);
-    scrollToItem(parent);
+    model_->setDirectory(directory_, subdirectoryNamesIn(directory_));
+    const QModelIndex shown = model_->directoryIndex();
+    for (QModelIndex index = shown; index.isValid(); index = index.parent())
+        expand(index);
+    setCurrentIndex(shown);
+    scrollTo(shown);
 }

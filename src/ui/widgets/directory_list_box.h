@@ -1,24 +1,33 @@
 #pragma once
 
-#include <QTreeWidget>
+#include <QTreeView>
+#include <string>
 
-// The directory list: the current directory's ancestors from the root down,
-// opened, and its subdirectories below it. Activating an entry moves there.
-class DirectoryListBox : public QTreeWidget {
+class DirectoryTreeModel;
+
+// The directory list: the current directory's ancestors from the root down, opened, and its
+// subdirectories below it. Activating an entry moves there. The directory is kept in the file
+// system's bytes, so a folder whose name is not valid in the desktop's coding can be shown and
+// left like any other.
+class DirectoryListBox : public QTreeView {
     Q_OBJECT
   public:
     explicit DirectoryListBox(QWidget* parent = nullptr);
 
-    QString directory() const { return directory_; }
-    // Shows `path` (made absolute and clean); emits directoryChanged when it
-    // differs from the directory shown. A path that is not a directory is ignored.
+    // The directory shown, as text and as the file system's bytes.
+    QString directory() const;
+    const std::string& directoryPath() const { return directory_; }
+    // Shows `path` (made absolute and clean); emits directoryChanged when it differs from the
+    // directory shown. A path that is not a directory is ignored.
     void setDirectory(const QString& path);
+    void setDirectoryPath(const std::string& path);
 
   signals:
-    void directoryChanged(const QString& directory);
+    void directoryChanged();
 
   private:
     void fill();
 
-    QString directory_;
+    DirectoryTreeModel* model_;
+    std::string directory_;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QComboBox>
 #include <QHash>
+#include <string>
 
 // The drive selector: the mounted file systems, the root "/" first.
 // Choosing one asks for the last directory shown on it during this run,
@@ -11,16 +13,17 @@ class DriveComboBox : public QComboBox {
   public:
     explicit DriveComboBox(QWidget* parent = nullptr);
 
-    // Selects the file system that holds `directory` and remembers the
+    // Selects the file system that holds `directory` (in file-system bytes) and remembers the
     // directory as the last one shown on it. Emits nothing.
-    void showDirectory(const QString& directory);
+    void showDirectory(const std::string& directory);
 
   signals:
-    void driveChosen(const QString& directory);
+    // The directory to show, in file-system bytes.
+    void driveChosen(const QByteArray& directory);
 
   private:
     void fill();
     void onActivated(int index);
 
-    QHash<QString, QString> lastDirectory_; // file-system root -> directory
+    QHash<QString, QByteArray> lastDirectory_; // file-system root -> directory
 };

@@ -1,5 +1,7 @@
 #include "ui/widgets/status_bar.h"
 
+#include "ui/support/playlist_text.h"
+
 #include <QLabel>
 
 #include <algorithm>
@@ -14,13 +16,17 @@ constexpr int kTimeWidth = 32;
 StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
     const Qt::Alignment align[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignLeft};
-    const char* start[3] = {"0 file(s) in playlist", "00:00", ""};
+    const QString start[3] = {countText(0), QStringLiteral("00:00"), QString()};
+    // The panels read out their text; the description says what the text is.
+    const QString about[3] = {tr("Files in the playlist"), tr("Playing time of the playlist"),
+                              tr("File information")};
     for (int i = 0; i < 3; ++i) {
-        panels_[i] = new QLabel(QString::fromLatin1(start[i]), this);
+        panels_[i] = new QLabel(start[i], this);
         panels_[i]->setAlignment(align[i] | Qt::AlignVCenter);
         panels_[i]->setFrameShape(QFrame::Panel);
         panels_[i]->setFrameShadow(QFrame::Sunken);
         panels_[i]->setMargin(1);
+        panels_[i]->setAccessibleDescription(about[i]);
     }
 }
 
@@ -35,8 +41,7 @@ void StatusBar::setPanelText(int index, const QString& text) {
 void StatusBar::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     const QFontMetrics metrics(font());
-    const int edge1 =
-        std::max(kCountWidth, metrics.horizontalAdvance("000 file(s) in playlist") + 8);
+    const int edge1 = std::max(kCountWidth, metrics.horizontalAdvance(countText(888)) + 8);
     const int edge2 = edge1 + std::max(kTimeWidth, metrics.horizontalAdvance("000:00") + 8);
     const int h = height();
     panels_[0]->setGeometry(0, 0, edge1 - 1, h);

@@ -40,17 +40,16 @@ void AboutDialog::setUpReleaseNotesView() {
     page.setColor(QPalette::Text, Qt::black);
     ui->releaseNotesView->setPalette(page);
     keepTextForPicture(ui->versionLabel);
-    ui->versionLabel->setText(QStringLiteral("Version %1").arg(QStringLiteral(RV_VERSION)));
+    ui->versionLabel->setText(tr("Version %1").arg(QStringLiteral(RV_VERSION)));
     ui->releaseNotesView->setHtml(builtInAboutText());
 }
 
 void AboutDialog::loadReleaseNotes() {
     const QString fileName = services_.releaseNotesFile;
     if (!QFileInfo::exists(fileName)) {
-        ui->releaseNotesView->setHtml(
-            QStringLiteral("<p><i>The release notes were not found at %1.</i></p>")
-                .arg(fileName.toHtmlEscaped()) +
-            builtInAboutText());
+        ui->releaseNotesView->setHtml(tr("<p><i>The release notes were not found at %1.</i></p>")
+                                          .arg(fileName.toHtmlEscaped()) +
+                                      builtInAboutText());
         return;
     }
     QFile file(fileName);

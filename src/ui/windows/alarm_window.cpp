@@ -1,16 +1,19 @@
 #include "ui/windows/alarm_window.h"
 
-#include "core/clock_text.h"
 #include "core/number_format.h"
 #include "ui/app/alarm_session.h"
+#include "ui/support/moment_text.h"
+#include "ui/support/window_roles.h"
 #include "ui_alarm_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 
 AlarmWindow::AlarmWindow(AlarmSession* session, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::AlarmWindow>()), session_(session) {
+    installWindowRoles();
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -27,7 +30,7 @@ AlarmWindow::~AlarmWindow() = default;
 
 void AlarmWindow::showSession() {
     const LocalDateTime moment = session_->moment();
-    ui_->dayLabel->setText(QString::fromStdString(dayName(moment.weekday)));
+    ui_->dayLabel->setText(dayText(moment.weekday));
     // The alarm's name, and those of the others due at the same minute.
     QStringList names;
     for (const std::string& name : session_->setup().alarmNames)
@@ -40,6 +43,8 @@ void AlarmWindow::showSession() {
     const QString playlist =
         QFile::decodeName(QByteArray::fromStdString(session_->setup().playlistPath));
     ui_->playlistLabel->setText(QFileInfo(playlist).fileName());
+    setAccessibleDescription(
+        tr("Alarm %1: %2").arg(momentDisplayText(moment), ui_->playlistLabel->text()));
     ui_->reasonLabel->setText(session_->reason());
 }
 
@@ -49,6 +54,8 @@ void AlarmWindow::present() {
     activateWindow();
     ui_->stopButton->setFocus();
     QApplication::alert(this);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void AlarmWindow::reject() {

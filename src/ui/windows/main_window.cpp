@@ -2,9 +2,11 @@
 
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
+#include "ui/support/moment_text.h"
 #include "ui/support/picture_backdrop.h"
 #include "ui/support/services.h"
 #include "ui/support/window_look.h"
+#include "ui/support/window_roles.h"
 #include "ui_main_window.h"
 
 #include "core/clock_text.h"
@@ -30,8 +32,7 @@ QSize clockLabelSize(const QFontMetrics& metrics, const QString& startText) {
         widestDigit = std::max(widestDigit, metrics.horizontalAdvance(QChar(digit)));
     int widestDay = 0;
     for (int weekday = 1; weekday <= 7; ++weekday)
-        widestDay = std::max(widestDay,
-                             metrics.horizontalAdvance(QString::fromStdString(dayName(weekday))));
+        widestDay = std::max(widestDay, metrics.horizontalAdvance(dayText(weekday)));
     const int width =
         widestDay + metrics.horizontalAdvance(QStringLiteral(" - ::")) + 6 * widestDigit;
     return {std::max(width, metrics.horizontalAdvance(startText)), metrics.height()};
@@ -44,6 +45,7 @@ MainWindow::MainWindow(Services& services)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::MainWindow>()), services_(services) {
+    installWindowRoles();
     ui->setupUi(this);
     setUpControls();
     setUpDialogs();
@@ -60,6 +62,10 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::setPlayerPathSource(std::function<QString()> playerPath) {
     playerPath_ = std::move(playerPath);
+}
+
+void MainWindow::setKeepRunningSource(std::function<bool()> keepRunning) {
+    keepRunning_ = std::move(keepRunning);
 }
 
 void MainWindow::setUpControls() {
@@ -96,28 +102,29 @@ void MainWindow::setUpControls() {
 
 void MainWindow::setUpDialogs() {
     savePlaylistDialog_.kind = FileDialog::Save;
-    savePlaylistDialog_.title = QStringLiteral("Save playlist as...");
-    savePlaylistDialog_.filter = QStringLiteral("Winplay3 Compatible M3U Playlist (*.m3u)|*.m3u");
+    savePlaylistDialog_.title = tr("Save playlist as...");
+    savePlaylistDialog_.filter = tr("Winplay3 Compatible M3U Playlist (*.m3u)|*.m3u");
     savePlaylistDialog_.defaultExt = QStringLiteral("m3u");
     savePlaylistDialog_.fileName = QStringLiteral("reveillo.m3u");
     savePlaylistDialog_.createPrompt = true;
     openPlaylistDialog_.kind = FileDialog::Open;
-    openPlaylistDialog_.filter = QStringLiteral("Winplay3 Compatible Playlist (*.m3u)|*.m3u");
+    openPlaylistDialog_.filter = tr("Winplay3 Compatible Playlist (*.m3u)|*.m3u");
     openPlaylistDialog_.defaultExt = QStringLiteral("m3u");
     openPlaylistDialog_.fileMustExist = true;
 }
 
 // The browser trio: drive -> directory -> files.
 void MainWindow::setUpBrowser() {
-    ui->driveCombo->showDirectory(ui->directoryList->directory());
-    ui->fileList->setDirectory(ui->directoryList->directory());
+    ui->driveCombo->showDirectory(ui->directoryList->directoryPath());
+    ui->fileList->setDirectoryPath(ui->directoryList->directoryPath());
     connect(ui->driveCombo, &DriveComboBox::driveChosen, ui->directoryList,
-            &DirectoryListBox::setDirectory);
-    connect(ui->directoryList, &DirectoryListBox::directoryChanged, this,
-            [this](const QString& directory) {
-                ui->driveCombo->showDirectory(directory);
-                ui->fileList->setDirectory(directory);
+            [this](const QByteArray& directory) {
+                ui->directoryList->setDirectoryPath(directory.toStdString());
             });
+    connect(ui->directoryList, &DirectoryListBox::directoryChanged, this, [this] {
+        ui->driveCombo->showDirectory(ui->directoryList->directoryPath());
+        ui->fileList->setDirectoryPath(ui->directoryList->directoryPath());
+    });
 }
 
 void MainWindow::connectHandlers() {
@@ -137,7 +144,7 @@ void MainWindow::connectHandlers() {
 void MainWindow::apply(const Settings& settings) {
     // The directory list ignores an empty name, one that is not a directory
     // and the directory it already shows.
-    ui->directoryList->setDirectory(fileNameText(settings.lastPlaylistDir));
+    ui->directoryList->setDirectoryPath(settings.lastPlaylistDir);
     openPlaylistDialog_.initialDir = fileNameText(settings.lastPlaylistOpen);
     // Left before right; a bar whose position changes runs the volume handler.
     ui->leftVolumeBar->setValue(settings.volumeLeft);
@@ -145,7 +152,7 @@ void MainWindow::apply(const Settings& settings) {
 }
 
 void MainWindow::collect(Settings& settings) const {
-    settings.lastPlaylistDir = fileNameBytes(ui->directoryList->directory());
+    settings.lastPlaylistDir = ui->directoryList->directoryPath();
     const FileDialog& open = openPlaylistDialog_;
     settings.lastPlaylistOpen =
         fileNameBytes(open.fileName.isEmpty() ? open.initialDir : directoryPart(open.fileName));
@@ -170,11 +177,17 @@ void MainWindow::showNextAlarm(const QString& text) {
         ui->nextAlarmLabel->setText(text);
 }
 
+// Closed, the window hides; the program goes on for its alarms or ends.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    runGuarded(*services_.messages, [this] { movePlayerWindowAside(); });
     event->accept();
-    // Closing the main window ends the program, secondary windows included;
-    // not quit(): that asks every window, and the setup window never closes.
+    if (!keepRunning_ || !keepRunning_())
+        endProgram();
+}
+
+void MainWindow::endProgram() {
+    runGuarded(*services_.messages, [this] { movePlayerWindowAside(); });
+    // The program ends with its secondary windows; not quit(): that asks
+    // every window, and the setup window never closes.
     QCoreApplication::exit(0);
 }
 
@@ -205,7 +218,7 @@ void MainWindow::onClockTimeout() {
 // here and nowhere else, whenever the playlist or either selection changes.
 void MainWindow::applyControlStates() {
     const bool hasEntries = ui->playlistList->entryCount() > 0;
-    ui->removeButton->setEnabled(hasEntries && !ui->playlistList->selectedItems().isEmpty());
+    ui->removeButton->setEnabled(hasEntries && ui->playlistList->selectedRow() >= 0);
     for (QPushButton* b :
          {ui->shufflePlayButton, ui->playButton, ui->saveAsButton, ui->saveListButton})
         b->setEnabled(hasEntries);

@@ -28,6 +28,9 @@ class MainWindow : public QWidget {
     ~MainWindow() override;
 
     void setPlayerPathSource(std::function<QString()> playerPath);
+    // Decides, when the window is closed, whether the program keeps running
+    // with the window hidden (true) or ends (false, also when none is set).
+    void setKeepRunningSource(std::function<bool()> keepRunning);
     // The browser's directory, where the playlist dialogs start and the volume bars.
     void apply(const Settings& settings);
     void collect(Settings& settings) const;
@@ -66,6 +69,9 @@ class MainWindow : public QWidget {
     void onShufflePlayClicked();
     void onPlayNowClicked();
     void launchPlayer(const std::string& path);
+    // Ends the program as closing the window always did: the player's window
+    // is moved aside and a playing player goes on.
+    void endProgram();
 
   signals:
     void setupRequested();
@@ -91,15 +97,16 @@ class MainWindow : public QWidget {
     void applyControlStates();
     void showClock(const LocalDateTime& now);
     void movePlayerWindowAside();
+    void endPlayback();
     std::string shortName(const std::string& path);
-    bool appendOpenedEntry(const std::string& path, const std::string& line);
     std::string m3uText(const std::vector<std::string>& lines);
-    void writePlaylist(const std::vector<std::string>& paths, const QString& fileName);
+    bool writePlaylist(const std::vector<std::string>& paths, const QString& fileName);
     QString temporaryPlaylist() const;
 
     std::unique_ptr<Ui::MainWindow> ui;
     Services& services_;
     std::function<QString()> playerPath_;
+    std::function<bool()> keepRunning_;
     QTimer clockTimer_;
     FileDialog savePlaylistDialog_;
     FileDialog openPlaylistDialog_;

@@ -1,7 +1,6 @@
 // The main window's clock, alarm and player handling.
 #include "ui/windows/main_window.h"
 
-#include "core/clock_text.h"
 #include "core/volume.h"
 #include "platform/mixer.h"
 #include "platform/paths.h"
@@ -11,6 +10,7 @@
 #include "platform/player_windows.h"
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
+#include "ui/support/moment_text.h"
 #include "ui/support/services.h"
 #include "ui_main_window.h"
 
@@ -25,23 +25,22 @@ void MainWindow::connectPlayerHandlers() {
 }
 
 void MainWindow::showClock(const LocalDateTime& now) {
-    const QString text = QString::fromStdString(clockText(now));
+    const QString text = clockDisplayText(now);
     if (ui->clockLabel->text() != text)
         ui->clockLabel->setText(text);
 }
 
 void MainWindow::launchPlayer(const std::string& path) {
     if (path.empty()) {
-        services_.messages->show(QStringLiteral("DICK HEAD!"),
-                                 QStringLiteral("Nothing to play? what the hell do you think "
-                                                "you're doing?"),
+        services_.messages->show(tr("DICK HEAD!"),
+                                 tr("Nothing to play? what the hell do you think "
+                                    "you're doing?"),
                                  MbOk);
         return;
     }
     const std::string player = fileNameBytes(playerPath_ ? playerPath_() : QString());
     if (const std::optional<std::string> problem = playerProblem(player)) {
-        services_.messages->show(QStringLiteral("Player"), QString::fromStdString(*problem),
-                                 MbOk | MbIconStop);
+        services_.messages->show(tr("Player"), QString::fromStdString(*problem), MbOk | MbIconStop);
         return; // there is no program to start
     }
     const std::string argument = shortName(path);
@@ -55,16 +54,22 @@ void MainWindow::launchPlayer(const std::string& path) {
 std::string MainWindow::shortName(const std::string& path) {
     std::optional<std::string> shortForm = shortPathForm(path);
     if (!shortForm) {
-        services_.messages->show(QStringLiteral("error!"),
-                                 QStringLiteral("unable to convert to short file names!"), MbOk);
+        services_.messages->show(tr("error!"), tr("unable to convert to short file names!"), MbOk);
         return {};
     }
     return std::move(*shortForm);
 }
 
 void MainWindow::onStopClicked() {
-    stopPlayers(*services_.windows, *services_.launcher);
+    endPlayback();
     emit stopped();
+}
+
+// What Stop ends, the play buttons end too before they start anything: the player's window and
+// every player started here or by an earlier run. One playback at a time, as with the
+// single-window player: a second Play replaces the first instead of playing over it.
+void MainWindow::endPlayback() {
+    stopPlayers(*services_.windows, *services_.launcher);
 }
 
 std::uint32_t MainWindow::volumeWord() const {

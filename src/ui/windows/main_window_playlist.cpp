@@ -8,8 +8,10 @@
 #include "platform/paths.h"
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
+#include "ui/support/gauge_steps.h"
 #include "ui/support/playlist_text.h"
 #include "ui/support/services.h"
+#include "ui/support/sliced_work.h"
 #include "ui_main_window.h"
 
 #include <stdexcept>
@@ -18,42 +20,29 @@ namespace {
 
 const QString kTemporaryPlaylistName = QStringLiteral("temporary mp3 playlist.m3u");
 
-// Shows the gauge for as long as it lives, so that an error while the shuffled playlist is
-// being written hides it as well.
-class GaugeShown {
-  public:
-    explicit GaugeShown(QProgressBar* gauge) : gauge_(gauge) {
-        gauge_->setValue(0);
-        gauge_->show();
-    }
-    ~GaugeShown() { gauge_->hide(); }
-    GaugeShown(const GaugeShown&) = delete;
-    GaugeShown& operator=(const GaugeShown&) = delete;
+// The entries of a playlist file as Open probes them, kept apart from the playlist until every
+// line is read, so that an abandoned Open leaves no half-read list behind.
+struct OpenedEntries {
+    std::vector<std::string> paths;
+    std::vector<QString> names;
+    std::int32_t seconds = 0;
+    std::vector<std::string> skipped;
 
-  private:
-    QProgressBar* gauge_;
-};
-
-// Moves a gauge through `count` steps, setting it only when the whole percentage it shows
-// changes: each setValue costs a repaint and an accessibility event, too much to pay per entry
-// of a long playlist. The percentage is cut down as the gauge's text cuts it, so the last step,
-// and only the last, reaches 100 % and sets the gauge to `count`.
-class GaugeSteps {
-  public:
-    GaugeSteps(QProgressBar* gauge, std::size_t count) : gauge_(gauge), count_(count) {}
-
-    void reach(std::size_t done) {
-        const std::size_t percent = done * 100 / count_;
-        if (percent == percent_)
+    // Takes one line whose file is `path`; a file that cannot be probed (missing, unreadable, a
+    // directory) leaves the line out. A plain absolute path of a file that was just opened is
+    // already its own long name, which spares the lookup on every line.
+    void add(const std::string& path, const std::string& line) {
+        Mp3Probe probe;
+        try {
+            probe = probeMp3(path);
+        } catch (const FileError&) {
+            skipped.push_back(line);
             return;
-        percent_ = percent;
-        gauge_->setValue(static_cast<int>(done));
+        }
+        paths.push_back(isPlainAbsolutePath(path) ? path : longPathForm(path));
+        names.push_back(openedDisplayName(probe.tag, line));
+        seconds += probe.info.duration;
     }
-
-  private:
-    QProgressBar* gauge_;
-    std::size_t count_;
-    std::size_t percent_ = 0;
 };
 
 } // namespace
@@ -71,12 +60,12 @@ void MainWindow::connectPlaylistHandlers() {
     onClick(ui->playButton, &MainWindow::onPlayClicked);
     onClick(ui->shufflePlayButton, &MainWindow::onShufflePlayClicked);
     onClick(ui->playNowButton, &MainWindow::onPlayNowClicked);
-    connectGuarded(messages, ui->fileList, &QListWidget::itemDoubleClicked, this,
+    connectGuarded(messages, ui->fileList, &QAbstractItemView::doubleClicked, this,
                    &MainWindow::onAddClicked);
     connectGuarded(messages, ui->fileList, &FileListBox::changed, this,
                    &MainWindow::onFileListChanged);
     connect(ui->playlistList, &PlaylistList::countChanged, this, &MainWindow::applyControlStates);
-    connect(ui->playlistList, &QListWidget::itemSelectionChanged, this,
+    connect(ui->playlistList, &PlaylistList::entrySelectionChanged, this,
             &MainWindow::applyControlStates);
     connect(ui->fileList, &FileListBox::changed, this, &MainWindow::applyControlStates);
     connect(ui->playlistList, &PlaylistList::countChanged, this,
@@ -99,12 +88,11 @@ void MainWindow::onAddClicked() {
 // The entry's time is probed again from its file after it is gone from the list; an error
 // of that probe leaves the total as it was.
 void MainWindow::onRemoveClicked() {
-    const QList<QListWidgetItem*> selected = ui->playlistList->selectedItems();
-    if (selected.isEmpty())
+    const int row = ui->playlistList->selectedRow();
+    if (row < 0)
         return;
-    const std::string path = ui->playlistList->takeEntry(ui->playlistList->row(selected.first()));
-    ui->playlistList->clearSelection();
-    ui->playlistList->setCurrentItem(nullptr);
+    const std::string path = ui->playlistList->takeEntry(row);
+    ui->playlistList->selectRow(-1);
     ui->playlistList->addSeconds(-readMp3Info(path).duration);
 }
 
@@ -118,38 +106,30 @@ void MainWindow::onFileListChanged() {
     showFileStatus(fileInformationText(probe.tag, probe.info));
 }
 
-// Appends one playlist line whose file is `path`; false, with nothing changed, when the file
-// cannot be probed (missing, unreadable, a directory). A plain absolute path of a file that was
-// just opened is already its own long name, which spares the lookup on every line.
-bool MainWindow::appendOpenedEntry(const std::string& path, const std::string& line) {
-    Mp3Probe probe;
-    try {
-        probe = probeMp3(path);
-    } catch (const FileError&) {
-        return false;
-    }
-    const std::string fullPath = isPlainAbsolutePath(path) ? path : longPathForm(path);
-    ui->playlistList->appendEntry(fullPath, openedDisplayName(probe.tag, line));
-    ui->playlistList->addSeconds(probe.info.duration);
-    return true;
-}
-
-// Replaces the playlist with the entries of a chosen M3U file. Relative lines name files
-// beside the playlist file; lines whose files cannot be read are left out and listed in one
-// message at the end.
+// Replaces the playlist with the entries of a chosen M3U file. The playlist is emptied once the
+// file is chosen; the entries go in all at once when every line is read, and an abandoned or
+// failed Open leaves the playlist empty rather than half read. Relative lines name files beside
+// the playlist file; lines whose files cannot be read are left out and listed in one message at
+// the end.
 void MainWindow::onOpenClicked() {
     if (!openPlaylistDialog_.execute(*services_.dialogs))
         return;
     ui->playlistList->clearEntries();
     const std::string playlist = fileNameBytes(openPlaylistDialog_.fileName);
-    std::vector<std::string> skipped;
-    for (const std::string& line : parseM3u(readWholeFile(playlist))) {
-        if (!appendOpenedEntry(resolveM3uEntry(line, playlist), line))
-            skipped.push_back(line);
-    }
-    if (!skipped.empty())
-        services_.messages->show(QStringLiteral("Open playlist"),
-                                 skippedLinesText(openPlaylistDialog_.fileName, skipped),
+    const std::vector<std::string> lines = parseM3u(readWholeFile(playlist));
+    OpenedEntries opened;
+    opened.paths.reserve(lines.size());
+    opened.names.reserve(lines.size());
+    const bool read = SlicedWork(this, ui->playlistGauge).run(lines.size(), [&](std::size_t i) {
+        opened.add(resolveM3uEntry(lines[i], playlist), lines[i]);
+    });
+    if (!read)
+        return;
+    ui->playlistList->replaceEntries(std::move(opened.paths), std::move(opened.names),
+                                     opened.seconds);
+    if (!opened.skipped.empty())
+        services_.messages->show(tr("Open playlist"),
+                                 skippedLinesText(openPlaylistDialog_.fileName, opened.skipped),
                                  MbOk | MbIconInformation);
 }
 
@@ -164,20 +144,24 @@ std::string MainWindow::m3uText(const std::vector<std::string>& lines) {
     }
     const M3uEntrySplit split = splitWritableM3uEntries(lines);
     if (!split.refused.empty())
-        services_.messages->show(QStringLiteral("Playlist"), refusedEntriesText(split.refused),
+        services_.messages->show(tr("Playlist"), refusedEntriesText(split.refused),
                                  MbOk | MbIconInformation);
     return formatM3u(split.writable);
 }
 
 // The entries in the given order, each line the entry's short form, or an empty line after
-// shortName's message when its file is gone. The lines are made first and the file is written in
-// one go, so no file stays open when an error ends the handler.
-void MainWindow::writePlaylist(const std::vector<std::string>& paths, const QString& fileName) {
+// shortName's message when its file is gone. The lines are made first, in slices that Escape
+// can abandon (false, nothing written), and the file is written in one go, so no file stays
+// open or half written when an error ends the handler.
+bool MainWindow::writePlaylist(const std::vector<std::string>& paths, const QString& fileName) {
     std::vector<std::string> lines;
     lines.reserve(paths.size());
-    for (const std::string& path : paths)
-        lines.push_back(shortName(path));
+    if (!SlicedWork(this, ui->playlistGauge).run(paths.size(), [&](std::size_t i) {
+            lines.push_back(shortName(paths[i]));
+        }))
+        return false;
     writeWholeFile(fileNameBytes(fileName), m3uText(lines));
+    return true;
 }
 
 void MainWindow::onSaveAsClicked() {
@@ -202,15 +186,18 @@ QString MainWindow::temporaryPlaylist() const {
 }
 
 void MainWindow::onPlayClicked() {
+    endPlayback();
     if (ui->playlistList->entryCount() == 0)
         return;
-    writePlaylist(ui->playlistList->paths(), temporaryPlaylist());
+    if (!writePlaylist(ui->playlistList->paths(), temporaryPlaylist()))
+        return;
     launchPlayer(shortName(fileNameBytes(temporaryPlaylist())));
 }
 
 // Writes the playlist in a fresh random order; the gauge follows the entries as their files are
 // looked up and stays shown while the file is written.
 void MainWindow::onShufflePlayClicked() {
+    endPlayback();
     QProgressBar* gauge = ui->playlistGauge;
     const std::vector<std::string>& paths = ui->playlistList->paths();
     gauge->setMaximum(static_cast<int>(paths.size()));
@@ -238,5 +225,6 @@ void MainWindow::onShufflePlayClicked() {
 }
 
 void MainWindow::onPlayNowClicked() {
+    endPlayback();
     launchPlayer(shortName(ui->fileList->selectedPath()));
 }

@@ -2,12 +2,14 @@
 
 #include "core/alarm.h"
 #include "core/alarm_rule.h"
+#include "core/settings.h"
 #include "ui/support/file_dialog.h"
 
 #include <QDialog>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -19,12 +21,12 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 struct Services;
-struct Settings;
 struct StoredAlarm;
 
 // The setup window: the week's alarm schedule, the player's path, the snooze
-// and fade-in times and the start-minimized option. Its controls are the live
-// settings, which the alarm reads at the moment of use, saved or not.
+// and fade-in times, the start-minimized and keep-running options. Its controls are the live
+// settings, which the alarm reads at the moment of use, saved or not; while
+// they differ from what was last loaded or saved, a line beside SAVE says so.
 // Saving and reloading the settings file are actions handed to it; leaving
 // the window emits closed().
 class SetupDialog : public QDialog {
@@ -39,7 +41,17 @@ class SetupDialog : public QDialog {
     QString playerPath() const;
     int snoozeMinutes() const;
     int fadeInSeconds() const;
+    // How long an alarm rings when nobody stops or snoozes it.
+    int ringMinutes() const;
     bool startMinimized() const;
+    // Whether closing the main window keeps the program running; nothing
+    // until the user has chosen, here or when asked on closing.
+    std::optional<bool> keepRunningChoice() const { return keepRunningChoice_; }
+    void setKeepRunningChoice(bool keepRunning);
+    // "Wake the computer for alarms", as the box stands, saved or not.
+    bool wakeComputer() const;
+    // The line under that box: whether the computer wakes, or why not.
+    void showWakeStatus(const QString& text);
     // A line under the player's path: a player found on a first start, or
     // which packages would bring one.
     void showPlayerNote(const QString& text);
@@ -78,6 +90,11 @@ class SetupDialog : public QDialog {
     void testAlarmRequested(int weekday);
     // "Test alarm" with a listed alarm chosen: ring it (by its place) now.
     void listedAlarmTestRequested(int index);
+    // A day row's check box, hour or minute, or the "More alarms" list, was
+    // changed by the user.
+    void alarmRowsEdited();
+    // "Wake the computer for alarms" was ticked or unticked, by the user or a load.
+    void wakeComputerToggled(bool on);
 
   protected:
     void reject() override;
@@ -97,9 +114,16 @@ class SetupDialog : public QDialog {
     };
     void setUpRows();
     void setUpControls();
+    void nameRowParts();
     void connectHandlers();
+    void connectEditSignals();
     void leaveWithoutSaving();
     void showAutostartState();
+    void onValueEdited();
+    void showSavedState();
+    Settings liveSettings() const;
+    int testAlarmWeekday() const;
+    void showTestAlarmTarget();
     void browseInto(FileDialog& dialog, QLineEdit* edit);
     const DayRow& row(int weekday) const;
     void setUpAlarmList();
@@ -115,6 +139,9 @@ class SetupDialog : public QDialog {
     std::array<DayRow, 7> rows_{}; // by weekday - 1, Sunday first
     int chosenWeekday_ = 0;        // the row last worked in; 0: none yet
     bool listChosen_ = false;      // the "More alarms" list was worked in after the rows
+    bool applying_ = false;        // apply() is filling the controls
+    Settings savedValues_;         // the controls' values as last loaded or saved
+    std::optional<bool> keepRunningChoice_;
     std::function<void()> save_;
     std::function<void()> reload_;
     FileDialog playlistDialog_; // shared by the seven day rows

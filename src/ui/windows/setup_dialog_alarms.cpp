@@ -53,7 +53,13 @@ std::vector<Alarm> SetupDialog::listedAlarms() const {
     return alarms;
 }
 
+// The file's own line changes with it, so the saved values follow when they
+// held this alarm as it was.
 void SetupDialog::turnOffListedAlarm(int index) {
+    const auto at = static_cast<std::size_t>(index);
+    if (at < savedValues_.alarms.size() && index < alarmModel_->rowCount() &&
+        savedValues_.alarms[at].alarm == alarmModel_->alarm(index))
+        savedValues_.alarms[at].alarm.enabled = false;
     alarmModel_->setData(alarmModel_->index(index, AlarmListModel::EnabledColumn), Qt::Unchecked,
                          Qt::CheckStateRole);
 }

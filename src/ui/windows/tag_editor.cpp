@@ -2,6 +2,7 @@
 
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
+#include "ui/support/playlist_text.h"
 #include "ui/support/services.h"
 #include "ui/support/tag_fields.h"
 #include "ui/support/window_look.h"
@@ -133,15 +134,15 @@ void TagEditor::onSaveClicked() {
     writeTag(file, fields());
     const std::optional<Id3v1Tag> written = readTag(file);
     if (!written) {
-        services_.messages->show(QStringLiteral("Error %1").arg(128),
-                                 QStringLiteral("Unable to write ID3 Tag to the file you "
-                                                "specified, be sure you are NOT currently playing "
-                                                "it! Click CANCEL if you changed your mind."),
+        services_.messages->show(tr("Error %1").arg(128),
+                                 tr("Unable to write ID3 Tag to the file you "
+                                    "specified, be sure you are NOT currently playing "
+                                    "it! Click CANCEL if you changed your mind."),
                                  MbIconStop | MbOk);
         return;
     }
-    emit statusTextChanged(u'"' + tagTextForDisplay(written->title) + QStringLiteral("\" by ") +
-                           tagTextForDisplay(written->artist));
+    emit statusTextChanged(
+        titleByArtistText(tagTextForDisplay(written->title), tagTextForDisplay(written->artist)));
     leave();
 }
 

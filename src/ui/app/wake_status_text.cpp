@@ -1,0 +1,40 @@
+#include "ui/app/wake_status_text.h"
+
+#include "core/wake_moments.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("WakeStatus", text);
+}
+
+} // namespace
+
+QString wakeStatusText(bool wanted, const WakeStatus& status) {
+    const QString helper = QString::fromStdString(status.helperPath);
+    if (!wanted)
+        return tr("The computer is not woken for alarms: while it is suspended, no alarm rings.");
+    switch (status.state) {
+    case WakeStatus::State::Idle:
+    case WakeStatus::State::Waiting:
+        return QString();
+    case WakeStatus::State::Armed:
+        static_assert(kWakeLeadSeconds == 2 * 60, "the line names the lead");
+        return tr("The computer wakes 2 minutes before each alarm.");
+    case WakeStatus::State::NoPermission:
+        return tr("To let Reveillo wake the computer, run: sudo setcap cap_wake_alarm+ep %1")
+            .arg(helper);
+    case WakeStatus::State::NoAlarmClock:
+        return tr("This computer cannot be woken by a program: it offers no wake-up timers. "
+                  "Alarms ring only while it is awake.");
+    case WakeStatus::State::HelperMissing:
+        return tr("Reveillo cannot wake the computer: its helper %1 is missing. "
+                  "Reinstall Reveillo to bring it back.")
+            .arg(helper);
+    case WakeStatus::State::Failed:
+        break;
+    }
+    return tr("Reveillo cannot wake the computer: %1").arg(QString::fromStdString(status.detail));
+}

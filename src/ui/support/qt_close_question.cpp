@@ -1,0 +1,26 @@
+#include "ui/support/qt_close_question.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+bool QtCloseQuestion::keepRunning(QWidget* parent) {
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Reveillo"),
+        QCoreApplication::translate("CloseQuestion", "Your alarms ring only while Reveillo runs."),
+        QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("closeQuestion"));
+    QPushButton* keep = box.addButton(
+        QCoreApplication::translate("CloseQuestion", "Keep running in the background"),
+        QMessageBox::AcceptRole);
+    keep->setObjectName(QStringLiteral("keepRunningButton"));
+    QPushButton* quit = box.addButton(QCoreApplication::translate("CloseQuestion", "&Quit"),
+                                      QMessageBox::RejectRole);
+    quit->setObjectName(QStringLiteral("quitButton"));
+    box.setDefaultButton(keep);
+    // Escape and the title bar's close button keep the alarms, as the default does.
+    box.setEscapeButton(keep);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec(); // a nested loop: the clock keeps ticking behind the box
+    return box.clickedButton() != quit;
+}

@@ -1,0 +1,774 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../src/ui/windows/about_dialog.ui"/>
+        <source>About Reveillo</source>
+        <translation>À propos de Reveillo</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Picture of a sunrise</source>
+        <translation>Image d’un lever de soleil</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Release notes</source>
+        <translation>Notes de version</translation>
+    </message>
+    <message>
+        <location/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/windows/about_dialog.cpp" line="+43"/>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&lt;p&gt;&lt;i&gt;The release notes were not found at %1.&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;i&gt;Les notes de version sont introuvables à l’emplacement %1.&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmText</name>
+    <message>
+        <location filename="../src/ui/support/moment_text.cpp" line="+43"/>
+        <source>No alarm set</source>
+        <translation>Aucune alarme réglée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next alarm: %1</source>
+        <translation>Prochaine alarme&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Missed alarm: %1</source>
+        <translation>Alarme manquée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmWindow</name>
+    <message>
+        <location filename="../src/ui/windows/alarm_window.ui"/>
+        <source>Reveillo alarm</source>
+        <translation>Alarme Reveillo</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Répéter</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/windows/alarm_window.cpp" line="+41"/>
+        <source>Alarm %1: %2</source>
+        <translation>Alarme %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <location filename="../src/ui/support/qt_file_dialogs.cpp" line="+45"/>
+        <source>%1 does not exist.
+Create the file?</source>
+        <translation>%1 n’existe pas.
+Créer le fichier&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../src/ui/windows/main_window.ui"/>
+        <source>Reveillo</source>
+        <translation>Reveillo</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Picture of a sunrise</source>
+        <translation>Image d’un lever de soleil</translation>
+    </message>
+    <message>
+        <location/>
+        <location filename="../src/ui/windows/main_window_playlist.cpp" line="+167"/>
+        <source>Playlist</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Initializing...</source>
+        <translation>Démarrage…</translation>
+    </message>
+    <message>
+        <location/>
+        <source>No alarm set</source>
+        <translation>Aucune alarme réglée</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Shuffle Play progress</source>
+        <translation>Progression de la lecture aléatoire</translation>
+    </message>
+    <message>
+        <location/>
+        <source>How far Shuffle Play has come through the playlist</source>
+        <translation>Où en est la lecture aléatoire dans la liste de lecture</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <location/>
+        <source>L</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <location/>
+        <source>R</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Drive</source>
+        <translation>Lecteur de disque</translation>
+    </message>
+    <message>
+        <location/>
+        <source>MP3 files</source>
+        <translation>Fichiers MP3</translation>
+    </message>
+    <message>
+        <location/>
+        <source>The MP3 files of the chosen folder</source>
+        <translation>Les fichiers MP3 du dossier choisi</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Adds the chosen file to the playlist</source>
+        <translation>Ajoute le fichier choisi à la liste de lecture</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Add &gt;&gt;</source>
+        <translation>Ajout &gt;&gt;</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Plays the chosen file now</source>
+        <translation>Lit le fichier choisi tout de suite</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Play Now</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Removes the chosen entries from the playlist</source>
+        <translation>Retire les entrées choisies de la liste de lecture</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&lt;&lt; Remove</source>
+        <translation>&lt;&lt; Ôter</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Plays the playlist in a random order</source>
+        <translation>Lit la liste de lecture dans un ordre aléatoire</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Shuffle Play</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Plays the playlist in its order</source>
+        <translation>Lit la liste de lecture dans son ordre</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Status bar</source>
+        <translation>Barre d’état</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Saves the playlist under a new name</source>
+        <translation>Enregistre la liste de lecture sous un nouveau nom</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Save As...</source>
+        <translation>Sauver sous</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Saves the playlist as the temporary playlist</source>
+        <translation>Enregistre la liste de lecture comme liste temporaire</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Save List</source>
+        <translation>Sauver</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Opens a playlist file</source>
+        <translation>Ouvre un fichier de liste de lecture</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Opens the setup window with the alarms</source>
+        <translation>Ouvre la fenêtre des réglages avec les alarmes</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Setup</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Edits the ID3 tag of the chosen file</source>
+        <translation>Modifie le tag ID3 du fichier choisi</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Edit Tag</source>
+        <translation>Tag ID3</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Stops the players</source>
+        <translation>Arrête les lecteurs</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Left volume</source>
+        <translation>Volume gauche</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Right volume</source>
+        <translation>Volume droit</translation>
+    </message>
+    <message>
+        <location/>
+        <source>About Reveillo</source>
+        <translation>À propos de Reveillo</translation>
+    </message>
+    <message>
+        <location/>
+        <source>INFO</source>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/windows/main_window.cpp" line="+101"/>
+        <source>Save playlist as...</source>
+        <translation>Enregistrer la liste de lecture sous…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Winplay3 Compatible M3U Playlist (*.m3u)|*.m3u</source>
+        <translation>Liste de lecture M3U compatible Winplay3 (*.m3u)|*.m3u</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Winplay3 Compatible Playlist (*.m3u)|*.m3u</source>
+        <translation>Liste de lecture compatible Winplay3 (*.m3u)|*.m3u</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/windows/main_window_player.cpp" line="+35"/>
+        <source>DICK HEAD!</source>
+        <translation>ANDOUILLE&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing to play? what the hell do you think you&apos;re doing?</source>
+        <translation>Rien à lire&#xa0;? Mais qu’est-ce que tu fabriques&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Player</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>error!</source>
+        <translation>erreur&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>unable to convert to short file names!</source>
+        <translation>impossible de convertir en noms de fichier courts&#xa0;!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/windows/main_window_playlist.cpp" line="-16"/>
+        <source>Open playlist</source>
+        <translation>Ouvrir une liste de lecture</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFailure</name>
+    <message>
+        <location filename="../src/ui/app/player_failure_text.cpp" line="+17"/>
+        <source>No player is set in the setup window</source>
+        <translation>Aucun lecteur n’est indiqué dans les réglages</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The player %1 could not be started: %2</source>
+        <translation>Le lecteur %1 n’a pas pu démarrer&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The player %1 ended with exit status %2</source>
+        <translation>Le lecteur %1 s’est terminé avec le code %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The player %1 was ended by signal %2</source>
+        <translation>Le lecteur %1 a été arrêté par le signal %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistText</name>
+    <message>
+        <location filename="../src/ui/support/playlist_text.cpp" line="+25"/>
+        <source>... and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>%n file(s) in playlist</source>
+        <translation>
+            <numerusform>%n fichier dans la liste</numerusform>
+            <numerusform>%n fichiers dans la liste</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;%1&quot; by %2</source>
+        <translation>«&#xa0;%1&#xa0;» par %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source> - by - </source>
+        <translation> - par - </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>does not contain a valid id3 tag - %1</source>
+        <translation>ne contient pas de tag ID3 valide - %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 - %2 %3khz %4kBit/s </source>
+        <translation>%1 - %2 %3 kHz %4 kbit/s </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n line(s) of %1 were left out, because their files cannot be read:</source>
+        <translation>
+            <numerusform>%n ligne de %1 a été ignorée, car son fichier est illisible&#xa0;:</numerusform>
+            <numerusform>%n lignes de %1 ont été ignorées, car leurs fichiers sont illisibles&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>%n file(s) were left out of the playlist file, because their names hold a line break or a Ctrl-Z:</source>
+        <translation>
+            <numerusform>%n fichier a été exclu du fichier de liste, car son nom contient un saut de ligne ou un Ctrl-Z&#xa0;:</numerusform>
+            <numerusform>%n fichiers ont été exclus du fichier de liste, car leurs noms contiennent un saut de ligne ou un Ctrl-Z&#xa0;:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SetupDialog</name>
+    <message>
+        <location filename="../src/ui/windows/setup_dialog.ui"/>
+        <source>SETUP</source>
+        <translation>RÉGLAGES</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Playlist or prefered mp3 </source>
+        <translation>Liste de lecture ou MP3 préféré</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Browse</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Thuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Saterday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Winplay3 Location</source>
+        <translation>Emplacement de Winplay3</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Winplay3 location</source>
+        <translation>Emplacement de Winplay3</translation>
+    </message>
+    <message>
+        <location/>
+        <source>The player program the alarms and the main window start</source>
+        <translation>Le lecteur que lancent les alarmes et la fenêtre principale</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Browse for the player</source>
+        <translation>Choisir le lecteur</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Snooze</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <location/>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Fade in</source>
+        <translation>Fondu</translation>
+    </message>
+    <message>
+        <location/>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location/>
+        <source>off</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Test alarm</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Rings the alarm of the chosen day now, to check the sound</source>
+        <translation>Fait sonner maintenant l’alarme du jour choisi, pour vérifier le son</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Start Minimized</source>
+        <translation>Démarrer réduit</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Start with the desktop</source>
+        <translation>Lancer avec le bureau</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Brings back the saved settings</source>
+        <translation>Rétablit les réglages enregistrés</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Retour</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Closes the window without saving</source>
+        <translation>Ferme la fenêtre sans enregistrer</translation>
+    </message>
+    <message>
+        <location/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Saves the settings and closes the window</source>
+        <translation>Enregistre les réglages et ferme la fenêtre</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;SAVE</source>
+        <translation>&amp;Sauver</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/windows/setup_dialog.cpp" line="+50"/>
+        <source>Settings are kept in %1</source>
+        <translation>Les réglages sont enregistrés dans %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Winplay3 Compatible (*.m3u, *.mp3)|*.m3u;*.mp3</source>
+        <translation>Compatible Winplay3 (*.m3u, *.mp3)|*.m3u;*.mp3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Executable files (*)|*</source>
+        <translation>Fichiers exécutables (*)|*</translation>
+    </message>
+    <message>
+        <location line="+103"/>
+        <source>%1 hour</source>
+        <translation>%1, heure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 minute</source>
+        <translation>%1, minute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 playlist</source>
+        <translation>%1, liste de lecture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse for the %1 playlist</source>
+        <translation>Choisir la liste de lecture du %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Error!</source>
+        <translation>Erreur&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You must specify a path for Winplay3 before exiting setup!</source>
+        <translation>Indiquez le chemin de Winplay3 avant de quitter les réglages&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Found the player %1; press SAVE to use it.</source>
+        <translation>Lecteur %1 trouvé&#xa0;; appuyez sur «&#xa0;Sauver&#xa0;» pour l’utiliser.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <location filename="../src/ui/widgets/status_bar.cpp" line="+21"/>
+        <source>Files in the playlist</source>
+        <translation>Fichiers de la liste de lecture</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Playing time of the playlist</source>
+        <translation>Durée de la liste de lecture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File information</source>
+        <translation>Informations sur le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>TagEditor</name>
+    <message>
+        <location filename="../src/ui/windows/tag_editor.ui"/>
+        <source>Mpeg3 Layer TAG Editor</source>
+        <translation>Éditeur de tags MPEG-1 Layer 3</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Filename:</source>
+        <translation>Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Filename</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Tag Infos</source>
+        <translation>Infos du tag</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Title:</source>
+        <translation>Titre&#xa0;:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Artist:</source>
+        <translation>Artiste&#xa0;:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Album:</source>
+        <translation>Album&#xa0;:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Year:</source>
+        <translation>Année&#xa0;:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Comment:</source>
+        <translation>Note&#xa0;:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Wipe</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Save</source>
+        <translation>&amp;Sauver</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/windows/tag_editor.cpp" line="+137"/>
+        <source>Error %1</source>
+        <translation>Erreur %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to write ID3 Tag to the file you specified, be sure you are NOT currently playing it! Click CANCEL if you changed your mind.</source>
+        <translation>Impossible d’écrire le tag ID3 dans le fichier indiqué. Vérifiez qu’il n’est PAS en cours de lecture&#xa0;! Cliquez sur ANNULER si vous avez changé d’avis.</translation>
+    </message>
+</context>
+<context>
+    <name>Weekday</name>
+    <message>
+        <location filename="../src/ui/support/moment_text.cpp" line="-38"/>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saterday</source>
+        <translation>Samedi</translation>
+    </message>
+</context>
+</TS>

@@ -112,17 +112,20 @@ def press(node):
 
 
 def players_of(root):
-    """Processes started with this test's stand-in out file: this run's players only."""
+    """Stand-in players started with this test's out file: this run's players only.
+    Reveillo and its other children (the wake helper) carry the same environment."""
     marker = ("RV_STANDIN_OUT=%s/player.out" % root).encode()
+    standin = os.path.realpath(STANDIN)
     pids = []
     for pid in filter(str.isdigit, os.listdir("/proc")):
         try:
             with open("/proc/%s/environ" % pid, "rb") as environ:
-                if marker in environ.read().split(b"\0"):
-                    pids.append(int(pid))
+                ours = marker in environ.read().split(b"\0")
+            if ours and os.path.realpath("/proc/%s/exe" % pid) == standin:
+                pids.append(int(pid))
         except OSError:
             pass
-    return [p for p in pids if p != reveillo_pid]
+    return pids
 
 
 def end(process):

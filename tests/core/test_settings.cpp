@@ -208,7 +208,7 @@ class TestSettings : public QObject {
             QVERIFY2(found >= 0, qPrintable(part + " missing or out of order in:\n" + text));
             at = found + part.size();
         }
-        QCOMPARE(text.count('='), 4 + 7 + 7 + 14 + 5);
+        QCOMPARE(text.count('='), 4 + 7 + 7 + 14 + 6);
     }
 
     // The close choice is written once made, beside the other program keys,
@@ -221,7 +221,7 @@ class TestSettings : public QObject {
         s.closeToTray = false;
         writeSettings(s, profile);
         QVERIFY(QString::fromStdString(profile.text())
-                    .contains("Fade In Seconds=0\r\nClose To Tray=0\r\n"));
+                    .contains("Wake Computer=1\r\nClose To Tray=0\r\n"));
         writeCloseToTray(true, profile);
         QCOMPARE(read(QByteArray::fromStdString(profile.text())).closeToTray, true);
     }

@@ -10,6 +10,7 @@
 #include "ui/windows/alarm_window.h"
 
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -80,6 +81,19 @@ class TestAlarmNotice : public QObject {
         bus_.stopService();
     }
 
+    // The program learns who owns the notification service's name, and the
+    // id of its notice, from answers that may still be on their way when the
+    // test invokes an action; a signal sent before then is not for the program.
+    // So the action is sent again until the program has acted on it.
+    bool actedOn(const QVariantList& actionInvoked, const std::function<bool()>& acted) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            mock_->emitSignal("ActionInvoked", "us", actionInvoked);
+            if (QTest::qWaitFor(acted, 500))
+                return true;
+        }
+        return false;
+    }
+
     // The notification's Snooze and Stop do what the alarm window's do; a
     // snooze that rings again shows a new notification.
     void snoozeAndStopFromTheNotification() {
@@ -97,8 +111,8 @@ class TestAlarmNotice : public QObject {
         QCOMPARE(notify.value(6).toMap().value("urgency").value<uchar>(), uchar{2});
         QCOMPARE(notify.value(6).toMap().value("resident").toBool(), true);
 
-        mock_->emitSignal("ActionInvoked", "us", {1u, actions[0]});
-        QTRY_COMPARE(m.session()->state(), AlarmSession::State::Snoozed);
+        QVERIFY(actedOn({1u, actions[0]},
+                        [&] { return m.session()->state() == AlarmSession::State::Snoozed; }));
         QCOMPARE(m.launcher.stops, 1);
         QTRY_VERIFY(!shownAlarmWindow());
         QTRY_COMPARE(closedIds(*mock_), std::vector<uint>{1});
@@ -109,8 +123,7 @@ class TestAlarmNotice : public QObject {
         QTRY_COMPARE(mock_->calls("Notify").size(), std::size_t{2});
         QCOMPARE(mock_->calls("Notify")[1].args.value(3).toString(),
                  QString("Alarm: Monday 07:09"));
-        mock_->emitSignal("ActionInvoked", "us", {2u, actions[2]});
-        QTRY_COMPARE(m.session(), nullptr);
+        QVERIFY(actedOn({2u, actions[2]}, [&] { return m.session() == nullptr; }));
         QCOMPARE(m.launcher.stops, 2);
         QTRY_VERIFY(!shownAlarmWindow());
         QTRY_COMPARE(closedIds(*mock_), (std::vector<uint>{1, 2}));

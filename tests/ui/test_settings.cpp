@@ -226,6 +226,8 @@ class TestSettings : public QObject {
                                  "MyKey=mine\r\n"
                                  "Snooze Minutes=9\r\n"
                                  "Fade In Seconds=0\r\n"
+                                 "Ring Minutes=30\r\n"
+                                 "Wake Computer=1\r\n"
                                  "\r\n"
                                  "[Mine]\r\n"
                                  "x = 1\r\n"

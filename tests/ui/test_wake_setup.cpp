@@ -101,7 +101,7 @@ class TestWakeSetup : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(firstTimerMs(timers) - msUntilWakeFor(later)) < 2000, 10000);
 
         // Rung and snoozed: the snooze gets a timer of its own at the next tick.
-        set.windowSet->alarmEngine().testAlarm(m.now.weekday); // today's row rings now
+        set.windowSet->alarmEngine().testAlarm(m.now.weekday);
         set.windowSet->alarmEngine().session()->snooze();
         mainWindow()->onClockTimeout();
         armed = timersOnceThere(timers, 2);

@@ -1,18 +1,14 @@
 #pragma once
 
+#include "core/alarm_moments.h"
 #include "core/local_time.h"
+#include "core/local_zone.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
-
-// One day row of the alarm schedule as read at a tick.
-struct AlarmRow {
-    bool enabled = false;
-    int hour = 0;
-    int minute = 0;
-};
 
 // What a tick decided about one alarm moment.
 enum class MomentOutcome {
@@ -31,48 +27,55 @@ inline constexpr std::int64_t kAlarmGraceMs = 15 * 60 * 1000;
 
 // What one tick of the alarm rule decided.
 struct AlarmTick {
-    std::optional<LocalDateTime> fired; // the moment that fires now
+    std::optional<LocalDateTime> fired; // the moment that fires now, as the alarms set it
+    std::vector<AlarmRef> firedBy;      // whose it is: the weekday row first, then list order
     std::vector<LocalDateTime> missed;  // moments skipped as too late, oldest first
+    std::vector<std::vector<AlarmRef>> missedBy; // whose each missed moment is
 };
 
-// Decides, tick by tick, when today's alarm fires: the first tick that reaches
-// the alarm moment (second 0 of the row's hour and minute) fires it exactly
-// once, also when no tick falls in second 0, when ticks stopped for a while
-// (up to 15 minutes late) or when the clock steps back over a fired moment.
-// A moment that ticks reach only later than that is reported as missed; after
-// a long sleep the last week's moments are looked at, each day's at most once.
+// Decides, tick by tick, when an alarm fires, of the weekday rows and the
+// listed alarms: the first tick that reaches an alarm moment (second 0 of its
+// hour and minute, or the time the clock jumps to when daylight saving skips
+// it) fires it exactly once, also when no tick falls in second 0, when ticks
+// stopped for a while (up to 15 minutes late) or when the clock steps back
+// over a fired moment. A moment that ticks reach only later than that is
+// reported as missed; after a long sleep the last week's moments are looked
+// at, each at most once.
 class AlarmRule {
   public:
     // Reads the row of a day (1 = Sunday .. 7 = Saturday); called only when
     // the interval since the previous tick holds the start of a minute.
-    using RowReader = std::function<AlarmRow(int weekday)>;
+    using RowReader = ::RowReader;
+    // Reads the listed alarms; called like the row reader, at most once a tick.
+    using AlarmsReader = std::function<std::vector<Alarm>()>;
 
     static constexpr std::int64_t kLateLimitMs = kAlarmGraceMs;
 
     explicit AlarmRule(const LocalDateTime& start);
 
     // True when this tick fires an alarm.
-    bool tick(const LocalDateTime& now, const RowReader& readRow);
+    bool tick(const LocalDateTime& now, const RowReader& readRow,
+              const AlarmsReader& readAlarms = {});
 
     // The moments this tick fires or finds missed. When two moments fall in
     // the grace together (asleep across two days' alarms) the later one fires
     // and the earlier one counts as missed.
-    AlarmTick check(const LocalDateTime& now, const RowReader& readRow);
+    AlarmTick check(const LocalDateTime& now, const RowReader& readRow,
+                    const AlarmsReader& readAlarms = {});
 
     // Milliseconds of local wall-clock time since 1970-01-01 00:00 (a linear scale).
-    static std::int64_t localMs(const LocalDateTime& t);
+    static std::int64_t localMs(const LocalDateTime& t) { return localMsOf(t); }
 
   private:
-    AlarmTick settle(std::vector<std::int64_t> reached, std::vector<std::int64_t> missed,
-                     const LocalDateTime& now);
+    AlarmTick settle(std::vector<DueMoment> reached, std::vector<DueMoment> missed,
+                     std::int64_t current);
 
     std::int64_t previous_;
-    std::optional<std::int64_t> lastFired_;
-    std::optional<std::int64_t> lastMissed_;
+    // Moments (by when they ring) already fired or reported, kept for a week
+    // so that a clock stepped back does not ring or report them again.
+    std::set<std::int64_t> fired_;
+    std::set<std::int64_t> reported_;
 };
-
-// The local date and time of a LocalMs value, weekday included.
-LocalDateTime localDateTimeAt(std::int64_t localMs);
 
 // A single alarm moment, such as a snooze, that follows the same rule as the
 // daily alarms: it fires at the first tick that reaches it within the grace,

@@ -14,8 +14,8 @@ std::string alarmMomentText(const LocalDateTime& moment) {
     return dayName(moment.weekday) + " " + hourMinuteText(moment);
 }
 
-std::string missedAlarmText(const LocalDateTime& moment) {
-    return "Missed alarm: " + alarmMomentText(moment);
+std::string missedAlarmText(const LocalDateTime& moment, const std::string& name) {
+    return "Missed alarm: " + (name.empty() ? "" : name + " \u2014 ") + alarmMomentText(moment);
 }
 
 std::string nextAlarmText(const std::optional<LocalDateTime>& moment) {

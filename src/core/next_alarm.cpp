@@ -21,25 +21,17 @@ LocalDateTime momentOn(std::int64_t todayStart, int daysAhead, int weekday, cons
 } // namespace
 
 std::optional<LocalDateTime> nextAlarm(const AlarmRule::RowReader& readRow,
-                                       const LocalDateTime& now) {
-    const std::int64_t current = AlarmRule::localMs(now);
-    const std::int64_t todayStart = startOfDay(now);
-    for (int daysAhead = 0; daysAhead <= 7; ++daysAhead) {
-        const int weekday = (now.weekday - 1 + daysAhead) % 7 + 1;
-        const AlarmRow row = readRow(weekday);
-        if (!row.enabled || row.hour < 0 || row.hour > 23 || row.minute < 0 || row.minute > 59)
-            continue;
-        const LocalDateTime at = momentOn(todayStart, daysAhead, weekday, row);
-        if (AlarmRule::localMs(at) > current)
-            return at;
-    }
-    return std::nullopt;
+                                       const LocalDateTime& now, std::span<const Alarm> alarms) {
+    const std::optional<DueMoment> next = nextDueMoment(readRow, alarms, localMsOf(now));
+    if (!next)
+        return std::nullopt;
+    return localDateTimeAt(next->setFor);
 }
 
 std::optional<NextRing> nextRing(const AlarmRule::RowReader& readRow,
                                  const std::optional<LocalDateTime>& snooze,
-                                 const LocalDateTime& now) {
-    const std::optional<LocalDateTime> alarm = nextAlarm(readRow, now);
+                                 const LocalDateTime& now, std::span<const Alarm> alarms) {
+    const std::optional<LocalDateTime> alarm = nextAlarm(readRow, now, alarms);
     if (snooze && (!alarm || AlarmRule::localMs(*snooze) < AlarmRule::localMs(*alarm)))
         return NextRing{*snooze, true};
     if (alarm)

@@ -3,18 +3,20 @@
 #include "core/alarm_rule.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
-// The next moment the alarm rule will fire, from the day rows as they stand:
-// the earliest enabled row moment strictly after `now` within the coming
-// week (today's moment again a week on when it is the only one and has
-// passed). A moment equal to `now` fires at this very tick, so it is not
-// next. None when every day is disabled.
+// The next moment the alarm rule will fire, from the day rows and the listed
+// alarms as they stand: the earliest enabled moment that rings strictly after
+// `now` (today's row again a week on when it is the only one and has passed),
+// as the alarm is set. A moment equal to `now` fires at this very tick, so it
+// is not next. None when nothing is enabled ahead.
 std::optional<LocalDateTime> nextAlarm(const AlarmRule::RowReader& readRow,
-                                       const LocalDateTime& now);
+                                       const LocalDateTime& now,
+                                       std::span<const Alarm> alarms = {});
 
-// What rings next: the next alarm of the day rows, or a snooze that rings
-// before it. On a tie the day's alarm wins: it starts a new ring that ends
+// What rings next: the next alarm of the day rows and the listed alarms, or
+// a snooze that rings before it. On a tie the day's alarm wins: it starts a new ring that ends
 // the snoozed one.
 struct NextRing {
     LocalDateTime moment;
@@ -22,7 +24,7 @@ struct NextRing {
 };
 std::optional<NextRing> nextRing(const AlarmRule::RowReader& readRow,
                                  const std::optional<LocalDateTime>& snooze,
-                                 const LocalDateTime& now);
+                                 const LocalDateTime& now, std::span<const Alarm> alarms = {});
 
 // "Next alarm: <weekday> <hh:mm>", "Snoozed until <hh:mm>" or "No alarm set".
 std::string nextRingText(const std::optional<NextRing>& next);

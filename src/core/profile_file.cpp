@@ -144,6 +144,56 @@ void ProfileFile::writeBool(std::string_view section, std::string_view key, bool
     writeString(section, key, value ? "1" : "0");
 }
 
+std::vector<std::string> ProfileFile::sectionNames() const {
+    std::vector<std::string> names;
+    for (const ProfileLine& line : lines_)
+        if (const std::optional<std::string_view> name = sectionNameOf(line.text))
+            names.emplace_back(*name);
+    return names;
+}
+
+std::vector<std::string> ProfileFile::sectionLines(std::string_view section) const {
+    const std::optional<Range> range = findSection(section);
+    if (!range)
+        return {};
+    std::vector<std::string> result;
+    for (std::size_t i = range->begin; i < endOfContent(*range); ++i)
+        result.push_back(lines_[i].text);
+    return result;
+}
+
+void ProfileFile::setSectionLines(std::string_view section, const std::vector<std::string>& lines) {
+    CheckName("the section name", section, "]");
+    for (const std::string& line : lines)
+        if (HasLineEnd(line) || sectionNameOf(line))
+            Refuse("the line", line);
+    if (sectionLines(section) == lines && findSection(section))
+        return;
+    std::optional<Range> range = findSection(section);
+    if (!range) {
+        appendSection(section, std::nullopt);
+        range = findSection(section);
+    }
+    const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(range->begin);
+    lines_.erase(first, lines_.begin() + static_cast<std::ptrdiff_t>(endOfContent(*range)));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        insertLine(range->begin + i, lines[i]);
+}
+
+void ProfileFile::removeKey(std::string_view section, std::string_view key) {
+    const std::optional<Range> range = findSection(section);
+    if (!range)
+        return;
+    if (const std::optional<std::size_t> at = findKey(*range, key))
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*at));
+}
+
+void ProfileFile::removeSection(std::string_view section) {
+    while (const std::optional<Range> range = findSection(section))
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->begin - 1),
+                     lines_.begin() + static_cast<std::ptrdiff_t>(range->end));
+}
+
 std::string ProfileFile::text() const {
     std::string text = byteOrderMark_;
     for (const ProfileLine& line : lines_)
@@ -197,11 +247,12 @@ void ProfileFile::insertLine(std::size_t at, std::string text) {
                   ProfileLine{std::move(text), kLineEnd});
 }
 
-void ProfileFile::appendSection(std::string_view section, std::string keyLine) {
+void ProfileFile::appendSection(std::string_view section, std::optional<std::string> keyLine) {
     if (!lines_.empty() && !IsBlank(lines_.back()))
         insertLine(lines_.size(), "");
     std::string header(1, '[');
     header.append(section).push_back(']');
     insertLine(lines_.size(), std::move(header));
-    insertLine(lines_.size(), std::move(keyLine));
+    if (keyLine)
+        insertLine(lines_.size(), std::move(*keyLine));
 }

@@ -60,6 +60,24 @@ class ProfileFile {
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
     void writeBool(std::string_view section, std::string_view key, bool value); // "1" / "0"
 
+    // The names of the sections, as spelled, in file order.
+    std::vector<std::string> sectionNames() const;
+
+    // The lines of the first section of that name, without the header and the blank lines
+    // that end it; empty when there is no such section.
+    std::vector<std::string> sectionLines(std::string_view section) const;
+
+    // Makes `lines` the section's content (a new section at the end of the file when there is
+    // none); a section that already holds exactly these lines stays byte for byte. A line that
+    // holds a line end or is a section header throws std::invalid_argument.
+    void setSectionLines(std::string_view section, const std::vector<std::string>& lines);
+
+    // Removes the first key of that name from the section; nothing when there is none.
+    void removeKey(std::string_view section, std::string_view key);
+
+    // Removes every section of that name with all its lines.
+    void removeSection(std::string_view section);
+
     // The whole file as it would be written.
     std::string text() const;
 
@@ -79,7 +97,7 @@ class ProfileFile {
     std::optional<std::size_t> findKey(Range range, std::string_view key) const;
     std::size_t endOfContent(Range range) const;
     void insertLine(std::size_t at, std::string text);
-    void appendSection(std::string_view section, std::string keyLine);
+    void appendSection(std::string_view section, std::optional<std::string> keyLine);
 
     std::string byteOrderMark_; // the UTF-8 mark the text started with, or empty
     std::vector<ProfileLine> lines_;

@@ -58,6 +58,7 @@ Settings readSettings(const ProfileFile& profile) {
     s.startMinimized = profile.readBool(kLastTimeSection, "Start Minimized", false);
     s.volumeLeft = volumeIn(profile, "Volume Bar L");
     s.volumeRight = volumeIn(profile, "Volume Bar R");
+    s.alarms = readAlarmSections(profile);
     return s;
 }
 
@@ -87,6 +88,7 @@ void writeSettings(const Settings& s, ProfileFile& profile) {
     profile.writeBool(kLastTimeSection, "Start Minimized", s.startMinimized);
     profile.writeInteger(kLastTimeSection, "Volume Bar L", s.volumeLeft);
     profile.writeInteger(kLastTimeSection, "Volume Bar R", s.volumeRight);
+    writeAlarmSections(s.alarms, profile);
 }
 
 void writeCloseToTray(bool keepRunning, ProfileFile& profile) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/alarm_sections.h"
 #include "core/profile_file.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // One weekday's alarm as the settings file keeps it.
 struct DaySchedule {
@@ -37,12 +39,13 @@ struct Settings {
     // Whether closing the main window leaves the program running for its
     // alarms; nothing until the user has chosen.
     std::optional<bool> closeToTray;
-    bool wakeComputer = true;                  // wake the computer from suspend for alarms
+    bool wakeComputer = true; // wake the computer from suspend for alarms
     bool startMinimized = false;
     int volumeLeft = kDefaultVolume;  // 0..kMaxVolume
     int volumeRight = kDefaultVolume; // 0..kMaxVolume
     std::string lastPlaylistDir;      // the browser's directory
     std::string lastPlaylistOpen;     // where the playlist dialogs start
+    std::vector<StoredAlarm> alarms;  // the alarms beside the weekday rows, in list order
 
     bool operator==(const Settings&) const = default;
 
@@ -57,8 +60,8 @@ struct Settings {
 Settings readSettings(const ProfileFile& profile);
 
 // Writes every key, in the file's own order: the player (with the snooze,
-// fade-in and ring times), the playlists, the
-// enabled flags, the times, then the last-time values. Other lines stay.
+// fade-in and ring times), the playlists, the enabled flags, the times, the
+// last-time values, then the listed alarms renumbered from 1. Other lines stay.
 void writeSettings(const Settings& settings, ProfileFile& profile);
 
 // Writes the one key of the choice made when the main window was closed.

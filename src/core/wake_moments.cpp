@@ -33,7 +33,8 @@ std::int64_t localSecondsAt(std::int64_t epoch) {
 
 std::vector<std::int64_t> pendingAlarmMoments(const AlarmRule::RowReader& readRow,
                                               const LocalDateTime& now,
-                                              const std::optional<LocalDateTime>& snooze) {
+                                              const std::optional<LocalDateTime>& snooze,
+                                              std::span<const Alarm> alarms) {
     const std::int64_t current = AlarmRule::localMs(now);
     const std::int64_t todayStart = floorDiv(current, kDayMs) * kDayMs;
     std::vector<std::int64_t> moments;
@@ -48,6 +49,9 @@ std::vector<std::int64_t> pendingAlarmMoments(const AlarmRule::RowReader& readRo
             moment += 7 * kDayMs;
         moments.push_back(moment);
     }
+    const auto noRows = [](int) { return AlarmRow{}; };
+    for (const DueMoment& due : dueMoments(noRows, alarms, current, current + 7 * kDayMs))
+        moments.push_back(due.setFor);
     if (snooze && AlarmRule::localMs(*snooze) > current)
         moments.push_back(AlarmRule::localMs(*snooze));
     std::sort(moments.begin(), moments.end());

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 // How long before an alarm the computer is woken from suspend, so that it is
@@ -13,10 +14,12 @@ inline constexpr std::int64_t kWakeLeadSeconds = 2 * 60;
 // The alarm moments pending within the coming week, in local milliseconds
 // (AlarmRule::localMs), earliest first, each once: every enabled day row's
 // next moment strictly after `now` by the same rule as nextAlarm() (today's
-// moment again a week on once it has passed), and a snooze still to come.
+// moment again a week on once it has passed), every moment a listed alarm
+// rings at in that week (as the alarm is set), and a snooze still to come.
 std::vector<std::int64_t> pendingAlarmMoments(const AlarmRule::RowReader& readRow,
                                               const LocalDateTime& now,
-                                              const std::optional<LocalDateTime>& snooze);
+                                              const std::optional<LocalDateTime>& snooze,
+                                              std::span<const Alarm> alarms = {});
 
 // The first second since the epoch at which this process's local clock (its
 // time zone, TZ or /etc/localtime) reaches the local moment `localMs`: a time

@@ -95,6 +95,37 @@ class TestNextAlarm : public QObject {
                  text);
     }
 
+    // A listed alarm counts beside the rows and the snooze; the clock at
+    // Monday 07:00:30, a snooze at 07:09 and Monday's row at 08:00.
+    void nextRingWithListedAlarms_data() {
+        QTest::addColumn<QString>("alarm"); // Monday's listed alarm, "" for none
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("listed before the snooze") << "07:05" << true << "Next alarm: Monday 07:05";
+        QTest::newRow("listed after the snooze") << "07:30" << true << "Snoozed until 07:09";
+        QTest::newRow("listed but off") << "07:05" << false << "Snoozed until 07:09";
+        QTest::newRow("none listed") << "" << true << "Snoozed until 07:09";
+    }
+    void nextRingWithListedAlarms() {
+        QFETCH(QString, alarm);
+        QFETCH(bool, enabled);
+        QFETCH(QString, text);
+        const auto rows = [](int weekday) { return AlarmRow{weekday == 2, 8, 0}; };
+        std::vector<Alarm> listed;
+        if (const QTime at = QTime::fromString(alarm, "hh:mm"); at.isValid()) {
+            Alarm a;
+            a.enabled = enabled;
+            a.hour = at.hour();
+            a.minute = at.minute();
+            a.setRepeatsOn(2, true);
+            listed.push_back(a);
+        }
+        const std::optional<LocalDateTime> snooze = At(14, 7, 9, 30);
+        QCOMPARE(QString::fromStdString(
+                     nextRingText(::nextRing(rows, snooze, At(14, 7, 0, 30), listed))),
+                 text);
+    }
+
     // The clock at Monday 2026-12-14 09:00: a row's moment falls in the week
     // from today, at its own time, whether that has passed or not.
     void rowMoment_data() {

@@ -100,6 +100,36 @@ class TestWakeMoments : public QObject {
         QCOMPARE(QList<std::int64_t>(pending.begin(), pending.end()), expected);
     }
 
+    // Listed alarms are pending at each moment they ring in the coming week,
+    // beside the rows; one that is off, or a once-alarm further on, is not.
+    void pendingMomentsOfListedAlarms() {
+        const auto at = [](int hour, int minute, std::optional<CalendarDate> date) {
+            Alarm alarm;
+            alarm.hour = hour;
+            alarm.minute = minute;
+            alarm.date = date;
+            return alarm;
+        };
+        Alarm weekdays = at(6, 15, std::nullopt);
+        weekdays.setRepeatsOn(3, true); // Thuesday
+        weekdays.setRepeatsOn(5, true); // Thursday
+        const Alarm once = at(5, 0, CalendarDate{2026, 12, 19});
+        const Alarm later = at(5, 0, CalendarDate{2026, 12, 30});
+        Alarm off = weekdays;
+        off.enabled = false;
+        off.hour = 4;
+        const std::vector<Alarm> listed{weekdays, once, later, off};
+        const std::vector<std::int64_t> pending = pendingAlarmMoments(
+            [](int weekday) {
+                return AlarmRow{weekday == 2, 7, 0};
+            },
+            At(14, 6, 0, 0), std::nullopt, listed);
+        const QList<std::int64_t> expected{
+            localMsOf(Dt(14, "07:00:00.000")), localMsOf(Dt(15, "06:15:00.000")),
+            localMsOf(Dt(17, "06:15:00.000")), localMsOf(Dt(19, "05:00:00.000"))};
+        QCOMPARE(QList<std::int64_t>(pending.begin(), pending.end()), expected);
+    }
+
     void epochOfLocal_data() {
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QDateTime>("local");

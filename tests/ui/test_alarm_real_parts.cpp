@@ -74,7 +74,7 @@ class TestAlarmRealParts : public QObject {
 
         RealPlayerAndTone real;
         SetClock& clock = real.standIns.clock;
-        AlarmSetup setup{player.toStdString(), song.fileName().toStdString(), 9, 0, 0};
+        AlarmSetup setup{player.toStdString(), song.fileName().toStdString(), 9, 0, 0, 30, {}};
         AlarmSession session(real.parts(), setup);
         const int threads = ThreadCount();
         // The session sees one second pass while the player takes its own time.
@@ -112,7 +112,8 @@ class TestAlarmRealParts : public QObject {
         qunsetenv("RV_STANDIN_SIGNAL");
         RealPlayerAndTone real;
         SetClock& clock = real.standIns.clock;
-        AlarmSetup setup{StandinPlayerPath(), files_.filePath("song.mp3").toStdString(), 9, 0, 0};
+        AlarmSetup setup{
+            StandinPlayerPath(), files_.filePath("song.mp3").toStdString(), 9, 0, 0, 30, {}};
         AlarmSession session(real.parts(), setup);
         session.ring(clock.time, clock.time);
         QTRY_VERIFY_WITH_TIMEOUT(real.launcher.endOf(1).has_value(), 10000);

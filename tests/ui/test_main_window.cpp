@@ -126,7 +126,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(aboutDialog()->windowTitle(), QString("About Reveillo"));
         QCOMPARE(tagEditor()->size(), QSize(425, 224));
         QCOMPARE(aboutDialog()->size(), QSize(488, 365));
-        QCOMPARE(setupDialog()->size(), QSize(600, 496));
+        QCOMPARE(setupDialog()->size(), QSize(600, 626));
     }
 
     void controlRules_data() {

@@ -16,7 +16,7 @@ class OneSchedule : public AlarmSchedule {
     std::string playlist;
     AlarmRow row(int) const override { return {false, 7, 0}; }
     AlarmSetup setup(int) const override {
-        return AlarmSetup{"/usr/bin/mpv", playlist, 9, 0, 35000u << 16 | 35000u};
+        return AlarmSetup{"/usr/bin/mpv", playlist, 9, 0, 35000u << 16 | 35000u, 30, {}};
     }
 };
 

@@ -8,21 +8,81 @@
 AlarmEngine::AlarmEngine(const AlarmParts& parts, const AlarmSchedule& schedule, QObject* parent)
     : QObject(parent), parts_(parts), schedule_(schedule), rule_(parts.clock->now()) {}
 
+namespace {
+
+// The names of the listed alarms among `refs`, those without one left out.
+std::vector<std::string> namesOf(const std::vector<AlarmRef>& refs,
+                                 const std::vector<Alarm>& alarms) {
+    std::vector<std::string> names;
+    for (const AlarmRef& ref : refs)
+        if (ref.kind == AlarmRef::Kind::Listed && ref.index < static_cast<int>(alarms.size()) &&
+            !alarms[static_cast<std::size_t>(ref.index)].name.empty())
+            names.push_back(alarms[static_cast<std::size_t>(ref.index)].name);
+    return names;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+} // namespace
+
 void AlarmEngine::tick(const LocalDateTime& now) {
     if (session_)
         session_->tick(now);
-    const AlarmTick tick = rule_.check(now, [this](int weekday) { return schedule_.row(weekday); });
-    for (const LocalDateTime& moment : tick.missed)
-        report(missedAlarmDisplayText(moment));
+    const AlarmTick tick = rule_.check(
+        now, [this](int weekday) { return schedule_.row(weekday); },
+        [this] { return schedule_.alarms(); });
+    if (!tick.fired && tick.missed.empty())
+        return;
+    const std::vector<Alarm> alarms = schedule_.alarms();
+    for (std::size_t i = 0; i < tick.missed.size(); ++i)
+        report(missedAlarmDisplayText(
+            tick.missed[i], QString::fromStdString(joined(namesOf(tick.missedBy[i], alarms)))));
     if (tick.fired)
-        startSession(schedule_.setup(tick.fired->weekday), *tick.fired, now);
-    else if (!tick.missed.empty())
+        startSession(setupFor(tick.firedBy, alarms, tick.fired->weekday), *tick.fired, now);
+    else
         emit nextAlarmChanged();
+    finishOnceAlarms(tick, alarms);
+}
+
+// Alarms due together ring once, with the first one's playlist (the weekday
+// row's, else the first listed alarm's).
+AlarmSetup AlarmEngine::setupFor(const std::vector<AlarmRef>& refs,
+                                 const std::vector<Alarm>& alarms, int weekday) const {
+    AlarmSetup setup = schedule_.setup(weekday);
+    if (!refs.empty() && refs.front().kind == AlarmRef::Kind::Listed &&
+        refs.front().index < static_cast<int>(alarms.size()))
+        setup.playlistPath = alarms[static_cast<std::size_t>(refs.front().index)].playlist;
+    setup.alarmNames = namesOf(refs, alarms);
+    return setup;
+}
+
+void AlarmEngine::finishOnceAlarms(const AlarmTick& tick, const std::vector<Alarm>& alarms) {
+    std::vector<AlarmRef> done = tick.firedBy;
+    for (const std::vector<AlarmRef>& refs : tick.missedBy)
+        done.insert(done.end(), refs.begin(), refs.end());
+    for (const AlarmRef& ref : done)
+        if (ref.kind == AlarmRef::Kind::Listed && ref.index < static_cast<int>(alarms.size()) &&
+            alarms[static_cast<std::size_t>(ref.index)].once())
+            emit onceAlarmDone(ref.index);
 }
 
 void AlarmEngine::testAlarm(int weekday) {
     const LocalDateTime now = parts_.clock->now();
     startSession(schedule_.setup(weekday), rowMoment(weekday, schedule_.row(weekday), now), now);
+}
+
+void AlarmEngine::testListedAlarm(int index) {
+    const std::vector<Alarm> alarms = schedule_.alarms();
+    if (index < 0 || index >= static_cast<int>(alarms.size()))
+        return;
+    const LocalDateTime now = parts_.clock->now();
+    startSession(setupFor({AlarmRef{AlarmRef::Kind::Listed, index}}, alarms, now.weekday), now,
+                 now);
 }
 
 void AlarmEngine::stop() {
@@ -49,7 +109,7 @@ bool AlarmEngine::alarmImminent(const LocalDateTime& now) const {
 std::optional<NextRing> AlarmEngine::nextRingAt(const LocalDateTime& now) const {
     const auto rows = [this](int weekday) { return schedule_.row(weekday); };
     const std::optional<LocalDateTime> snooze = session_ ? session_->snoozeMoment() : std::nullopt;
-    return nextRing(rows, snooze, now);
+    return nextRing(rows, snooze, now, schedule_.alarms());
 }
 
 void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment,

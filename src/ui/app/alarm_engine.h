@@ -10,13 +10,14 @@
 #include <QString>
 
 // Where the alarm reads the settings, at the moment of use: the day rows of
-// the setup window, and what a day's alarm plays (its playlist, the player,
-// snooze and fade times, the volume bars).
+// the setup window, the alarms listed beside them, and what a day's alarm
+// plays (its playlist, the player, snooze and fade times, the volume bars).
 class AlarmSchedule {
   public:
     virtual ~AlarmSchedule() = default;
     virtual AlarmRow row(int weekday) const = 0;
     virtual AlarmSetup setup(int weekday) const = 0;
+    virtual std::vector<Alarm> alarms() const { return {}; }
 };
 
 // The alarm clock behind the windows: every clock tick runs the alarm rule,
@@ -32,6 +33,9 @@ class AlarmEngine : public QObject {
     // Runs the whole alarm path now with this weekday's settings and
     // playlist; the alarm window shows that day's row moment.
     void testAlarm(int weekday);
+    // Runs the whole alarm path now with the listed alarm at `index`: its
+    // playlist and name; the alarm window shows the present moment.
+    void testListedAlarm(int index);
     // The main window's Stop: ends a ringing alarm and cancels a snooze.
     void stop();
     void volumeBarsMoved(std::uint32_t volume);
@@ -39,7 +43,7 @@ class AlarmEngine : public QObject {
     // An idle computer is kept awake this long before an alarm.
     static constexpr std::int64_t kStayAwakeMs = 3 * 60 * 1000;
 
-    // What rings next, from the day rows as they stand and a pending snooze:
+    // What rings next, from the day rows and listed alarms as they stand and a pending snooze:
     // "Next alarm: <weekday> <hh:mm>", "Snoozed until <hh:mm>" or "No alarm set".
     QString nextAlarmText(const LocalDateTime& now) const;
     // Whether an alarm rings now or one (a snooze too) is due in less than kStayAwakeMs.
@@ -52,6 +56,8 @@ class AlarmEngine : public QObject {
     void ringing(AlarmSession* session);
     // "Missed alarm: <weekday> <hh:mm>", also sent as a desktop notification.
     void missedAlarm(const QString& text);
+    // A once-alarm of the list (by its place) rang or was missed: it is done.
+    void onceAlarmDone(int index);
     // A text for the status bar, when no desktop notification could show it.
     void statusMessage(const QString& text);
     // What rings next may have moved: an alarm rang or was missed, a ring
@@ -63,6 +69,9 @@ class AlarmEngine : public QObject {
   private:
     std::optional<NextRing> nextRingAt(const LocalDateTime& now) const;
     void startSession(AlarmSetup setup, const LocalDateTime& moment, const LocalDateTime& now);
+    AlarmSetup setupFor(const std::vector<AlarmRef>& refs, const std::vector<Alarm>& alarms,
+                        int weekday) const;
+    void finishOnceAlarms(const AlarmTick& tick, const std::vector<Alarm>& alarms);
     void report(const QString& text);
 
     AlarmParts parts_;

@@ -45,6 +45,6 @@ std::vector<std::int64_t> AlarmWakeUps::momentsAt(const LocalDateTime& now) cons
     const AlarmSession* session = engine_.session();
     const std::vector<std::int64_t> alarms =
         pendingAlarmMoments([this](int weekday) { return schedule_.row(weekday); }, now,
-                            session ? session->snoozeMoment() : std::nullopt);
+                            session ? session->snoozeMoment() : std::nullopt, schedule_.alarms());
     return wakeMoments(alarms, now);
 }

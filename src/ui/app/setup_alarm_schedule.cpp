@@ -21,3 +21,7 @@ AlarmSetup SetupAlarmSchedule::setup(int weekday) const {
     alarm.volume = main_.volumeWord();
     return alarm;
 }
+
+std::vector<Alarm> SetupAlarmSchedule::alarms() const {
+    return setup_.listedAlarms();
+}

@@ -14,6 +14,7 @@ class SetupAlarmSchedule : public AlarmSchedule {
 
     AlarmRow row(int weekday) const override;
     AlarmSetup setup(int weekday) const override;
+    std::vector<Alarm> alarms() const override;
 
   private:
     const SetupDialog& setup_;

@@ -24,8 +24,8 @@
 #include "ui/windows/tag_editor.h"
 
 #include <QApplication>
-#include <QSessionManager>
 #include <QPointer>
+#include <QSessionManager>
 
 // The pictures live in this static library; they are registered once before any window needs them.
 static void initResources() {
@@ -110,8 +110,12 @@ void WindowSet::connectAlarm() {
     QObject::connect(main, &MainWindow::volumeChanged, engine, &AlarmEngine::volumeBarsMoved);
     QObject::connect(engine, &AlarmEngine::statusMessage, main, &MainWindow::showFileStatus);
     QObject::connect(engine, &AlarmEngine::sessionChanged, main, [this] { updateStayAwake(); });
+    QObject::connect(engine, &AlarmEngine::onceAlarmDone, setup_.get(),
+                     [this](int index) { turnOffOnceAlarm(index); });
     QObject::connect(setup_.get(), &SetupDialog::testAlarmRequested, engine,
                      &AlarmEngine::testAlarm);
+    QObject::connect(setup_.get(), &SetupDialog::listedAlarmTestRequested, engine,
+                     &AlarmEngine::testListedAlarm);
     showAlarmWindows(*engine);
     // "Next alarm" follows everything it is worked out from: the setup
     // window's day rows as they are edited, rings and snoozes, and the date.
@@ -139,6 +143,24 @@ void WindowSet::connectWakeUps() {
                          setup_->showWakeStatus(wakeStatusText(on, timers->status()));
                          wakeUps_->setWanted(on, services_.clock->now());
                      });
+}
+
+// A once-alarm that rang or was missed turns itself off: its check box
+// clears and, when the file still holds it as shown, its "Enabled" line
+// alone changes there; every other byte of the file stays.
+void WindowSet::turnOffOnceAlarm(int index) {
+    const std::vector<Alarm> alarms = setup_->listedAlarms();
+    if (index < 0 || index >= static_cast<int>(alarms.size()))
+        return;
+    setup_->turnOffListedAlarm(index);
+    runGuarded(*services_.messages, [&] {
+        const std::string path = fileNameBytes(settingsPath());
+        ProfileFile profile = ProfileFile::loadForUpdate(path);
+        if (turnOffStoredAlarm(profile, static_cast<std::size_t>(index),
+                               alarms[static_cast<std::size_t>(index)]))
+            profile.save(path);
+    });
+    showNextAlarm();
 }
 
 void WindowSet::showNextAlarm() {
@@ -233,6 +255,9 @@ bool WindowSet::alarmPending() const {
         if (schedule_->row(weekday).enabled)
             return true;
     }
+    for (const Alarm& alarm : schedule_->alarms())
+        if (alarm.enabled)
+            return true;
     return engine_->session() != nullptr; // ringing, or snoozed to ring again
 }
 

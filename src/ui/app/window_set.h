@@ -55,6 +55,7 @@ class WindowSet {
     void connectTray();
     void connectWakeUps();
     void showNextAlarm();
+    void turnOffOnceAlarm(int index);
     void updateStayAwake();
     bool alarmPending() const;
     bool keepRunningOnClose();

@@ -52,7 +52,10 @@ QString nextRingDisplayText(const std::optional<NextRing>& next) {
     return nextAlarmDisplayText(next ? std::optional<LocalDateTime>(next->moment) : std::nullopt);
 }
 
-QString missedAlarmDisplayText(const LocalDateTime& moment) {
-    return QCoreApplication::translate("AlarmText", "Missed alarm: %1")
-        .arg(momentDisplayText(moment));
+QString missedAlarmDisplayText(const LocalDateTime& moment, const QString& names) {
+    if (names.isEmpty())
+        return QCoreApplication::translate("AlarmText", "Missed alarm: %1")
+            .arg(momentDisplayText(moment));
+    return QCoreApplication::translate("AlarmText", "Missed alarm: %1 \u2014 %2")
+        .arg(names, momentDisplayText(moment));
 }

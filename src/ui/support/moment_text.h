@@ -26,5 +26,6 @@ QString nextAlarmDisplayText(const std::optional<LocalDateTime>& moment);
 // What rings next: "Next alarm: <weekday> HH:MM", "Snoozed until HH:MM" or "No alarm set".
 QString nextRingDisplayText(const std::optional<NextRing>& next);
 
-// "Missed alarm: <weekday> HH:MM".
-QString missedAlarmDisplayText(const LocalDateTime& moment);
+// "Missed alarm: <weekday> HH:MM", or with the names of the listed alarms
+// that were missed: "Missed alarm: Gym — Friday 06:30".
+QString missedAlarmDisplayText(const LocalDateTime& moment, const QString& names = {});

@@ -31,6 +31,12 @@ AlarmWindow::~AlarmWindow() = default;
 void AlarmWindow::showSession() {
     const LocalDateTime moment = session_->moment();
     ui_->dayLabel->setText(dayText(moment.weekday));
+    // The alarm's name, and those of the others due at the same minute.
+    QStringList names;
+    for (const std::string& name : session_->setup().alarmNames)
+        names << QString::fromStdString(name);
+    ui_->nameLabel->setText(names.join(QStringLiteral(", ")));
+    ui_->nameLabel->setVisible(!names.isEmpty());
     ui_->timeLabel->setText(
         QString::fromStdString(twoDigits(static_cast<std::uint16_t>(moment.hour)) + ":" +
                                twoDigits(static_cast<std::uint16_t>(moment.minute))));

@@ -1,5 +1,6 @@
 #include "ui/windows/setup_dialog.h"
 
+#include "ui/support/alarm_list_model.h"
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
 #include "ui/support/reading_order.h"
@@ -24,6 +25,7 @@ SetupDialog::SetupDialog(Services& services)
     setUpWindowLook(this);
     setUpRows();
     setUpControls();
+    setUpAlarmList();
     connectHandlers();
     connectEditSignals();
 }
@@ -94,8 +96,12 @@ void SetupDialog::connectHandlers() {
         onValueEdited();
     });
     connect(ui->wakeComputerCheck, &QCheckBox::toggled, this, &SetupDialog::wakeComputerToggled);
-    connect(ui->testAlarmButton, &QPushButton::clicked, this,
-            [this] { emit testAlarmRequested(testAlarmWeekday()); });
+    connect(ui->testAlarmButton, &QPushButton::clicked, this, [this] {
+        if (listChosen_ && selectedAlarmRow() >= 0)
+            emit listedAlarmTestRequested(selectedAlarmRow());
+        else
+            emit testAlarmRequested(testAlarmWeekday());
+    });
     for (int weekday = 1; weekday <= 7; ++weekday) {
         connect(row(weekday).browse, &QPushButton::clicked, this, [this, &messages, weekday] {
             runGuarded(messages, [&] { onBrowseClicked(weekday); });
@@ -125,6 +131,15 @@ void SetupDialog::connectEditSignals() {
             connect(spin->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, edited);
         }
     }
+    // The listed alarms count as the rows do: added, changed, removed or ticked.
+    const auto listEdited = [this, edited] {
+        onValueEdited();
+        edited();
+    };
+    connect(alarmModel_, &QAbstractItemModel::dataChanged, this, listEdited);
+    connect(alarmModel_, &QAbstractItemModel::rowsInserted, this, listEdited);
+    connect(alarmModel_, &QAbstractItemModel::rowsRemoved, this, listEdited);
+    connect(alarmModel_, &QAbstractItemModel::modelReset, this, listEdited);
     // A note about the player speaks of a path that is no longer there.
     connect(ui->playerPathEdit, &QLineEdit::textChanged, ui->playerNoteLabel, &QLabel::clear);
 }
@@ -200,6 +215,7 @@ void SetupDialog::apply(const Settings& settings) {
     ui->snoozeSpin->setValue(settings.snoozeMinutes);
     ui->fadeSpin->setValue(settings.fadeInSeconds);
     ui->ringMinutesSpin->setValue(settings.ringMinutes);
+    applyAlarms(settings.alarms);
     // Before a choice the box shows what the question offers first.
     keepRunningChoice_ = settings.closeToTray;
     ui->keepRunningCheck->setChecked(settings.closeToTray.value_or(true));
@@ -230,6 +246,7 @@ void SetupDialog::collect(Settings& settings) const {
     settings.snoozeMinutes = snoozeMinutes();
     settings.fadeInSeconds = fadeInSeconds();
     settings.ringMinutes = ringMinutes();
+    settings.alarms = storedAlarms();
     settings.closeToTray = keepRunningChoice_;
 }
 
@@ -356,14 +373,21 @@ void SetupDialog::closeEvent(QCloseEvent* event) {
     leaveWithoutSaving();
 }
 
-// The row last worked in is the one "Test alarm" rings; its tooltip names
-// that row when it is shown (today's row may have changed meanwhile).
+// The row last worked in, or the alarm chosen in the list, is the one "Test
+// alarm" rings; its tooltip names that alarm when it is shown (today's row
+// may have changed meanwhile).
 bool SetupDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->moreAlarmsTable && alarmListKeyPressed(event))
+        return true;
     if (event->type() == QEvent::FocusIn) {
+        if (watched == ui->moreAlarmsTable)
+            listChosen_ = true;
         for (int weekday = 1; weekday <= 7; ++weekday) {
             const std::array<QWidget*, 5> parts = row(weekday).parts();
-            if (std::find(parts.begin(), parts.end(), watched) != parts.end())
+            if (std::find(parts.begin(), parts.end(), watched) != parts.end()) {
                 chosenWeekday_ = weekday;
+                listChosen_ = false;
+            }
         }
         showTestAlarmTarget();
     } else if (event->type() == QEvent::ToolTip && watched == ui->testAlarmButton) {
@@ -378,6 +402,11 @@ int SetupDialog::testAlarmWeekday() const {
 }
 
 void SetupDialog::showTestAlarmTarget() {
+    if (listChosen_ && selectedAlarmRow() >= 0) {
+        ui->testAlarmButton->setToolTip(
+            tr("Rings the alarm chosen in the list now, to check the sound"));
+        return;
+    }
     const QString day = row(testAlarmWeekday()).enabled->text();
     ui->testAlarmButton->setToolTip(tr("Rings %1's alarm now, to check the sound").arg(day));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/alarm.h"
 #include "core/alarm_rule.h"
 #include "core/settings.h"
 #include "ui/support/file_dialog.h"
@@ -9,15 +10,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Ui {
 class SetupDialog;
 }
+class AlarmListModel;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 struct Services;
+struct StoredAlarm;
 
 // The setup window: the week's alarm schedule, the player's path, the snooze
 // and fade-in times, the start-minimized and keep-running options. Its controls are the live
@@ -54,6 +58,13 @@ class SetupDialog : public QDialog {
     // Fills the player's path with one found on this machine; the user still
     // confirms it with SAVE.
     void suggestPlayer(const QString& path);
+    // The alarms of the "More alarms" list, in list order, with their playlists.
+    std::vector<Alarm> listedAlarms() const;
+    // Clears the check box of a listed alarm (a once-alarm that is done).
+    void turnOffListedAlarm(int index);
+    // The day rows' playlist dialog, also the listed alarms'.
+    const FileDialog& playlistDialog() const { return playlistDialog_; }
+
     void apply(const Settings& settings);
     void collect(Settings& settings) const;
 
@@ -69,12 +80,18 @@ class SetupDialog : public QDialog {
     void onBrowseClicked(int weekday);
     void onPlayerBrowseClicked();
     void onAutostartClicked(bool checked);
+    void onAddAlarmClicked();
+    void onEditAlarmClicked();
+    void onRemoveAlarmClicked();
 
   signals:
     void closed();
     // "Test alarm": ring the alarm of this day now.
     void testAlarmRequested(int weekday);
-    // A day row's check box, hour or minute was changed by the user.
+    // "Test alarm" with a listed alarm chosen: ring it (by its place) now.
+    void listedAlarmTestRequested(int index);
+    // A day row's check box, hour or minute, or the "More alarms" list, was
+    // changed by the user.
     void alarmRowsEdited();
     // "Wake the computer for alarms" was ticked or unticked, by the user or a load.
     void wakeComputerToggled(bool on);
@@ -109,11 +126,19 @@ class SetupDialog : public QDialog {
     void showTestAlarmTarget();
     void browseInto(FileDialog& dialog, QLineEdit* edit);
     const DayRow& row(int weekday) const;
+    void setUpAlarmList();
+    void openAlarmDialog(int row);
+    int selectedAlarmRow() const;
+    void showAlarmListState();
+    void applyAlarms(const std::vector<StoredAlarm>& alarms);
+    std::vector<StoredAlarm> storedAlarms() const;
+    bool alarmListKeyPressed(QEvent* event);
 
     std::unique_ptr<Ui::SetupDialog> ui;
     Services& services_;
     std::array<DayRow, 7> rows_{}; // by weekday - 1, Sunday first
     int chosenWeekday_ = 0;        // the row last worked in; 0: none yet
+    bool listChosen_ = false;      // the "More alarms" list was worked in after the rows
     bool applying_ = false;        // apply() is filling the controls
     Settings savedValues_;         // the controls' values as last loaded or saved
     std::optional<bool> keepRunningChoice_;
@@ -121,6 +146,7 @@ class SetupDialog : public QDialog {
     std::function<void()> reload_;
     FileDialog playlistDialog_; // shared by the seven day rows
     FileDialog playerDialog_;
+    AlarmListModel* alarmModel_ = nullptr;
 };
 
 // A spin box's text as a whole number; 0 while it is not one.

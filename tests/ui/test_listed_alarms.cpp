@@ -1,0 +1,162 @@
+// The alarms listed beside the weekday rows, through the whole program on a
+// set clock: each rings exactly once with its own playlist, alarms due at the
+// same minute ring once, a missed one is reported by name, and a once-alarm
+// turns itself off in the window and in the file.
+#include "fakes/fake_services.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+// Monday's row at 07:00; "Gym" Mon/Wed/Fri 06:30; "Flight" once on Friday
+// 2026-12-18 at 04:30; "Wake" on Mondays at 07:00, the row's minute.
+const QByteArray kSettings = "[Reveillo v1.0]\r\nWinplay3Location=/usr/bin/mpv\r\n"
+                             "[Playlists]\r\nMondayPlaylist=%1/monday.mp3\r\n"
+                             "[Alarms Enabled]\r\nMondayEnabled=1\r\n"
+                             "[Alarms Time]\r\nMonday Hour=7\r\nMonday Mins=0\r\n\r\n"
+                             "[Alarm 1]\r\nEnabled=1\r\nName=Gym\r\nHour=6\r\nMinute=30\r\n"
+                             "Days=Mon Wed Fri\r\nPlaylist=%1/gym.mp3\r\n\r\n"
+                             "[Alarm 2]\r\nEnabled=1\r\nName=Flight\r\nHour=4\r\nMinute=30\r\n"
+                             "Date=2026-12-18\r\nPlaylist=%1/flight.mp3\r\n\r\n"
+                             "; by hand\r\n[Alarm 3]\nEnabled=1\nName=Wake\nHour=7\nMinute=0\n"
+                             "Days=Mon\nPlaylist=%1/wake.mp3\n";
+
+struct Week : Harness {
+    QByteArray file;
+
+    Week() {
+        for (const char* song : {"monday.mp3", "gym.mp3", "flight.mp3", "wake.mp3"})
+            WriteProgramFile(song, "\xFF\xFB\x90");
+        file = QString::fromLatin1(kSettings).arg(programDir.path()).toUtf8();
+        WriteProgramFile("REVEILLO.INI", file);
+        WriteReadme();
+        clock.Set(13, 23, 0, 0); // Sunday night
+        Create();
+    }
+    // Ticks at `day` hh:mm:ss, as the main window's clock would.
+    void tickAt(int day, int h, int m, int s) {
+        clock.Set(day, h, m, s);
+        mainWindow()->onClockTimeout();
+    }
+    // A tick the second before and one at the start of the minute.
+    void tickOver(int day, int h, int m) {
+        clock.Set(day, h, m, 0);
+        clock.Advance(-1000);
+        mainWindow()->onClockTimeout();
+        tickAt(day, h, m, 0);
+    }
+    QStringList played() const {
+        QStringList names;
+        for (const std::vector<std::string>& argv : launcher.started)
+            names << QFileInfo(QString::fromStdString(argv.back())).fileName();
+        return names;
+    }
+    QString nextAlarm() const { return partOf<QLabel>(mainWindow(), "nextAlarmLabel")->text(); }
+};
+
+QString alarmWindowName() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->objectName() == "AlarmWindow")
+            return widget->findChild<QLabel*>("nameLabel")->text();
+    return "<no alarm window>";
+}
+
+} // namespace
+
+class TestListedAlarms : public QObject {
+    Q_OBJECT
+  private slots:
+    void eachRingsOnceThroughAWeek() {
+        Week w;
+        QCOMPARE(w.nextAlarm(), QString("Next alarm: Monday 06:30"));
+        w.tickOver(14, 6, 30);
+        QCOMPARE(w.played(), QStringList({"gym.mp3"}));
+        QCOMPARE(alarmWindowName(), QString("Gym"));
+        // The row and "Wake" at one minute: one ring, the row's playlist, Wake named.
+        w.tickOver(14, 7, 0);
+        QCOMPARE(w.played(), QStringList({"gym.mp3", "monday.mp3"}));
+        QCOMPARE(alarmWindowName(), QString("Wake"));
+        // The clock is set back an hour over both: nothing rings again.
+        w.tickAt(14, 7, 30, 0);
+        w.tickAt(14, 6, 20, 0);
+        w.tickOver(14, 6, 30);
+        w.tickOver(14, 7, 0);
+        QCOMPARE(w.played().size(), 2);
+        // Asleep from Wednesday 06:00 to 06:50, past the grace of Gym's 06:30.
+        w.tickAt(16, 6, 0, 0);
+        w.tickAt(16, 6, 50, 0);
+        QCOMPARE(w.played().size(), 2);
+        QCOMPARE(w.notifier.shown,
+                 std::vector<std::string>({"Missed alarm: Gym \u2014 Wednesday 06:30"}));
+        w.tickAt(17, 20, 0, 0);
+        QCOMPARE(w.nextAlarm(), QString("Next alarm: Friday 04:30"));
+        w.tickOver(18, 4, 30);
+        w.tickOver(18, 6, 30);
+        w.tickOver(21, 6, 30);
+        QCOMPARE(w.played(),
+                 QStringList({"gym.mp3", "monday.mp3", "flight.mp3", "gym.mp3", "gym.mp3"}));
+        QCOMPARE(w.notifier.shown.size(), std::size_t(1));
+    }
+
+    // Flight rang: its check box clears and the file changes in its
+    // "Enabled" line alone.
+    void onceAlarmTurnsItselfOff() {
+        Week w;
+        w.tickAt(18, 4, 0, 0);
+        w.tickOver(18, 4, 30);
+        QCOMPARE(w.played(), QStringList({"flight.mp3"}));
+        const QAbstractItemModel* list =
+            partOf<QTableView>(setupDialog(), "moreAlarmsTable")->model();
+        QCOMPARE(list->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QCOMPARE(list->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QByteArray expected = w.file;
+        const qsizetype flight = expected.indexOf("[Alarm 2]\r\nEnabled=1");
+        QVERIFY(flight > 0);
+        expected.replace(flight, 20, "[Alarm 2]\r\nEnabled=0");
+        QCOMPARE(w.ReadProgramFile("REVEILLO.INI"), expected);
+        QCOMPARE(w.nextAlarm(), QString("Next alarm: Friday 06:30"));
+    }
+
+    // Missed while asleep, a once-alarm turns off the same way.
+    void missedOnceAlarmTurnsItselfOff() {
+        Week w;
+        w.tickAt(18, 4, 0, 0);
+        w.notifier.shown.clear(); // the week's alarms before, missed on the first tick
+        w.tickAt(18, 5, 0, 0);
+        QVERIFY(w.played().isEmpty());
+        QCOMPARE(w.notifier.shown,
+                 std::vector<std::string>({"Missed alarm: Flight \u2014 Friday 04:30"}));
+        QVERIFY(w.ReadProgramFile("REVEILLO.INI").contains("[Alarm 2]\r\nEnabled=0\r\n"));
+    }
+
+    // Test alarm rings the alarm chosen in the list when the list was worked
+    // in last, and a day's row again once a row has the focus; a test leaves
+    // a once-alarm on.
+    void testAlarmRingsTheChosenListedAlarm() {
+        Week w;
+        mainWindow()->onSetupClicked();
+        QVERIFY(QTest::qWaitForWindowActive(setupDialog()));
+        auto* table = partOf<QTableView>(setupDialog(), "moreAlarmsTable");
+        table->setCurrentIndex(table->model()->index(1, 1));
+        table->setFocus(Qt::TabFocusReason);
+        partOf<QWidget>(setupDialog(), "okButton")->setFocus(Qt::TabFocusReason);
+        auto* test = partOf<QPushButton>(setupDialog(), "testAlarmButton");
+        test->click();
+        QCOMPARE(w.played(), QStringList({"flight.mp3"}));
+        QCOMPARE(alarmWindowName(), QString("Flight"));
+        QCOMPARE(test->toolTip(),
+                 QString("Rings the alarm chosen in the list now, to check the sound"));
+        QCOMPARE(table->model()->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        partOf<QWidget>(setupDialog(), "mondayHourSpin")->setFocus(Qt::TabFocusReason);
+        test->click();
+        QCOMPARE(w.played(), QStringList({"flight.mp3", "monday.mp3"}));
+        QCOMPARE(test->toolTip(), QString("Rings Monday's alarm now, to check the sound"));
+    }
+};
+
+QTEST_MAIN(TestListedAlarms)
+#include "test_listed_alarms.moc"

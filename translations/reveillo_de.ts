@@ -35,6 +35,243 @@
     </message>
 </context>
 <context>
+    <name>AlarmDialog</name>
+    <message>
+        <location filename="../src/ui/windows/alarm_dialog.ui"/>
+        <source>Alarm</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Gym, Flight, ...</source>
+        <translation>Sport, Flug, …</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Time</source>
+        <translation>&amp;Uhrzeit</translation>
+    </message>
+    <message>
+        <location/>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Repeat on</source>
+        <translation>&amp;Wiederholen am</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Once on</source>
+        <translation>&amp;Einmal am</translation>
+    </message>
+    <message>
+        <location/>
+        <source>yyyy-MM-dd</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Playlist</source>
+        <translation>&amp;Playlist</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Playlist or mp3 file</source>
+        <translation>Playlist oder MP3-Datei</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Suchen …</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Browse for the playlist</source>
+        <translation>Playlist suchen</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmListModel</name>
+    <message>
+        <location filename="../src/ui/support/alarm_list_model.cpp" line="+15"/>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+46"/>
+        <source>On</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Could not read [%1]</source>
+        <translation>[%1] nicht lesbar</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Once on %1</source>
+        <translation>Einmal am %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every day</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Days or date</source>
+        <translation>Tage oder Datum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+</context>
+<context>
     <name>AlarmSession</name>
     <message>
         <location filename="../src/ui/app/alarm_session.cpp" line="+139"/>
@@ -70,9 +307,14 @@
         <translation>Schlummern bis %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Missed alarm: %1</source>
         <translation>Verpasster Wecker: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Missed alarm: %1 — %2</source>
+        <translation>Verpasster Wecker: %1 — %2</translation>
     </message>
 </context>
 <context>
@@ -93,7 +335,7 @@
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/alarm_window.cpp" line="+41"/>
+        <location filename="../src/ui/windows/alarm_window.cpp" line="+47"/>
         <source>Alarm %1: %2</source>
         <translation>Wecker %1: %2</translation>
     </message>
@@ -633,7 +875,7 @@ Datei anlegen?</translation>
         <translation>&amp;Sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog.cpp" line="+53"/>
+        <location filename="../src/ui/windows/setup_dialog.cpp" line="+55"/>
         <source>Settings are kept in %1</source>
         <translation>Die Einstellungen stehen in %1</translation>
     </message>
@@ -648,7 +890,7 @@ Datei anlegen?</translation>
         <translation>Ausführbare Dateien (*)|*</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+195"/>
         <source>%1 hour</source>
         <translation>%1, Stunde</translation>
     </message>
@@ -683,7 +925,12 @@ Datei anlegen?</translation>
         <translation>Player %1 gefunden; „Sichern“ übernimmt ihn.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+67"/>
+        <source>Rings the alarm chosen in the list now, to check the sound</source>
+        <translation>Lässt den in der Liste gewählten Wecker jetzt klingeln, um den Ton zu prüfen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Rings %1&apos;s alarm now, to check the sound</source>
         <translation>Lässt den Wecker für %1 jetzt klingeln, um den Ton zu prüfen</translation>
     </message>
@@ -711,6 +958,56 @@ Datei anlegen?</translation>
         <location/>
         <source>Not saved: the alarms above ring as shown until Reveillo ends</source>
         <translation>Nicht gesichert: Die Wecker oben klingeln wie angezeigt, bis Reveillo endet</translation>
+    </message>
+    <message>
+        <location/>
+        <source>More alarms</source>
+        <translation>Weitere Wecker</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Add…</source>
+        <translation>&amp;Hinzufügen …</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Add an alarm</source>
+        <translation>Einen Wecker hinzufügen</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Bearbeiten …</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Edit the alarm</source>
+        <translation>Den Wecker bearbeiten</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Re&amp;move</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Remove the alarm</source>
+        <translation>Den Wecker entfernen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/windows/setup_dialog_alarms.cpp" line="+104"/>
+        <source>Add alarm</source>
+        <translation>Wecker hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit alarm</source>
+        <translation>Wecker bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Could not read %1 of the settings file: kept as written, and off, until you edit it.</source>
+        <translation>%1 der Einstellungsdatei war nicht lesbar: bleibt wie geschrieben und aus, bis Sie ihn bearbeiten.</translation>
     </message>
 </context>
 <context>
@@ -858,7 +1155,7 @@ Datei anlegen?</translation>
 <context>
     <name>Weekday</name>
     <message>
-        <location filename="../src/ui/support/moment_text.cpp" line="-45"/>
+        <location filename="../src/ui/support/moment_text.cpp" line="-48"/>
         <source>Sunday</source>
         <translation>Sonntag</translation>
     </message>
@@ -896,7 +1193,7 @@ Datei anlegen?</translation>
 <context>
     <name>WindowSet</name>
     <message>
-        <location filename="../src/ui/app/window_set.cpp" line="+251"/>
+        <location filename="../src/ui/app/window_set.cpp" line="+276"/>
         <source>Reveillo keeps running for your alarms. Start it again to open its window.</source>
         <translation>Reveillo läuft für Ihre Wecker weiter. Starten Sie es erneut, um sein Fenster zu öffnen.</translation>
     </message>

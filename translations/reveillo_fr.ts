@@ -35,6 +35,243 @@
     </message>
 </context>
 <context>
+    <name>AlarmDialog</name>
+    <message>
+        <location filename="../src/ui/windows/alarm_dialog.ui"/>
+        <source>Alarm</source>
+        <translation>Réveil</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Gym, Flight, ...</source>
+        <translation>Sport, Vol, …</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Time</source>
+        <translation>&amp;Heure</translation>
+    </message>
+    <message>
+        <location/>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Repeat on</source>
+        <translation>&amp;Répéter le</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Wed</source>
+        <translation>mer</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Thu</source>
+        <translation>jeu</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Fri</source>
+        <translation>ven</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Sat</source>
+        <translation>sam</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Sun</source>
+        <translation>dim</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Once on</source>
+        <translation>&amp;Une fois le</translation>
+    </message>
+    <message>
+        <location/>
+        <source>yyyy-MM-dd</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Playlist</source>
+        <translation>&amp;Liste de lecture</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Playlist or mp3 file</source>
+        <translation>Liste de lecture ou fichier MP3</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Parcourir…</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Browse for the playlist</source>
+        <translation>Choisir la liste de lecture</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmListModel</name>
+    <message>
+        <location filename="../src/ui/support/alarm_list_model.cpp" line="+15"/>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wed</source>
+        <translation>mer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thu</source>
+        <translation>jeu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fri</source>
+        <translation>ven</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sat</source>
+        <translation>sam</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun</source>
+        <translation>dim</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+46"/>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Could not read [%1]</source>
+        <translation>[%1] illisible</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Once on %1</source>
+        <translation>Une fois le %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every day</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Days or date</source>
+        <translation>Jours ou date</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Playlist</source>
+        <translation>Liste de lecture</translation>
+    </message>
+</context>
+<context>
     <name>AlarmSession</name>
     <message>
         <location filename="../src/ui/app/alarm_session.cpp" line="+139"/>
@@ -70,9 +307,14 @@
         <translation>Répétition à %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Missed alarm: %1</source>
         <translation>Alarme manquée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Missed alarm: %1 — %2</source>
+        <translation>Réveil manqué : %1 — %2</translation>
     </message>
 </context>
 <context>
@@ -93,7 +335,7 @@
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/alarm_window.cpp" line="+41"/>
+        <location filename="../src/ui/windows/alarm_window.cpp" line="+47"/>
         <source>Alarm %1: %2</source>
         <translation>Alarme %1&#xa0;: %2</translation>
     </message>
@@ -633,7 +875,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>&amp;Sauver</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog.cpp" line="+53"/>
+        <location filename="../src/ui/windows/setup_dialog.cpp" line="+55"/>
         <source>Settings are kept in %1</source>
         <translation>Les réglages sont enregistrés dans %1</translation>
     </message>
@@ -648,7 +890,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>Fichiers exécutables (*)|*</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+195"/>
         <source>%1 hour</source>
         <translation>%1, heure</translation>
     </message>
@@ -683,7 +925,12 @@ Créer le fichier&#xa0;?</translation>
         <translation>Lecteur %1 trouvé&#xa0;; appuyez sur «&#xa0;Sauver&#xa0;» pour l’utiliser.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+67"/>
+        <source>Rings the alarm chosen in the list now, to check the sound</source>
+        <translation>Fait sonner maintenant le réveil choisi dans la liste, pour vérifier le son</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Rings %1&apos;s alarm now, to check the sound</source>
         <translation>Fait sonner maintenant le réveil du %1, pour vérifier le son</translation>
     </message>
@@ -711,6 +958,56 @@ Créer le fichier&#xa0;?</translation>
         <location/>
         <source>Not saved: the alarms above ring as shown until Reveillo ends</source>
         <translation>Non enregistré : les réveils ci-dessus sonnent ainsi jusqu&apos;à la fin de Reveillo</translation>
+    </message>
+    <message>
+        <location/>
+        <source>More alarms</source>
+        <translation>Autres réveils</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Add an alarm</source>
+        <translation>Ajouter un réveil</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Modifier…</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Edit the alarm</source>
+        <translation>Modifier le réveil</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Re&amp;move</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Remove the alarm</source>
+        <translation>Supprimer le réveil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/windows/setup_dialog_alarms.cpp" line="+104"/>
+        <source>Add alarm</source>
+        <translation>Ajouter un réveil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit alarm</source>
+        <translation>Modifier le réveil</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Could not read %1 of the settings file: kept as written, and off, until you edit it.</source>
+        <translation>Impossible de lire %1 du fichier de réglages : conservé tel quel, et désactivé, jusqu&apos;à modification.</translation>
     </message>
 </context>
 <context>
@@ -858,7 +1155,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>Weekday</name>
     <message>
-        <location filename="../src/ui/support/moment_text.cpp" line="-45"/>
+        <location filename="../src/ui/support/moment_text.cpp" line="-48"/>
         <source>Sunday</source>
         <translation>Dimanche</translation>
     </message>
@@ -896,7 +1193,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>WindowSet</name>
     <message>
-        <location filename="../src/ui/app/window_set.cpp" line="+251"/>
+        <location filename="../src/ui/app/window_set.cpp" line="+276"/>
         <source>Reveillo keeps running for your alarms. Start it again to open its window.</source>
         <translation>Reveillo continue de fonctionner pour vos réveils. Relancez-le pour ouvrir sa fenêtre.</translation>
     </message>

@@ -967,7 +967,7 @@ Datei anlegen?</translation>
     <message>
         <location/>
         <source>&amp;Add…</source>
-        <translation>&amp;Hinzufügen …</translation>
+        <translation>&amp;Neu …</translation>
     </message>
     <message>
         <location/>
@@ -977,7 +977,7 @@ Datei anlegen?</translation>
     <message>
         <location/>
         <source>&amp;Edit…</source>
-        <translation>&amp;Bearbeiten …</translation>
+        <translation>&amp;Ändern …</translation>
     </message>
     <message>
         <location/>

@@ -17,7 +17,7 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
     const Qt::Alignment align[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignLeft};
     const QString start[3] = {countText(0), QStringLiteral("00:00"), QString()};
-    // The panels read out their text; the description says what the text is.
+    // A screen reader reads each panel's text as its name and these lines as what it shows.
     const QString about[3] = {tr("Files in the playlist"), tr("Playing time of the playlist"),
                               tr("File information")};
     for (int i = 0; i < 3; ++i) {

@@ -1,20 +1,13 @@
 #include "core/alarm_moments.h"
 
 #include "core/local_zone.h"
+#include "core/time_units.h"
 
 #include <algorithm>
 #include <chrono>
 #include <utility>
 
 namespace {
-
-constexpr std::int64_t kMinuteMs = 60 * 1000;
-constexpr std::int64_t kDayMs = 24 * 60 * kMinuteMs;
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
 
 // 1970-01-01, day 0, was a Thursday (weekday 5).
 int weekdayOfDay(std::int64_t day) {

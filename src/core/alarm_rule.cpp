@@ -1,19 +1,14 @@
 #include "core/alarm_rule.h"
 
+#include "core/time_units.h"
+
 #include <algorithm>
 #include <chrono>
 
 namespace {
 
-constexpr std::int64_t kMinuteMs = 60 * 1000;
-constexpr std::int64_t kDayMs = 24 * 60 * kMinuteMs;
 // How many days back a tick looks after a long sleep: one of each weekday.
 constexpr std::int64_t kDaysLookedAt = 7;
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
 
 void forgetBefore(std::set<std::int64_t>& moments, std::int64_t limit) {
     moments.erase(moments.begin(), moments.lower_bound(limit));

@@ -1,17 +1,11 @@
 #include "core/local_zone.h"
 
+#include "core/time_units.h"
+
 #include <chrono>
 #include <ctime>
 
 namespace {
-
-constexpr std::int64_t kMinuteMs = 60 * 1000;
-constexpr std::int64_t kDayMs = 24 * 60 * kMinuteMs;
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
 
 // mktime moves a time the clock never shows to one it does; a time it shows
 // comes back as it went in.

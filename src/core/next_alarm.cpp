@@ -1,14 +1,12 @@
 #include "core/next_alarm.h"
 
 #include "core/alarm_text.h"
+#include "core/time_units.h"
 
 namespace {
-constexpr std::int64_t kMinuteMs = 60 * 1000;
-constexpr std::int64_t kDayMs = 24 * 60 * kMinuteMs;
 
 std::int64_t startOfDay(const LocalDateTime& now) {
-    return AlarmRule::localMs(now) - ((now.hour * 60LL + now.minute) * 60 + now.second) * 1000 -
-           now.millisecond;
+    return floorDiv(AlarmRule::localMs(now), kDayMs) * kDayMs;
 }
 
 // The row's moment `daysAhead` days after today; `weekday` is that day's.

@@ -1,19 +1,14 @@
 #include "core/wake_moments.h"
 
+#include "core/time_units.h"
+
 #include <algorithm>
 #include <array>
 #include <ctime>
 
 namespace {
 
-constexpr std::int64_t kMinuteMs = 60 * 1000;
-constexpr std::int64_t kDayMs = 24 * 60 * kMinuteMs;
 constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
 
 // How far the local clock is ahead of UTC at an epoch second.
 std::int64_t utcOffsetAt(std::int64_t epoch) {
@@ -36,21 +31,8 @@ std::vector<std::int64_t> pendingAlarmMoments(const AlarmRule::RowReader& readRo
                                               const std::optional<LocalDateTime>& snooze,
                                               std::span<const Alarm> alarms) {
     const std::int64_t current = AlarmRule::localMs(now);
-    const std::int64_t todayStart = floorDiv(current, kDayMs) * kDayMs;
     std::vector<std::int64_t> moments;
-    for (int weekday = 1; weekday <= 7; ++weekday) {
-        const AlarmRow row = readRow(weekday);
-        if (!row.enabled || row.hour < 0 || row.hour > 23 || row.minute < 0 || row.minute > 59)
-            continue;
-        const int daysAhead = (weekday - now.weekday + 7) % 7;
-        std::int64_t moment =
-            todayStart + daysAhead * kDayMs + (row.hour * 60LL + row.minute) * kMinuteMs;
-        if (moment <= current)
-            moment += 7 * kDayMs;
-        moments.push_back(moment);
-    }
-    const auto noRows = [](int) { return AlarmRow{}; };
-    for (const DueMoment& due : dueMoments(noRows, alarms, current, current + 7 * kDayMs))
+    for (const DueMoment& due : dueMoments(readRow, alarms, current, current + 7 * kDayMs))
         moments.push_back(due.setFor);
     if (snooze && AlarmRule::localMs(*snooze) > current)
         moments.push_back(AlarmRule::localMs(*snooze));

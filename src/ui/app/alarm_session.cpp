@@ -2,6 +2,7 @@
 
 #include "core/fade_ramp.h"
 #include "core/playable.h"
+#include "core/time_units.h"
 #include "platform/alarm_tone.h"
 #include "platform/mixer.h"
 #include "platform/notifier.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 
 namespace {
-constexpr std::int64_t kMinuteMs = 60 * 1000;
 constexpr int kFadeTimerFloorMs = 50;
 const char* const kSnoozeAction = "snooze";
 const char* const kStopAction = "stop";
@@ -135,8 +135,7 @@ void AlarmSession::showNotice() {
     const QString playlist =
         QFileInfo(QFile::decodeName(QByteArray::fromStdString(setup_.playlistPath))).fileName();
     Notice notice;
-    notice.summary =
-        tr("Alarm: %1").arg(momentDisplayText(moment_)).toStdString();
+    notice.summary = tr("Alarm: %1").arg(momentDisplayText(moment_)).toStdString();
     notice.body = playlist.toStdString();
     notice.actions = {{kSnoozeAction, tr("Snooze").toStdString()},
                       {kStopAction, tr("Stop").toStdString()}};

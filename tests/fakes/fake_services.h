@@ -10,7 +10,9 @@
 #include "platform/notifier.h"
 #include "platform/player_launcher.h"
 #include "platform/player_windows.h"
+#include "platform/wall_clock_alarm.h"
 #include "ui/app/alarm_setup.h"
+#include "ui/app/alarm_ticker.h"
 #include "ui/app/window_set.h"
 #include "ui/support/file_dialog.h"
 #include "ui/support/services.h"
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QtWidgets>
 #include <algorithm>
+#include <ctime>
 #include <deque>
 #include <map>
 #include <memory>
@@ -185,6 +188,39 @@ class ScriptedCloseQuestion : public CloseQuestion {
     }
 };
 
+// A wall-clock alarm that the test sets off as the kernel would: it keeps the
+// instant armed and counts the arms.
+class RecordedWallClock : public WallClockAlarm {
+  public:
+    std::optional<std::int64_t> armedAt; // milliseconds since the epoch
+    int arms = 0;
+    void arm(std::int64_t epochMs) override {
+        armedAt = epochMs;
+        ++arms;
+    }
+    void disarm() override { armedAt.reset(); }
+    void setHandler(std::function<void(Wake)> handler) override { handler_ = std::move(handler); }
+    // The armed instant as this process's local clock shows it.
+    std::optional<LocalDateTime> ArmedLocal() const {
+        if (!armedAt)
+            return std::nullopt;
+        const std::time_t seconds = static_cast<std::time_t>(*armedAt / 1000);
+        std::tm tm{};
+        localtime_r(&seconds, &tm);
+        return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_wday + 1,
+                             tm.tm_hour,        tm.tm_min,     tm.tm_sec,  int(*armedAt % 1000)};
+    }
+    // The instant came, or the clock was set: disarmed, the handler runs.
+    void Fire(Wake wake) {
+        armedAt.reset();
+        if (handler_)
+            handler_(wake);
+    }
+
+  private:
+    std::function<void(Wake)> handler_;
+};
+
 class RecordedWindows : public PlayerWindows {
   public:
     QStringList calls;
@@ -260,6 +296,7 @@ struct Harness : AlarmStandIns {
     RecordedMessages messages;
     ScriptedDialogs dialogs;
     ScriptedCloseQuestion closeQuestion;
+    RecordedWallClock wallClock;
     Services services;
 
     std::unique_ptr<WindowSet> windowSet;
@@ -303,4 +340,36 @@ struct Harness : AlarmStandIns {
     // Release notes beside the program, so that start-up reports no missing file.
     void WriteReadme() { WriteProgramFile("README.RTF", "{\\rtf1 Release notes}"); }
     void Create() { windowSet = std::make_unique<WindowSet>(services); }
+
+    // The clock's seconds rest while nobody watches it; the ticker sleeps on
+    // `wallClock` instead. Call before Create().
+    void UseWallClock() { services.wallClock = &wallClock; }
+    // Minimized, as a window manager does it.
+    static void Minimize() {
+        mainWindow()->setWindowState(mainWindow()->windowState() | Qt::WindowMinimized);
+    }
+    static void Restore() {
+        mainWindow()->setWindowState(mainWindow()->windowState() & ~Qt::WindowMinimized);
+    }
+    // Time passes until `to` while nobody watches the clock: the program
+    // wakes at each instant armed on the way, as the kernel would wake it.
+    void SleepUntil(const LocalDateTime& to) {
+        for (int wakes = 0; wakes < 100 && wallClock.armedAt &&
+                            localMsOf(*wallClock.ArmedLocal()) <= localMsOf(to);
+             ++wakes) {
+            clock.time = *wallClock.ArmedLocal();
+            wallClock.Fire(WallClockAlarm::Wake::Reached);
+        }
+        clock.time = to;
+    }
+    // The clock reaches `to` as the program meets it: a tick of the seconds
+    // when they run, else the wake-ups armed on the way.
+    void PassTo(const LocalDateTime& to) {
+        if (windowSet->alarmTicker().secondsRunning()) {
+            clock.time = to;
+            mainWindow()->onClockTimeout();
+        } else {
+            SleepUntil(to);
+        }
+    }
 };

@@ -1,5 +1,6 @@
 #include "ui/app/alarm_engine.h"
 
+#include "core/idle_wake.h"
 #include "core/next_alarm.h"
 #include "platform/notifier.h"
 #include "ui/app/alarm_session.h"
@@ -104,6 +105,20 @@ bool AlarmEngine::alarmImminent(const LocalDateTime& now) const {
         return true;
     const std::optional<NextRing> next = nextRingAt(now);
     return next && AlarmRule::localMs(next->moment) - AlarmRule::localMs(now) < kStayAwakeMs;
+}
+
+std::int64_t AlarmEngine::nextLookMs(const LocalDateTime& now) const {
+    IdleWatch watch;
+    watch.leadMs = kStayAwakeMs;
+    if (session_)
+        if (const std::optional<LocalDateTime> snooze = session_->snoozeMoment())
+            watch.snooze = AlarmRule::localMs(*snooze);
+    const auto rows = [this](int weekday) { return schedule_.row(weekday); };
+    return nextLookMoment(rows, schedule_.alarms(), watch, AlarmRule::localMs(now));
+}
+
+bool AlarmEngine::ringsNow() const {
+    return session_ && session_->state() == AlarmSession::State::Ringing;
 }
 
 std::optional<NextRing> AlarmEngine::nextRingAt(const LocalDateTime& now) const {

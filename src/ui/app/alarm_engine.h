@@ -48,6 +48,11 @@ class AlarmEngine : public QObject {
     QString nextAlarmText(const LocalDateTime& now) const;
     // Whether an alarm rings now or one (a snooze too) is due in less than kStayAwakeMs.
     bool alarmImminent(const LocalDateTime& now) const;
+    // When, on the local-ms scale, the alarm must look at the time next while
+    // no clock ticks: the next ring or snooze, kStayAwakeMs before it, or midnight.
+    std::int64_t nextLookMs(const LocalDateTime& now) const;
+    // Whether an alarm rings now: its steps need the clock's every second.
+    bool ringsNow() const;
     // The ringing or snoozed alarm; none when there is none.
     AlarmSession* session() const { return session_; }
 

@@ -3,13 +3,14 @@
 #include "platform/alsa_alarm_tone.h"
 #include "platform/alsa_mixer.h"
 #include "platform/dbus_notifier.h"
-#include "platform/logind_sleep_watch.h"
 #include "platform/helper_wake_timers.h"
+#include "platform/logind_sleep_watch.h"
 #include "platform/paths.h"
 #include "platform/posix_player_launcher.h"
 #include "platform/system_clock.h"
 #include "platform/x11_player_windows.h"
 #include "ui/support/fs_name.h"
+#include "ui/support/kernel_wall_clock_alarm.h"
 #include "ui/support/qt_close_question.h"
 #include "ui/support/qt_file_dialogs.h"
 #include "ui/support/qt_message_boxes.h"
@@ -26,6 +27,7 @@ struct SystemServices::Parts {
     LogindSleepWatch sleep;
     QtCloseQuestion closeQuestion;
     std::unique_ptr<HelperWakeTimers> wakeTimers = makeWakeTimers(programDirectory());
+    KernelWallClockAlarm wallClock;
 };
 
 SystemServices::SystemServices() : parts_(std::make_unique<Parts>()) {
@@ -40,6 +42,8 @@ SystemServices::SystemServices() : parts_(std::make_unique<Parts>()) {
     services_.sleep = &parts_->sleep;
     services_.closeQuestion = &parts_->closeQuestion;
     services_.wakeTimers = parts_->wakeTimers.get();
+    // Without a kernel timer the clock keeps ticking every second.
+    services_.wallClock = parts_->wallClock.works() ? &parts_->wallClock : nullptr;
     fillUserPlaces(services_);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/sleep_watch.h"
 #include "platform/wake_timers.h"
 #include "ui/app/alarm_engine.h"
+#include "ui/app/alarm_ticker.h"
 #include "ui/app/alarm_wake_ups.h"
 #include "ui/app/alarm_windows.h"
 #include "ui/app/setup_alarm_schedule.h"
@@ -44,6 +45,7 @@ WindowSet::WindowSet(Services& services) : services_(services) {
     engine_ = std::make_unique<AlarmEngine>(parts, *schedule_);
     connectWindows();
     connectAlarm();
+    connectTicker();
     connectSleep();
     connectClosing();
     connectTray();
@@ -98,18 +100,15 @@ void WindowSet::startUp() {
 void WindowSet::connectAlarm() {
     MainWindow* main = main_.get();
     AlarmEngine* engine = engine_.get();
-    QObject::connect(main, &MainWindow::clockTicked, engine, [this](const LocalDateTime& now) {
-        engine_->tick(now);
-        if (wakeUps_)
-            wakeUps_->update(now);
-        if (now.day != shownDay_)
-            showNextAlarm();
-        updateStayAwake();
-    });
+    QObject::connect(main, &MainWindow::clockTicked, engine,
+                     [this](const LocalDateTime& now) { tickAlarm(now); });
     QObject::connect(main, &MainWindow::stopped, engine, &AlarmEngine::stop);
     QObject::connect(main, &MainWindow::volumeChanged, engine, &AlarmEngine::volumeBarsMoved);
     QObject::connect(engine, &AlarmEngine::statusMessage, main, &MainWindow::showFileStatus);
-    QObject::connect(engine, &AlarmEngine::sessionChanged, main, [this] { updateStayAwake(); });
+    QObject::connect(engine, &AlarmEngine::sessionChanged, main, [this] {
+        updateStayAwake();
+        updateSecondsWanted();
+    });
     QObject::connect(engine, &AlarmEngine::onceAlarmDone, setup_.get(),
                      [this](int index) { turnOffOnceAlarm(index); });
     QObject::connect(setup_.get(), &SetupDialog::testAlarmRequested, engine,
@@ -170,6 +169,40 @@ void WindowSet::showNextAlarm() {
     main_->showNextAlarm(text);
     if (tray_)
         tray_->showNextAlarm(text);
+    // Whatever moved what rings next also moves the next look at the time.
+    if (ticker_)
+        ticker_->rearm();
+}
+
+// What a clock tick drives, also when the ticker looks at the time in its stead.
+void WindowSet::tickAlarm(const LocalDateTime& now) {
+    engine_->tick(now);
+    if (wakeUps_)
+        wakeUps_->update(now);
+    if (now.day != shownDay_)
+        showNextAlarm();
+    updateStayAwake();
+    updateSecondsWanted();
+}
+
+// The clock ticks every second while the main window shows it or an alarm
+// rings; otherwise the ticker sleeps until the alarm's next moment.
+void WindowSet::connectTicker() {
+    ticker_ = std::make_unique<AlarmTicker>(
+        *services_.clock, services_.wallClock,
+        [this](const LocalDateTime& now) { return engine_->nextLookMs(now); });
+    MainWindow* main = main_.get();
+    QObject::connect(ticker_.get(), &AlarmTicker::secondsRunningChanged, main,
+                     &MainWindow::setClockRunning);
+    QObject::connect(ticker_.get(), &AlarmTicker::looked, main, [this](const LocalDateTime& now) {
+        runGuarded(*services_.messages, [this, now] { tickAlarm(now); });
+    });
+    QObject::connect(main, &MainWindow::clockWatchedChanged, main,
+                     [this] { updateSecondsWanted(); });
+}
+
+void WindowSet::updateSecondsWanted() {
+    ticker_->setSecondsWanted(main_->clockWatched() || engine_->ringsNow());
 }
 
 // Logind tells the program before a suspend and after it. Woken up, the alarm
@@ -183,7 +216,14 @@ void WindowSet::connectSleep() {
             if (beforeSleep_)
                 runGuarded(*services_.messages, beforeSleep_);
         },
-        [this] { runGuarded(*services_.messages, [this] { main_->onClockTimeout(); }); });
+        [this] {
+            runGuarded(*services_.messages, [this] {
+                if (ticker_->secondsRunning())
+                    main_->onClockTimeout();
+                else
+                    ticker_->lookNow();
+            });
+        });
 }
 
 void WindowSet::setBeforeSleepAction(std::function<void()> action) {

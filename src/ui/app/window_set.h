@@ -6,12 +6,14 @@
 
 class AboutDialog;
 class AlarmEngine;
+class AlarmTicker;
 class AlarmWakeUps;
 class MainWindow;
 class SetupAlarmSchedule;
 class SetupDialog;
 class TagEditor;
 class TrayIcon;
+struct LocalDateTime;
 struct Services;
 
 // The program's four windows, created once at start-up and kept until the
@@ -41,6 +43,8 @@ class WindowSet {
     void setBeforeSleepAction(std::function<void()> action);
     // The wake timers' keeper; none when the services have no wake timers.
     AlarmWakeUps* alarmWakeUps() { return wakeUps_.get(); }
+    // When the alarm looks at the time: every second, or only when due.
+    AlarmTicker& alarmTicker() { return *ticker_; }
 
     // "REVEILLO.INI" into the windows' controls, and back.
     void loadSettings();
@@ -51,6 +55,9 @@ class WindowSet {
     void connectWindows();
     void connectAlarm();
     void connectSleep();
+    void connectTicker();
+    void tickAlarm(const LocalDateTime& now);
+    void updateSecondsWanted();
     void connectClosing();
     void connectTray();
     void connectWakeUps();
@@ -71,6 +78,7 @@ class WindowSet {
     std::unique_ptr<AboutDialog> about_;
     std::unique_ptr<SetupAlarmSchedule> schedule_;
     std::unique_ptr<AlarmEngine> engine_;
+    std::unique_ptr<AlarmTicker> ticker_;
     std::unique_ptr<TrayIcon> tray_;
     std::function<void()> beforeSleep_;
     std::unique_ptr<AlarmWakeUps> wakeUps_;

@@ -13,6 +13,7 @@ class FileDialog;
 class QWidget;
 class SleepWatch;
 class WakeTimers;
+class WallClockAlarm;
 
 // Message box flags, with the values of the classic message box call.
 enum MessageFlags : unsigned {
@@ -60,6 +61,9 @@ struct Services {
     CloseQuestion* closeQuestion = nullptr;
     // Wakes the computer from suspend for alarms; none: the computer is never woken.
     WakeTimers* wakeTimers = nullptr;
+    // Wakes the program at a wall-clock instant while nobody watches the
+    // clock; none: the clock ticks every second throughout.
+    WallClockAlarm* wallClock = nullptr;
     // Directory of the executable, with its trailing "/".
     QString programDir;
     // Per-user directory for the temporary playlist.

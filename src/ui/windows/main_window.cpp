@@ -184,6 +184,33 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         endProgram();
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        emit clockWatchedChanged();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    emit clockWatchedChanged();
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit clockWatchedChanged();
+}
+
+bool MainWindow::clockWatched() const {
+    return isVisible() && !isMinimized();
+}
+
+void MainWindow::setClockRunning(bool running) {
+    if (!running)
+        clockTimer_.stop();
+    else if (!clockTimer_.isActive())
+        onClockTimeout();
+}
+
 void MainWindow::endProgram() {
     runGuarded(*services_.messages, [this] { movePlayerWindowAside(); });
     // The program ends with its secondary windows; not quit(): that asks

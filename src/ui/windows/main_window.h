@@ -42,6 +42,11 @@ class MainWindow : public QWidget {
     // The volume bars' setting: left in the low, right in the high 16 bits.
     std::uint32_t volumeWord() const;
     const QTimer& clockTimer() const { return clockTimer_; }
+    // Whether anyone can see the clock: the window is shown and not minimized.
+    bool clockWatched() const;
+    // Runs the clock's once-a-second timer, showing the present second at
+    // once, or stops it while nobody watches the clock.
+    void setClockRunning(bool running);
     // The playlist Open dialog; the settings keep the directory it last used.
     FileDialog& openPlaylistDialog() { return openPlaylistDialog_; }
 
@@ -79,6 +84,8 @@ class MainWindow : public QWidget {
     void aboutRequested();
     // Once a second, with the time the clock shows.
     void clockTicked(const LocalDateTime& now);
+    // The window was shown, hidden, minimized or restored: see clockWatched().
+    void clockWatchedChanged();
     // Stop was pressed: the players were ended.
     void stopped();
     // The volume bars moved; the word holds left and right.
@@ -86,6 +93,9 @@ class MainWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void setUpControls();

@@ -35,11 +35,16 @@ struct AlarmSet : Harness {
     QString song = MakeFile(files, "song.mp3", "\xFF\xFB\x90");
     QString playlist = MakeFile(files, "wake up; $(reboot).m3u", "song.mp3\r\n");
 
-    AlarmSet() {
+    // Minimized, the program sleeps on the recorded wall-clock alarm.
+    explicit AlarmSet(bool minimized = false) {
         QFile::setPermissions(player, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         WritePlayerSettings(player);
         WriteReadme();
+        if (minimized)
+            UseWallClock();
         Create();
+        if (minimized)
+            Minimize();
         messages.shown.clear();
     }
     void SetRow(int weekday, bool on, int hour, int minute, const QString& list) {
@@ -48,10 +53,7 @@ struct AlarmSet : Harness {
         partOf<QSpinBox>(setupDialog(), DayPart(weekday, "MinuteSpin"))->setValue(minute);
         partOf<QLineEdit>(setupDialog(), DayPart(weekday, "PlaylistEdit"))->setText(list);
     }
-    void TickAt(int day, int h, int m, int s, int ms = 0) {
-        clock.Set(day, h, m, s, ms);
-        mainWindow()->onClockTimeout();
-    }
+    void TickAt(int day, int h, int m, int s, int ms = 0) { PassTo(At(day, h, m, s, ms)); }
 };
 
 // Counts the paint events of the widgets it watches.
@@ -97,8 +99,14 @@ class TestClockPlayer : public QObject {
                 partOf<QLabel>(mainWindow(), "clockLabel")->fontMetrics().horizontalAdvance(text));
     }
 
+    void alarmLaunchesThePlayerOnceOnTheDaysPlaylist_data() {
+        QTest::addColumn<bool>("minimized");
+        QTest::newRow("shown") << false;
+        QTest::newRow("minimized") << true;
+    }
     void alarmLaunchesThePlayerOnceOnTheDaysPlaylist() {
-        AlarmSet set;
+        QFETCH(bool, minimized);
+        AlarmSet set(minimized);
         set.SetRow(6, true, 7, 30, set.playlist); // Friday
         set.TickAt(18, 7, 29, 59, 900);
         for (int ms = 0; ms < 1000; ms += 100)
@@ -109,8 +117,12 @@ class TestClockPlayer : public QObject {
         QVERIFY(set.messages.shown.empty());
     }
 
+    void alarmFiresWhenTheSecondZeroTickIsMissed_data() {
+        alarmLaunchesThePlayerOnceOnTheDaysPlaylist_data();
+    }
     void alarmFiresWhenTheSecondZeroTickIsMissed() {
-        AlarmSet set;
+        QFETCH(bool, minimized);
+        AlarmSet set(minimized);
         set.SetRow(6, true, 7, 0, set.playlist);
         set.TickAt(18, 6, 59, 59, 900);
         set.TickAt(18, 7, 0, 0, 700);

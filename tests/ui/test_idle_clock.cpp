@@ -40,8 +40,8 @@ LocalDateTime Monday(int h, int m, int s = 0, int ms = 0) {
 class TestIdleClock : public QObject {
     Q_OBJECT
   private slots:
-    // Minimized or hidden, the seconds stop and one wake-up is armed: 3
-    // minutes before the alarm (to keep the computer awake), then the alarm.
+    // Minimized or hidden, the seconds stop and one wake-up is armed: just
+    // under 3 minutes before the alarm (to keep the computer awake), then the alarm.
     void unwatchedClockArmsOneWakeUp_data() {
         QTest::addColumn<bool>("hidden");
         QTest::newRow("minimized") << false;
@@ -58,10 +58,10 @@ class TestIdleClock : public QObject {
             Harness::Minimize();
         QVERIFY(!mainWindow()->clockTimer().isActive());
         QCOMPARE(machine.wallClock.arms, 1);
-        QCOMPARE(localMsOf(*machine.wallClock.ArmedLocal()), localMsOf(Monday(6, 57)));
+        QCOMPARE(localMsOf(*machine.wallClock.ArmedLocal()), localMsOf(Monday(6, 57, 0, 1)));
 
         machine.SleepUntil(Monday(6, 59, 59, 999));
-        QCOMPARE(machine.wallClock.arms, 2); // woken once, at 06:57
+        QCOMPARE(machine.wallClock.arms, 2); // woken once, at 06:57:00.001
         QCOMPARE(localMsOf(*machine.wallClock.ArmedLocal()), localMsOf(Monday(7, 0)));
         QCOMPARE(machine.rings(), std::size_t{0});
 
@@ -102,7 +102,7 @@ class TestIdleClock : public QObject {
 
         machine.clock.time = Monday(6, 50);
         machine.wallClock.Fire(WallClockAlarm::Wake::ClockSet);
-        QCOMPARE(localMsOf(*machine.wallClock.ArmedLocal()), localMsOf(Monday(6, 57)));
+        QCOMPARE(localMsOf(*machine.wallClock.ArmedLocal()), localMsOf(Monday(6, 57, 0, 1)));
         machine.SleepUntil(Monday(7, 30));
         QCOMPARE(machine.rings(), std::size_t{1});
         QCOMPARE(machine.notifier.shown.size(), std::size_t{ringsAtOnce ? 0u : 1u});

@@ -12,12 +12,17 @@
 
 namespace {
 
-// The window set on stand-ins with the real logind watch, Monday's alarm at 07:00.
+// The window set on stand-ins with the real logind watch, Monday's alarm at
+// 07:00; minimized, it sleeps on the recorded wall-clock alarm.
 struct LogindMachine : Harness {
     LogindSleepWatch watch;
+    bool minimized;
 
-    explicit LogindMachine(const QString& busAddress) : watch(busAddress.toStdString()) {
+    LogindMachine(const QString& busAddress, bool minimize)
+        : watch(busAddress.toStdString()), minimized(minimize) {
         services.sleep = &watch;
+        if (minimized)
+            UseWallClock();
         WriteProgramFile("REVEILLO.INI", "[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n"
                                          "Snooze Minutes=9\r\n"
                                          "[Alarms Enabled]\r\nMondayEnabled=1\r\n"
@@ -28,9 +33,13 @@ struct LogindMachine : Harness {
         const AlarmSession* session = windowSet->alarmEngine().session();
         return session != nullptr && session->state() == AlarmSession::State::Ringing;
     }
+    void start() {
+        Create();
+        if (minimized)
+            Minimize();
+    }
     void tickAt(int hour, int minute, int second, int ms = 0) {
-        clock.Set(14, hour, minute, second, ms);
-        mainWindow()->onClockTimeout();
+        PassTo(At(14, hour, minute, second, ms));
     }
 };
 
@@ -51,15 +60,21 @@ class TestSleepResume : public QObject {
     void alarmDueDuringSleep_data() {
         QTest::addColumn<int>("wakeMinute");
         QTest::addColumn<bool>("rings");
-        QTest::newRow("woken within the 15 minutes an alarm may be late") << 5 << true;
-        QTest::newRow("woken after them") << 20 << false;
+        QTest::addColumn<bool>("minimized");
+        for (const bool minimized : {false, true}) {
+            const char* window = minimized ? ", minimized" : "";
+            QTest::addRow("woken within the 15 minutes an alarm may be late%s", window)
+                << 5 << true << minimized;
+            QTest::addRow("woken after them%s", window) << 20 << false << minimized;
+        }
     }
     void alarmDueDuringSleep() {
         QFETCH(int, wakeMinute);
         QFETCH(bool, rings);
-        LogindMachine machine(bus_.address());
+        QFETCH(bool, minimized);
+        LogindMachine machine(bus_.address(), minimized);
         machine.clock.Set(14, 6, 0, 0);
-        machine.Create();
+        machine.start();
         QTRY_COMPARE(logind_.countMode("delay"), 1);
 
         QVERIFY(logind_.prepareForSleep(true));
@@ -77,19 +92,25 @@ class TestSleepResume : public QObject {
                          std::vector<std::string>{"Missed alarm: Monday 07:00"});
             QVERIFY(machine.windowSet->alarmEngine().session() == nullptr);
         }
-        QVERIFY(mainWindow()->clockTimer().isActive()); // the clock ticks on
+        // The clock ticks on, or, minimized with no alarm ringing, sleeps on.
+        QCOMPARE(mainWindow()->clockTimer().isActive(), !minimized || rings);
+        QCOMPARE(machine.wallClock.armedAt.has_value(), minimized && !rings);
     }
 
     void awakeFromThreeMinutesBefore_data() {
         QTest::addColumn<QString>("end");
-        QTest::newRow("stopped") << "stop";
-        QTest::newRow("snoozed") << "snooze";
+        QTest::addColumn<bool>("minimized");
+        QTest::newRow("stopped") << "stop" << false;
+        QTest::newRow("snoozed") << "snooze" << false;
+        QTest::newRow("stopped, minimized") << "stop" << true;
+        QTest::newRow("snoozed, minimized") << "snooze" << true;
     }
     void awakeFromThreeMinutesBefore() {
         QFETCH(QString, end);
-        LogindMachine machine(bus_.address());
+        QFETCH(bool, minimized);
+        LogindMachine machine(bus_.address(), minimized);
         machine.clock.Set(14, 6, 56, 59, 999);
-        machine.Create();
+        machine.start();
         machine.tickAt(6, 56, 59, 999);
         QTRY_COMPARE(logind_.countMode("delay"), 1);
         QCOMPARE(logind_.countMode("block"), 0);

@@ -109,7 +109,8 @@ bool AlarmEngine::alarmImminent(const LocalDateTime& now) const {
 
 std::int64_t AlarmEngine::nextLookMs(const LocalDateTime& now) const {
     IdleWatch watch;
-    watch.leadMs = kStayAwakeMs;
+    // alarmImminent() holds from less than kStayAwakeMs before: its first millisecond.
+    watch.leadMs = kStayAwakeMs - 1;
     if (session_)
         if (const std::optional<LocalDateTime> snooze = session_->snoozeMoment())
             watch.snooze = AlarmRule::localMs(*snooze);

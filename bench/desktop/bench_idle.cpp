@@ -1,13 +1,15 @@
-// What Reveillo costs while it sits idle with its main window shown, against a bare Qt window
-// with the same widgets and the same 100 ms clock timer:
+// What Reveillo costs while it sits idle, against a bare Qt window with the same widgets and
+// the same 100 ms clock timer, first with the main windows shown, then minimized by a window
+// manager (openbox, started for that phase):
 // - wake-ups of the main thread per second (its context switches over the window), and
 // - instructions per second of the whole process, counted by callgrind between a zeroing
 //   and a dump of its counters (the machine's own counters are often not available to perf).
 //
-//   bench_idle REVEILLO BARE_WINDOW [SECONDS]
+//   bench_idle REVEILLO BARE_WINDOW [SECONDS [MINIMIZED_SECONDS]]
 #include "child_home.h"
 #include "child_process.h"
 #include "clock.h"
+#include "minimizer.h"
 #include "paint_watch.h"
 
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
@@ -24,6 +27,8 @@
 namespace {
 
 constexpr double kDefaultSeconds = 20;
+// Minimized, Reveillo wakes up only a few times a minute at most: a longer span counts them.
+constexpr double kDefaultMinimizedSeconds = 60;
 constexpr double kPaintTimeoutSeconds = 30;
 // Under callgrind a start runs some fifty times slower.
 constexpr double kCallgrindPaintTimeoutSeconds = 300;
@@ -33,6 +38,8 @@ constexpr double kSettleSeconds = 2;
 constexpr double kCallgrindSettleSeconds = 10;
 constexpr double kWakeUpTarget = 2;
 constexpr double kInstructionRatioTarget = 0.5;
+constexpr double kMinimizedWakeUpTarget = 0.05;
+constexpr double kMinimizedInstructionRatioTarget = 0.05;
 
 struct Program {
     const char* label;
@@ -58,10 +65,24 @@ pid_t startAndSettle(PaintWatch& watch, const ChildHome& home, const Program& pr
     return pid;
 }
 
-double wakeUpsPerSecond(PaintWatch& watch, const Program& program, double seconds) {
+// Minimized, a window manager is started and iconifies the program's main window; it keeps
+// running while the program is measured. Shown, there is none.
+std::unique_ptr<Minimizer> minimizeWhenAsked(PaintWatch& watch, bool minimized, double timeout,
+                                             double settle) {
+    if (!minimized)
+        return nullptr;
+    auto minimizer = std::make_unique<Minimizer>();
+    minimizer->minimize(watch.window(), secondsNow() + timeout);
+    watch.watchUntil(secondsNow() + settle);
+    return minimizer;
+}
+
+double wakeUpsPerSecond(PaintWatch& watch, const Program& program, double seconds, bool minimized) {
     const ChildHome home;
     const pid_t pid =
         startAndSettle(watch, home, program, {program.path}, kPaintTimeoutSeconds, kSettleSeconds);
+    const std::unique_ptr<Minimizer> manager =
+        minimizeWhenAsked(watch, minimized, kPaintTimeoutSeconds, kSettleSeconds);
     const long before = mainThreadSwitches(pid);
     const double started = secondsNow();
     watch.watchUntil(started + seconds);
@@ -105,13 +126,16 @@ double dumpedInstructions(const std::string& path) {
     throw std::runtime_error("no totals in " + path);
 }
 
-double instructionsPerSecond(PaintWatch& watch, const Program& program, double seconds) {
+double instructionsPerSecond(PaintWatch& watch, const Program& program, double seconds,
+                             bool minimized) {
     const ChildHome home;
     const std::string counts = home.root() + "/callgrind.out";
     const pid_t pid = startAndSettle(
         watch, home, program,
         {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + counts, program.path},
         kCallgrindPaintTimeoutSeconds, kCallgrindSettleSeconds);
+    const std::unique_ptr<Minimizer> manager =
+        minimizeWhenAsked(watch, minimized, kCallgrindPaintTimeoutSeconds, kCallgrindSettleSeconds);
     callgrindControl("-z", pid);
     const double started = secondsNow();
     watch.watchUntil(started + seconds);
@@ -139,23 +163,61 @@ void printFigures(double reveilloWakeUps, double bareWakeUps, double reveilloIns
                 kInstructionRatioTarget, verdict(ratio <= kInstructionRatioTarget));
 }
 
+void printMinimizedFigures(double reveilloWakeUps, double bareWakeUps, double reveilloInstructions,
+                           double bareInstructions, double seconds) {
+    std::printf("Idle with the main window minimized, %.0f s each:\n", seconds);
+    std::printf("  main-thread wake-ups: Reveillo %.3f/s, bare %.1f/s (target <= %.2f/s for "
+                "Reveillo: %s)\n",
+                reveilloWakeUps, bareWakeUps, kMinimizedWakeUpTarget,
+                verdict(reveilloWakeUps <= kMinimizedWakeUpTarget));
+    const double ratio = reveilloInstructions / bareInstructions;
+    std::printf("  instructions (callgrind): Reveillo %.0f/s, bare %.0f/s\n", reveilloInstructions,
+                bareInstructions);
+    std::printf("  instructions Reveillo / bare = %.3fx (target <= %.2fx: %s)\n", ratio,
+                kMinimizedInstructionRatioTarget,
+                verdict(ratio <= kMinimizedInstructionRatioTarget));
+}
+
+// Both programs' wake-ups and instructions, shown or minimized.
+struct IdleFigures {
+    double reveilloWakeUps;
+    double bareWakeUps;
+    double reveilloInstructions;
+    double bareInstructions;
+};
+
+IdleFigures measure(PaintWatch& watch, const Program& reveillo, const Program& bare, double seconds,
+                    bool minimized) {
+    IdleFigures figures{};
+    figures.reveilloWakeUps = wakeUpsPerSecond(watch, reveillo, seconds, minimized);
+    figures.bareWakeUps = wakeUpsPerSecond(watch, bare, seconds, minimized);
+    figures.reveilloInstructions = instructionsPerSecond(watch, reveillo, seconds, minimized);
+    figures.bareInstructions = instructionsPerSecond(watch, bare, seconds, minimized);
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s REVEILLO BARE_WINDOW [SECONDS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s REVEILLO BARE_WINDOW [SECONDS [MINIMIZED_SECONDS]]\n",
+                     argv[0]);
         return 2;
     }
     try {
         const double seconds = argc > 3 ? std::stod(argv[3]) : kDefaultSeconds;
         const Program reveillo{"Reveillo", std::filesystem::absolute(argv[1])};
         const Program bare{"bare window", std::filesystem::absolute(argv[2])};
+        const double minimizedSeconds = argc > 4 ? std::stod(argv[4]) : kDefaultMinimizedSeconds;
         PaintWatch watch;
-        const double reveilloWakeUps = wakeUpsPerSecond(watch, reveillo, seconds);
-        const double bareWakeUps = wakeUpsPerSecond(watch, bare, seconds);
-        const double reveilloInstructions = instructionsPerSecond(watch, reveillo, seconds);
-        const double bareInstructions = instructionsPerSecond(watch, bare, seconds);
-        printFigures(reveilloWakeUps, bareWakeUps, reveilloInstructions, bareInstructions, seconds);
+        const IdleFigures shown = measure(watch, reveillo, bare, seconds, false);
+        printFigures(shown.reveilloWakeUps, shown.bareWakeUps, shown.reveilloInstructions,
+                     shown.bareInstructions, seconds);
+        std::fflush(stdout);
+        const IdleFigures minimized = measure(watch, reveillo, bare, minimizedSeconds, true);
+        printMinimizedFigures(minimized.reveilloWakeUps, minimized.bareWakeUps,
+                              minimized.reveilloInstructions, minimized.bareInstructions,
+                              minimizedSeconds);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_idle: %s\n", error.what());
         return 1;

@@ -30,6 +30,8 @@ class PaintWatch {
     // When the first top-level window was mapped and first drawn on (secondsNow() times).
     double mappedAt() const { return mappedAt_; }
     double paintedAt() const { return paintedAt_; }
+    // The followed program's first top-level window; None before it was mapped.
+    Window window() const { return window_; }
     // The program's top-level windows mapped after the first one.
     int otherWindows() const { return otherWindows_; }
 

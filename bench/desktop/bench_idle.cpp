@@ -149,35 +149,6 @@ const char* verdict(bool met) {
     return met ? "met" : "NOT met";
 }
 
-void printFigures(double reveilloWakeUps, double bareWakeUps, double reveilloInstructions,
-                  double bareInstructions, double seconds) {
-    std::printf("Idle with the main window shown, %.0f s each:\n", seconds);
-    std::printf("  main-thread wake-ups: Reveillo %.1f/s, bare %.1f/s (target <= %.0f/s for "
-                "Reveillo: %s)\n",
-                reveilloWakeUps, bareWakeUps, kWakeUpTarget,
-                verdict(reveilloWakeUps <= kWakeUpTarget));
-    const double ratio = reveilloInstructions / bareInstructions;
-    std::printf("  instructions (callgrind): Reveillo %.0f/s, bare %.0f/s\n", reveilloInstructions,
-                bareInstructions);
-    std::printf("  instructions Reveillo / bare = %.2fx (target <= %.2fx: %s)\n", ratio,
-                kInstructionRatioTarget, verdict(ratio <= kInstructionRatioTarget));
-}
-
-void printMinimizedFigures(double reveilloWakeUps, double bareWakeUps, double reveilloInstructions,
-                           double bareInstructions, double seconds) {
-    std::printf("Idle with the main window minimized, %.0f s each:\n", seconds);
-    std::printf("  main-thread wake-ups: Reveillo %.3f/s, bare %.1f/s (target <= %.2f/s for "
-                "Reveillo: %s)\n",
-                reveilloWakeUps, bareWakeUps, kMinimizedWakeUpTarget,
-                verdict(reveilloWakeUps <= kMinimizedWakeUpTarget));
-    const double ratio = reveilloInstructions / bareInstructions;
-    std::printf("  instructions (callgrind): Reveillo %.0f/s, bare %.0f/s\n", reveilloInstructions,
-                bareInstructions);
-    std::printf("  instructions Reveillo / bare = %.3fx (target <= %.2fx: %s)\n", ratio,
-                kMinimizedInstructionRatioTarget,
-                verdict(ratio <= kMinimizedInstructionRatioTarget));
-}
-
 // Both programs' wake-ups and instructions, shown or minimized.
 struct IdleFigures {
     double reveilloWakeUps;
@@ -185,6 +156,28 @@ struct IdleFigures {
     double reveilloInstructions;
     double bareInstructions;
 };
+
+// What Reveillo is to reach, and how many decimals show it.
+struct Targets {
+    double wakeUps;
+    double instructionRatio;
+    int digits;
+};
+
+void printFigures(const char* shownAs, const IdleFigures& figures, double seconds,
+                  const Targets& targets) {
+    const int digits = targets.digits;
+    std::printf("Idle with the main window %s, %.0f s each:\n", shownAs, seconds);
+    std::printf("  main-thread wake-ups: Reveillo %.*f/s, bare %.1f/s (target <= %.*f/s for "
+                "Reveillo: %s)\n",
+                digits, figures.reveilloWakeUps, figures.bareWakeUps, digits - 1, targets.wakeUps,
+                verdict(figures.reveilloWakeUps <= targets.wakeUps));
+    const double ratio = figures.reveilloInstructions / figures.bareInstructions;
+    std::printf("  instructions (callgrind): Reveillo %.0f/s, bare %.0f/s\n",
+                figures.reveilloInstructions, figures.bareInstructions);
+    std::printf("  instructions Reveillo / bare = %.*fx (target <= %.2fx: %s)\n", digits + 1, ratio,
+                targets.instructionRatio, verdict(ratio <= targets.instructionRatio));
+}
 
 IdleFigures measure(PaintWatch& watch, const Program& reveillo, const Program& bare, double seconds,
                     bool minimized) {
@@ -210,14 +203,12 @@ int main(int argc, char* argv[]) {
         const Program bare{"bare window", std::filesystem::absolute(argv[2])};
         const double minimizedSeconds = argc > 4 ? std::stod(argv[4]) : kDefaultMinimizedSeconds;
         PaintWatch watch;
-        const IdleFigures shown = measure(watch, reveillo, bare, seconds, false);
-        printFigures(shown.reveilloWakeUps, shown.bareWakeUps, shown.reveilloInstructions,
-                     shown.bareInstructions, seconds);
+        printFigures("shown", measure(watch, reveillo, bare, seconds, false), seconds,
+                     {kWakeUpTarget, kInstructionRatioTarget, 1});
         std::fflush(stdout);
-        const IdleFigures minimized = measure(watch, reveillo, bare, minimizedSeconds, true);
-        printMinimizedFigures(minimized.reveilloWakeUps, minimized.bareWakeUps,
-                              minimized.reveilloInstructions, minimized.bareInstructions,
-                              minimizedSeconds);
+        printFigures("minimized", measure(watch, reveillo, bare, minimizedSeconds, true),
+                     minimizedSeconds,
+                     {kMinimizedWakeUpTarget, kMinimizedInstructionRatioTarget, 3});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_idle: %s\n", error.what());
         return 1;

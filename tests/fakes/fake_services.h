@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtWidgets>
 #include <algorithm>
 #include <deque>
@@ -210,14 +211,25 @@ struct AlarmStandIns {
     AlarmParts parts() { return {&clock, &launcher, &windows, &mixer, &tone, &notifier}; }
 };
 
-// The program's window of a kind, found among the application's top-level
-// windows as a user would find it; stops the test when there is none.
-template <class Window> Window* findWindow() {
+// The program's window of a kind among the application's top-level windows,
+// or none.
+template <class Window> Window* existingWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* window = qobject_cast<Window*>(widget))
             return window;
     }
-    qFatal("no %s window", Window::staticMetaObject.className());
+    return nullptr;
+}
+
+// The program's window of a kind, found among the application's top-level
+// windows as a user would find it: the windows built after the main window's
+// first frame are waited for, as a user waits for them. Stops the test when
+// there is none.
+template <class Window> Window* findWindow() {
+    Window* window = nullptr;
+    if (!QTest::qWaitFor([&window] { return (window = existingWindow<Window>()) != nullptr; }))
+        qFatal("no %s window", Window::staticMetaObject.className());
+    return window;
 }
 inline MainWindow* mainWindow() {
     return findWindow<MainWindow>();

@@ -25,10 +25,10 @@
 #include "ui/windows/tag_editor.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QtWidgets>
 #include <algorithm>
 #include <deque>
@@ -226,8 +226,13 @@ template <class Window> Window* existingWindow() {
 // first frame are waited for, as a user waits for them. Stops the test when
 // there is none.
 template <class Window> Window* findWindow() {
-    Window* window = nullptr;
-    if (!QTest::qWaitFor([&window] { return (window = existingWindow<Window>()) != nullptr; }))
+    const QDeadlineTimer deadline(5000);
+    Window* window = existingWindow<Window>();
+    while (window == nullptr && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        window = existingWindow<Window>();
+    }
+    if (window == nullptr)
         qFatal("no %s window", Window::staticMetaObject.className());
     return window;
 }

@@ -2,6 +2,8 @@
 // kinds of widgets, the same background picture and icon, the same size and the same 100 ms
 // clock timer as Reveillo's main window, and no program behind them. Whatever Reveillo costs
 // beyond this window is its own.
+//
+//   bare_window [FOLDER]   the tree and the file list show FOLDER (the home folder by default)
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
@@ -44,7 +46,7 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& geometry) {
     return widget;
 }
 
-// The home folder's ancestors from the root down, each opened, and its folders below it.
+// The folder's ancestors from the root down, each opened, and its folders below it.
 void fillDirectoryTree(QTreeWidget* tree, const QDir& home) {
     const QIcon open = tree->style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = tree->style()->standardIcon(QStyle::SP_DirClosedIcon);
@@ -94,8 +96,7 @@ QFrame* statusBar(QWidget* parent, const QRect& geometry) {
     return bar;
 }
 
-void addBrowser(QWidget* window) {
-    const QDir home = QDir::home();
+void addBrowser(QWidget* window, const QDir& home) {
     placed<QComboBox>(window, {10, 47, 188, 18})->addItem(QStringLiteral("/"));
     QTreeWidget* tree = placed<QTreeWidget>(window, {10, 71, 188, 103});
     tree->setHeaderHidden(true);
@@ -180,7 +181,8 @@ int main(int argc, char* argv[]) {
     font.setPixelSize(11);
     window.setFont(font);
     addBackground(&window);
-    addBrowser(&window);
+    const QStringList arguments = QApplication::arguments();
+    addBrowser(&window, arguments.size() > 1 ? QDir(arguments.at(1)) : QDir::home());
     addPlaylist(&window);
     addVolume(&window);
     statusBar(&window, {0, 418, 575, 18});

@@ -3,6 +3,10 @@
 // memory two seconds after the start. The two programs take turns, so that a slow spell of
 // the machine falls on both alike; the medians and their ratio are printed.
 //
+// Each start gets a fresh home as a user's would look: Reveillo finds its settings file beside
+// the program (a portable install; the program's folder is linked into the scratch folder) and
+// its browser opens on a folder of 20 MP3 files; the bare window lists the same folder.
+//
 //   bench_startup REVEILLO BARE_WINDOW [RUNS]
 #include "child_home.h"
 #include "child_process.h"
@@ -35,14 +39,22 @@ struct StartRun {
 struct Program {
     const char* label;
     std::string path;
+    bool settingsBeside; // Reveillo: settings beside the program; the bare window: the folder
     std::vector<StartRun> runs;
 };
+
+std::vector<std::string> commandIn(const ChildHome& home, const Program& program) {
+    if (program.settingsBeside)
+        return {home.placeWithSettingsBeside(program.path)};
+    return {program.path, home.musicFolder()};
+}
 
 // One start in a fresh home: exec, first map, first paint, memory at two seconds, end.
 StartRun startOnce(PaintWatch& watch, const Program& program) {
     const ChildHome home;
+    const std::vector<std::string> command = commandIn(home, program);
     const double started = secondsNow();
-    const pid_t pid = startProgram({program.path}, home);
+    const pid_t pid = startProgram(command, home);
     watch.follow(pid);
     const bool painted = watch.waitForPaint(started + kPaintTimeoutSeconds);
     watch.watchUntil(started + kMemorySeconds);
@@ -110,8 +122,8 @@ int main(int argc, char* argv[]) {
     }
     try {
         const int runs = argc > 3 ? std::stoi(argv[3]) : kDefaultRuns;
-        Program reveillo{"Reveillo", std::filesystem::absolute(argv[1]), {}};
-        Program bare{"bare window", std::filesystem::absolute(argv[2]), {}};
+        Program reveillo{"Reveillo", std::filesystem::absolute(argv[1]), true, {}};
+        Program bare{"bare window", std::filesystem::absolute(argv[2]), false, {}};
         PaintWatch watch;
         // One start each first, so that both find the libraries and fonts in the page cache.
         startOnce(watch, reveillo);

@@ -1,5 +1,7 @@
 #include "child_home.h"
 
+#include "music_folder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@ namespace {
 
 // What a player-less first start would otherwise stop at: the settings naming a player.
 constexpr std::string_view kSettings = "[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n";
+constexpr int kMusicFiles = 20;
 
 // The variables this harness sets itself for every child.
 constexpr std::string_view kReplaced[] = {
@@ -33,6 +36,15 @@ void makePrivateFolder(const std::string& path) {
         throw std::runtime_error("cannot create " + path);
 }
 
+// A hard link where the file system allows it, so that the program's pages stay the ones
+// already in the page cache; a copy otherwise.
+void linkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    std::filesystem::create_hard_link(from, to, error);
+    if (error)
+        std::filesystem::copy_file(from, to);
+}
+
 std::string temporaryBase() {
     const char* tmp = std::getenv("TMPDIR");
     return tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp";
@@ -49,6 +61,19 @@ ChildHome::ChildHome() {
          {"/home", "/config", "/cache", "/data", "/state", "/runtime", "/config/reveillo"})
         makePrivateFolder(root_ + folder);
     std::ofstream(root_ + "/config/reveillo/REVEILLO.INI", std::ios::binary) << kSettings;
+    writeMusicFolder(musicFolder(), kMusicFiles);
+}
+
+std::string ChildHome::placeWithSettingsBeside(const std::string& program) const {
+    namespace fs = std::filesystem;
+    const fs::path folder = root_ + "/program";
+    makePrivateFolder(folder);
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(program).parent_path()))
+        if (entry.is_regular_file() && entry.path().filename() != "REVEILLO.INI")
+            linkOrCopy(entry.path(), folder / entry.path().filename());
+    std::ofstream(folder / "REVEILLO.INI", std::ios::binary)
+        << kSettings << "[LastTimeInfos]\r\nLastPlaylistDir=" << musicFolder() << "\r\n";
+    return folder / fs::path(program).filename();
 }
 
 ChildHome::~ChildHome() {

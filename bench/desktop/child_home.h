@@ -9,8 +9,8 @@
 class ChildHome {
   public:
     // Creates <tmp>/reveillo-bench-XXXXXX with home/, config/, cache/, data/, state/ and runtime/
-    // (all private to the user) and a settings file that names a player, so that Reveillo starts
-    // straight into its main window.
+    // (all private to the user), music/ with 20 MP3 files, and a settings file that names a
+    // player, so that Reveillo starts straight into its main window.
     ChildHome();
     ~ChildHome();
     ChildHome(const ChildHome&) = delete;
@@ -20,6 +20,14 @@ class ChildHome {
     std::string home() const { return root_ + "/home"; }
     // Where the child's standard output and error go.
     std::string logPath() const { return root_ + "/output.log"; }
+    // A folder of small MP3 files, as a user's music folder holds them.
+    std::string musicFolder() const { return root_ + "/music"; }
+
+    // Reveillo's settings file beside the program, as a portable copy keeps it: every file of
+    // `program`'s folder hard-linked (copied across file systems) into <root>/program/, with a
+    // REVEILLO.INI there that names a player and opens the browser on the music folder.
+    // Returns the path of the program in that folder.
+    std::string placeWithSettingsBeside(const std::string& program) const;
 
     // This process's environment with the user folders pointed here and the X platform chosen;
     // a desktop session's D-Bus address is dropped, as it is no part of what is measured.

@@ -186,10 +186,10 @@ void DbusNotifier::Board::onNotificationClosed(uint serverId, uint /*reason*/) {
         shown_.erase(shown);
 }
 
-DbusNotifier::DbusNotifier(std::chrono::milliseconds timeout)
-    : board_(std::make_unique<Board>(QDBusConnection::sessionBus(), QString(), timeout)) {}
+DbusNotifier::DbusNotifier(std::chrono::milliseconds timeout) : timeout_(timeout) {}
 
-DbusNotifier::DbusNotifier(const std::string& busAddress, std::chrono::milliseconds timeout) {
+DbusNotifier::DbusNotifier(const std::string& busAddress, std::chrono::milliseconds timeout)
+    : timeout_(timeout) {
     const QString name =
         QStringLiteral("reveillo-notifier-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
     board_ = std::make_unique<Board>(
@@ -199,16 +199,26 @@ DbusNotifier::DbusNotifier(const std::string& busAddress, std::chrono::milliseco
 DbusNotifier::~DbusNotifier() = default;
 
 void DbusNotifier::notify(const std::string& summary, std::function<void()> unanswered) {
-    board_->notify(summary, std::move(unanswered));
+    board().notify(summary, std::move(unanswered));
 }
 
 NoticeId DbusNotifier::show(const Notice& notice,
                             std::function<void(const std::string& key)> onAction) {
-    return board_->show(notice, std::move(onAction));
+    return board().show(notice, std::move(onAction));
 }
 
 void DbusNotifier::withdraw(NoticeId id) {
-    board_->withdraw(id);
+    board().withdraw(id);
+}
+
+void DbusNotifier::prepare() {
+    board();
+}
+
+DbusNotifier::Board& DbusNotifier::board() {
+    if (!board_)
+        board_ = std::make_unique<Board>(QDBusConnection::sessionBus(), QString(), timeout_);
+    return *board_;
 }
 
 #include "dbus_notifier.moc"

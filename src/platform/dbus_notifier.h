@@ -20,7 +20,9 @@ class DbusNotifier : public Notifier {
     // as unanswered.
     static constexpr std::chrono::milliseconds kDefaultTimeout{1000};
 
-    // The desktop's session bus (DBUS_SESSION_BUS_ADDRESS).
+    // The desktop's session bus (DBUS_SESSION_BUS_ADDRESS), connected at prepare()
+    // or the first call: without an address in the environment, connecting may
+    // start a bus first, which must not hold up the program's first frame.
     explicit DbusNotifier(std::chrono::milliseconds timeout = kDefaultTimeout);
     // The bus at a D-Bus address such as "unix:path=/run/user/1000/bus".
     explicit DbusNotifier(const std::string& busAddress,
@@ -33,8 +35,11 @@ class DbusNotifier : public Notifier {
     NoticeId show(const Notice& notice,
                   std::function<void(const std::string& key)> onAction) override;
     void withdraw(NoticeId id) override;
+    void prepare() override;
 
   private:
     class Board;
+    Board& board();
+    std::chrono::milliseconds timeout_;
     std::unique_ptr<Board> board_;
 };

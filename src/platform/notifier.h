@@ -37,4 +37,8 @@ class Notifier {
                           std::function<void(const std::string& key)> onAction) = 0;
     // Takes the notice off the desktop; its action callback is not called any more.
     virtual void withdraw(NoticeId id) = 0;
+    // Gets ready for the first notification now (a connection to the desktop),
+    // so that neither the program's start nor a ringing alarm waits for it.
+    // Without this call the first notification gets ready itself.
+    virtual void prepare() {}
 };

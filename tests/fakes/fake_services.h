@@ -27,6 +27,7 @@
 #include "ui/windows/tag_editor.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -246,14 +247,30 @@ struct AlarmStandIns {
     AlarmParts parts() { return {&clock, &launcher, &windows, &mixer, &tone, &notifier}; }
 };
 
-// The program's window of a kind, found among the application's top-level
-// windows as a user would find it; stops the test when there is none.
-template <class Window> Window* findWindow() {
+// The program's window of a kind among the application's top-level windows,
+// or none.
+template <class Window> Window* existingWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* window = qobject_cast<Window*>(widget))
             return window;
     }
-    qFatal("no %s window", Window::staticMetaObject.className());
+    return nullptr;
+}
+
+// The program's window of a kind, found among the application's top-level
+// windows as a user would find it: the windows built after the main window's
+// first frame are waited for, as a user waits for them. Stops the test when
+// there is none.
+template <class Window> Window* findWindow() {
+    const QDeadlineTimer deadline(5000);
+    Window* window = existingWindow<Window>();
+    while (window == nullptr && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        window = existingWindow<Window>();
+    }
+    if (window == nullptr)
+        qFatal("no %s window", Window::staticMetaObject.className());
+    return window;
 }
 inline MainWindow* mainWindow() {
     return findWindow<MainWindow>();

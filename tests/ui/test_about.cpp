@@ -132,6 +132,7 @@ class TestAbout : public QObject {
         set_->WritePlayerSettings();
         QVERIFY(QDir(set_->programDir.path()).mkdir("README.RTF"));
         set_->Create();
+        aboutDialog(); // the notes are read with the window, after the main window's first frame
         QCOMPARE(set_->messages.shown.size(), std::size_t(1));
         const ShownMessage& error = set_->messages.shown.front();
         QCOMPARE(error.caption, QString("Reveillo v1.0"));

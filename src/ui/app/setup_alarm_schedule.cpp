@@ -1,27 +1,48 @@
 #include "ui/app/setup_alarm_schedule.h"
 
+#include "core/settings.h"
 #include "ui/support/fs_name.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/setup_dialog.h"
 
-SetupAlarmSchedule::SetupAlarmSchedule(const SetupDialog& setup, const MainWindow& main)
-    : setup_(setup), main_(main) {}
+#include <algorithm>
 
+SetupAlarmSchedule::SetupAlarmSchedule(const Settings& loaded, const MainWindow& main)
+    : loaded_(loaded), main_(main) {}
+
+// The hour and minute boxes bring a stored value outside their range to the nearer end.
 AlarmRow SetupAlarmSchedule::row(int weekday) const {
-    return setup_.alarmRow(weekday);
+    if (setup_ != nullptr)
+        return setup_->alarmRow(weekday);
+    const DaySchedule& day = loaded_.day(weekday);
+    return {day.enabled, std::clamp(day.hour, 0, 23), std::clamp(day.minute, 0, 59)};
 }
 
 AlarmSetup SetupAlarmSchedule::setup(int weekday) const {
     AlarmSetup alarm;
-    alarm.playerPath = fileNameBytes(setup_.playerPath());
-    alarm.playlistPath = fileNameBytes(setup_.alarmPlaylist(weekday));
-    alarm.snoozeMinutes = setup_.snoozeMinutes();
-    alarm.fadeSeconds = setup_.fadeInSeconds();
-    alarm.ringMinutes = setup_.ringMinutes();
+    if (setup_ != nullptr) {
+        alarm.playerPath = fileNameBytes(setup_->playerPath());
+        alarm.playlistPath = fileNameBytes(setup_->alarmPlaylist(weekday));
+        alarm.snoozeMinutes = setup_->snoozeMinutes();
+        alarm.fadeSeconds = setup_->fadeInSeconds();
+        alarm.ringMinutes = setup_->ringMinutes();
+    } else {
+        // The paths as the window's text boxes would hold them.
+        alarm.playerPath = fileNameBytes(fileNameText(loaded_.playerPath));
+        alarm.playlistPath = fileNameBytes(fileNameText(loaded_.day(weekday).playlist));
+        alarm.snoozeMinutes = loaded_.snoozeMinutes;
+        alarm.fadeSeconds = loaded_.fadeInSeconds;
+        alarm.ringMinutes = loaded_.ringMinutes;
+    }
     alarm.volume = main_.volumeWord();
     return alarm;
 }
 
 std::vector<Alarm> SetupAlarmSchedule::alarms() const {
-    return setup_.listedAlarms();
+    if (setup_ != nullptr)
+        return setup_->listedAlarms();
+    std::vector<Alarm> alarms;
+    for (const StoredAlarm& stored : loaded_.alarms)
+        alarms.push_back(stored.alarm);
+    return alarms;
 }

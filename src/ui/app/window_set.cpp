@@ -15,6 +15,7 @@
 #include "ui/app/setup_alarm_schedule.h"
 #include "ui/app/tray_icon.h"
 #include "ui/app/wake_status_text.h"
+#include "ui/support/after_first_paint.h"
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
 #include "ui/support/services.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSessionManager>
+#include <QTimer>
 
 // The pictures live in this static library; they are registered once before any window needs them.
 static void initResources() {
@@ -36,10 +38,7 @@ static void initResources() {
 WindowSet::WindowSet(Services& services) : services_(services) {
     initResources();
     main_ = std::make_unique<MainWindow>(services);
-    setup_ = std::make_unique<SetupDialog>(services);
-    tag_ = std::make_unique<TagEditor>(services);
-    about_ = std::make_unique<AboutDialog>(services);
-    schedule_ = std::make_unique<SetupAlarmSchedule>(*setup_, *main_);
+    schedule_ = std::make_unique<SetupAlarmSchedule>(loaded_, *main_);
     const AlarmParts parts{services.clock, services.launcher, services.windows,
                            services.mixer, services.tone,     services.notifier};
     engine_ = std::make_unique<AlarmEngine>(parts, *schedule_);
@@ -48,25 +47,76 @@ WindowSet::WindowSet(Services& services) : services_(services) {
     connectTicker();
     connectSleep();
     connectClosing();
-    connectTray();
     connectWakeUps();
     startUp();
 }
 
 WindowSet::~WindowSet() = default;
 
+SetupDialog& WindowSet::setupDialog() {
+    buildLaterParts();
+    return *setup_;
+}
+
+TagEditor& WindowSet::tagEditor() {
+    buildLaterParts();
+    return *tag_;
+}
+
+AboutDialog& WindowSet::aboutDialog() {
+    buildLaterParts();
+    return *about_;
+}
+
+TrayIcon* WindowSet::trayIcon() {
+    buildLaterParts();
+    return tray_.get();
+}
+
+// What the main window's first frame does not show: the other windows, the
+// release notes, the tray icon and the desktop's notification service (whose
+// bus may first have to be started). From here on the alarm reads the setup
+// window's live values, which start as the settings the alarm read so far.
+void WindowSet::buildLaterParts() {
+    if (setup_)
+        return;
+    setup_ = std::make_unique<SetupDialog>(services_);
+    tag_ = std::make_unique<TagEditor>(services_);
+    about_ = std::make_unique<AboutDialog>(services_);
+    connectLaterWindows();
+    connectSetupAlarms();
+    setup_->apply(loaded_);
+    schedule_->readFrom(*setup_);
+    showWakeStatus();
+    connectTray();
+    services_.notifier->prepare();
+    runGuarded(*services_.messages, [this] { about_->loadReleaseNotes(); });
+}
+
+QString WindowSet::playerPath() const {
+    return setup_ ? setup_->playerPath() : fileNameText(loaded_.playerPath);
+}
+
+bool WindowSet::wakeComputer() const {
+    return setup_ ? setup_->wakeComputer() : loaded_.wakeComputer;
+}
+
 // How the windows hang together: the main window asks for the others, they
 // give the main window back its input when they are left, the clock reads
 // the setup window's live values and the tag editor reads the browser.
 void WindowSet::connectWindows() {
     MainWindow* main = main_.get();
-    main->setPlayerPathSource([this] { return setup_->playerPath(); });
-    QObject::connect(main, &MainWindow::setupRequested, setup_.get(),
-                     [this] { showWindow(setup_.get()); });
-    QObject::connect(main, &MainWindow::tagEditorRequested, tag_.get(),
-                     [this] { showWindow(tag_.get()); });
-    QObject::connect(main, &MainWindow::aboutRequested, about_.get(),
-                     [this] { showWindow(about_.get()); });
+    main->setPlayerPathSource([this] { return playerPath(); });
+    QObject::connect(main, &MainWindow::setupRequested, main,
+                     [this] { showWindow(&setupDialog()); });
+    QObject::connect(main, &MainWindow::tagEditorRequested, main,
+                     [this] { showWindow(&tagEditor()); });
+    QObject::connect(main, &MainWindow::aboutRequested, main,
+                     [this] { showWindow(&aboutDialog()); });
+}
+
+void WindowSet::connectLaterWindows() {
+    MainWindow* main = main_.get();
     QObject::connect(setup_.get(), &SetupDialog::closed, main, [main] { main->setEnabled(true); });
     QObject::connect(tag_.get(), &TagEditor::closed, main, [main] { main->setEnabled(true); });
     QObject::connect(tag_.get(), &TagEditor::statusTextChanged, main, &MainWindow::showFileStatus);
@@ -78,21 +128,25 @@ void WindowSet::connectWindows() {
 
 // The main window is shown once everything its first frame shows is in place.
 // Without a player the setup window comes first; "Start Minimized" sends the
-// whole application to the taskbar: every window it shows.
+// whole application to the taskbar: every window it shows. A minimized window
+// draws no first frame, so the rest is built on the event loop's next turn.
 void WindowSet::startUp() {
     MessageBoxes& messages = *services_.messages;
     runGuarded(messages, [this] { loadSettings(); });
     showWindow(main_.get());
+    runAfterFirstPaint(main_.get(), [this] { buildLaterParts(); });
     runGuarded(messages, [this] {
-        if (setup_->playerPath().isEmpty()) {
+        if (playerPath().isEmpty()) {
+            buildLaterParts();
             suggestPlayer();
             main_->setEnabled(false);
             showWindow(setup_.get());
         }
-        if (setup_->startMinimized())
+        if (setup_ ? setup_->startMinimized() : loaded_.startMinimized) {
             minimizeShownWindows();
+            QTimer::singleShot(0, main_.get(), [this] { buildLaterParts(); });
+        }
     });
-    runGuarded(messages, [this] { about_->loadReleaseNotes(); });
 }
 
 // The alarm runs on the main window's clock; its Stop and volume bars reach a
@@ -109,18 +163,38 @@ void WindowSet::connectAlarm() {
         updateStayAwake();
         updateSecondsWanted();
     });
-    QObject::connect(engine, &AlarmEngine::onceAlarmDone, setup_.get(),
+    QObject::connect(engine, &AlarmEngine::onceAlarmDone, main,
                      [this](int index) { turnOffOnceAlarm(index); });
-    QObject::connect(setup_.get(), &SetupDialog::testAlarmRequested, engine,
-                     &AlarmEngine::testAlarm);
-    QObject::connect(setup_.get(), &SetupDialog::listedAlarmTestRequested, engine,
-                     &AlarmEngine::testListedAlarm);
     showAlarmWindows(*engine);
     // "Next alarm" follows everything it is worked out from: the setup
     // window's day rows as they are edited, rings and snoozes, and the date.
     QObject::connect(engine, &AlarmEngine::nextAlarmChanged, main, [this] { showNextAlarm(); });
-    QObject::connect(setup_.get(), &SetupDialog::alarmRowsEdited, main,
+}
+
+// The setup window's Test alarm rings at once; its edited rows, and its wake
+// box, count from the moment they are edited.
+void WindowSet::connectSetupAlarms() {
+    AlarmEngine* engine = engine_.get();
+    QObject::connect(setup_.get(), &SetupDialog::testAlarmRequested, engine,
+                     &AlarmEngine::testAlarm);
+    QObject::connect(setup_.get(), &SetupDialog::listedAlarmTestRequested, engine,
+                     &AlarmEngine::testListedAlarm);
+    QObject::connect(setup_.get(), &SetupDialog::alarmRowsEdited, main_.get(),
                      [this] { showNextAlarm(); });
+    WakeTimers* timers = services_.wakeTimers;
+    if (timers == nullptr)
+        return;
+    QObject::connect(setup_.get(), &SetupDialog::wakeComputerToggled, setup_.get(),
+                     [this, timers](bool on) {
+                         setup_->showWakeStatus(wakeStatusText(on, timers->status()));
+                         wakeUps_->setWanted(on, services_.clock->now());
+                     });
+}
+
+// The line under the wake box shows what the wake timers last told, once they told anything.
+void WindowSet::showWakeStatus() {
+    if (wakeStatusArrived_ && services_.wakeTimers != nullptr)
+        setup_->showWakeStatus(wakeStatusText(wakeComputer(), services_.wakeTimers->status()));
 }
 
 // The wake timers follow the live schedule from tick to tick and the setup
@@ -132,22 +206,22 @@ void WindowSet::connectWakeUps() {
     wakeUps_ = std::make_unique<AlarmWakeUps>(*timers, *schedule_, *engine_);
     // Before a suspend the timers are set for the schedule as it stands this moment.
     setBeforeSleepAction([this] { wakeUps_->armNow(services_.clock->now()); });
-    QPointer<SetupDialog> setup = setup_.get();
-    timers->addListener([setup](const WakeStatus& status) {
-        if (setup)
-            setup->showWakeStatus(wakeStatusText(setup->wakeComputer(), status));
+    // The timers may outlive the windows; the main window goes last of them.
+    QPointer<MainWindow> main = main_.get();
+    timers->addListener([this, main](const WakeStatus& status) {
+        if (!main)
+            return;
+        wakeStatusArrived_ = true;
+        if (setup_)
+            setup_->showWakeStatus(wakeStatusText(setup_->wakeComputer(), status));
     });
-    QObject::connect(setup_.get(), &SetupDialog::wakeComputerToggled, setup_.get(),
-                     [this, timers](bool on) {
-                         setup_->showWakeStatus(wakeStatusText(on, timers->status()));
-                         wakeUps_->setWanted(on, services_.clock->now());
-                     });
 }
 
 // A once-alarm that rang or was missed turns itself off: its check box
 // clears and, when the file still holds it as shown, its "Enabled" line
 // alone changes there; every other byte of the file stays.
 void WindowSet::turnOffOnceAlarm(int index) {
+    buildLaterParts();
     const std::vector<Alarm> alarms = setup_->listedAlarms();
     if (index < 0 || index >= static_cast<int>(alarms.size()))
         return;
@@ -258,16 +332,19 @@ void WindowSet::loadSettings() {
     Settings settings = readSettings(ProfileFile::load(fileNameBytes(settingsPath())));
     if (settings.lastPlaylistDir.empty()) // a first start: the browser opens on the music
         settings.lastPlaylistDir = fileNameBytes(services_.musicDir);
-    setup_->apply(settings);
+    loaded_ = settings;
+    if (setup_)
+        setup_->apply(settings);
     main_->apply(settings);
     showNextAlarm();
     if (wakeUps_)
-        wakeUps_->setWanted(setup_->wakeComputer(), services_.clock->now());
+        wakeUps_->setWanted(wakeComputer(), services_.clock->now());
 }
 
 // The whole new file is built in memory and replaces the old one in one
 // step: a failed save leaves the old file exactly as it was.
 void WindowSet::saveSettings() {
+    buildLaterParts();
     const std::string path = fileNameBytes(settingsPath());
     createSettingsFolder(path); // a first save: the folder may not be there yet
     ProfileFile profile = ProfileFile::loadForUpdate(path);
@@ -304,6 +381,7 @@ bool WindowSet::alarmPending() const {
 bool WindowSet::keepRunningOnClose() {
     if (sessionEnding_ || !alarmPending())
         return false;
+    buildLaterParts();
     std::optional<bool> keep = setup_->keepRunningChoice();
     if (!keep) {
         keep = services_.closeQuestion->keepRunning(main_.get());
@@ -323,6 +401,7 @@ bool WindowSet::keepRunningOnClose() {
 // The answer is kept at once, in its one key, without saving what else the
 // setup window holds unsaved.
 void WindowSet::keepCloseChoice(bool keepRunning) {
+    buildLaterParts();
     setup_->setKeepRunningChoice(keepRunning);
     runGuarded(*services_.messages, [this, keepRunning] {
         const std::string path = fileNameBytes(settingsPath());
@@ -343,6 +422,8 @@ void WindowSet::connectTray() {
         runGuarded(*services_.messages, [main] { main->onStopClicked(); });
     });
     QObject::connect(tray_.get(), &TrayIcon::quitRequested, main, &MainWindow::endProgram);
+    showNextAlarm();
+    updateStayAwake();
 }
 
 void WindowSet::showMainWindow() {

@@ -16,6 +16,7 @@
 #include "ui/app/wake_status_text.h"
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
+#include "ui/support/problem_text.h"
 #include "ui/support/services.h"
 #include "ui/support/window_look.h"
 #include "ui/windows/about_dialog.h"
@@ -207,7 +208,7 @@ void WindowSet::suggestPlayer() {
     if (const std::optional<std::string> player = findPlayer(fileNameBytes(services_.searchPath)))
         setup_->suggestPlayer(fileNameText(*player));
     else
-        setup_->showPlayerNote(QString::fromStdString(noPlayerText()));
+        setup_->showPlayerNote(noPlayerText());
 }
 
 QString WindowSet::settingsPath() const {

@@ -152,8 +152,10 @@ void HelperWakeTimers::arm(const std::vector<std::int64_t>& epochSeconds) {
             return; // the failure to start is the status
     }
     std::string line = "set";
-    for (const std::int64_t moment : epochSeconds)
-        line += " " + std::to_string(moment);
+    for (const std::int64_t moment : epochSeconds) {
+        line += ' ';
+        line += std::to_string(moment);
+    }
     if (helper_->status.state == WakeStatus::State::Idle) {
         WakeStatus waiting = helper_->status;
         waiting.state = WakeStatus::State::Waiting;

@@ -17,6 +17,13 @@ Notice alarmNotice() {
     return {"Alarm: Monday 07:30", "wake up.m3u", {{"snooze", "Snooze"}, {"stop", "Stop"}}};
 }
 
+// Shows an alarm notice whose invoked actions are collected in `keys`, each behind `prefix`.
+NoticeId showCollecting(DbusNotifier& notifier, QStringList& keys, const std::string& prefix = {}) {
+    return notifier.show(alarmNotice(), [&keys, prefix](const std::string& key) {
+        keys << QString::fromStdString(prefix + key);
+    });
+}
+
 } // namespace
 
 class TestDbusNotifier : public QObject {
@@ -37,6 +44,8 @@ class TestDbusNotifier : public QObject {
     void withdrawnBeforeTheServiceAnswers();
 
   private:
+    bool startMock();
+
     PrivateBus bus_;
     QString address_;
     NotificationService* service_ = nullptr;
@@ -48,6 +57,11 @@ void TestDbusNotifier::initTestCase() {
     address_ = bus_.address();
     // The notifier made without an address uses the session bus.
     qputenv("DBUS_SESSION_BUS_ADDRESS", address_.toUtf8());
+}
+
+bool TestDbusNotifier::startMock() {
+    mock_ = std::make_unique<MockNotifications>();
+    return mock_->start(address_);
 }
 
 // The name is released with an answer from the bus, so the next test finds no service.
@@ -127,8 +141,7 @@ void TestDbusNotifier::noticeCarriesActionsAndHints_data() {
 void TestDbusNotifier::noticeCarriesActionsAndHints() {
     QFETCH(QString, body);
     QFETCH(QString, sent);
-    mock_ = std::make_unique<MockNotifications>();
-    QVERIFY2(mock_->start(address_), qPrintable(mock_->error()));
+    QVERIFY2(startMock(), qPrintable(mock_->error()));
     DbusNotifier notifier;
     Notice notice = alarmNotice();
     notice.body = body.toStdString();
@@ -150,12 +163,10 @@ void TestDbusNotifier::noticeCarriesActionsAndHints() {
 // The mock numbers its notifications from 1. An action on another
 // notification, or on this one once withdrawn, reaches nobody.
 void TestDbusNotifier::actionsReachTheCallerUntilWithdrawn() {
-    mock_ = std::make_unique<MockNotifications>();
-    QVERIFY2(mock_->start(address_), qPrintable(mock_->error()));
+    QVERIFY2(startMock(), qPrintable(mock_->error()));
     DbusNotifier notifier;
     QStringList keys;
-    const NoticeId id =
-        notifier.show(alarmNotice(), [&](const std::string& key) { keys << key.c_str(); });
+    const NoticeId id = showCollecting(notifier, keys);
     QTRY_COMPARE(mock_->calls("Notify").size(), std::size_t{1});
     mock_->emitSignal("ActionInvoked", "us", {2u, "stop"});
     mock_->emitSignal("ActionInvoked", "us", {1u, "snooze"});
@@ -165,8 +176,7 @@ void TestDbusNotifier::actionsReachTheCallerUntilWithdrawn() {
     QCOMPARE(mock_->calls("CloseNotification").front().args.value(0).toUInt(), 1u);
     mock_->emitSignal("ActionInvoked", "us", {1u, "stop"});
     // A second notice's action arrives after the late one of the first.
-    notifier.show(alarmNotice(),
-                  [&](const std::string& key) { keys << QString::fromStdString("second " + key); });
+    showCollecting(notifier, keys, "second ");
     QTRY_COMPARE(mock_->calls("Notify").size(), std::size_t{2});
     mock_->emitSignal("ActionInvoked", "us", {2u, "stop"});
     QTRY_COMPARE(keys, (QStringList{"snooze", "second stop"}));
@@ -175,22 +185,23 @@ void TestDbusNotifier::actionsReachTheCallerUntilWithdrawn() {
 // The user closed the notice: nothing is called, and withdrawing it later
 // asks the service for nothing.
 void TestDbusNotifier::closedByTheUser() {
-    mock_ = std::make_unique<MockNotifications>();
-    QVERIFY2(mock_->start(address_), qPrintable(mock_->error()));
+    QVERIFY2(startMock(), qPrintable(mock_->error()));
     DbusNotifier notifier;
     QStringList keys;
-    const NoticeId id =
-        notifier.show(alarmNotice(), [&](const std::string& key) { keys << key.c_str(); });
+    const NoticeId id = showCollecting(notifier, keys);
     QTRY_COMPARE(mock_->calls("Notify").size(), std::size_t{1});
     mock_->emitSignal("NotificationClosed", "uu", {1u, 2u});
     mock_->emitSignal("ActionInvoked", "us", {1u, "stop"});
     // A second notice's action shows that the signals before it were seen.
-    notifier.show(alarmNotice(),
-                  [&](const std::string& key) { keys << QString::fromStdString("second " + key); });
+    showCollecting(notifier, keys, "second ");
     QTRY_COMPARE(mock_->calls("Notify").size(), std::size_t{2});
     mock_->emitSignal("ActionInvoked", "us", {2u, "snooze"});
     QTRY_COMPARE(keys, QStringList{"second snooze"});
     notifier.withdraw(id);
+    // Calls reach the service in order: once a third notice has arrived, a
+    // CloseNotification sent by the withdrawal would have arrived too.
+    showCollecting(notifier, keys);
+    QTRY_COMPARE(mock_->calls("Notify").size(), std::size_t{3});
     QCOMPARE(mock_->calls("CloseNotification").size(), std::size_t{0});
 }
 

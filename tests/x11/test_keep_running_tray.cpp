@@ -150,6 +150,15 @@ class TestKeepRunningTray : public QObject {
         XSendEvent(display_, client, False, NoEventMask, &event);
         XSync(display_, False);
     }
+    // Closes the main window as its title bar's button does and waits for the close question.
+    std::optional<Window> closeAndAwaitQuestion(qint64 pid, Window main) const {
+        askToClose(main);
+        std::optional<Window> question;
+        if (!QTest::qWaitFor([&] { return (question = dialogOver(pid, main)).has_value(); },
+                             kStartMs))
+            return std::nullopt;
+        return question;
+    }
     static bool xdotool(const QStringList& args) { return QProcess::execute("xdotool", args) == 0; }
 
     static QProcessEnvironment environment(const QString& root) {
@@ -256,10 +265,8 @@ class TestKeepRunningTray : public QObject {
         std::optional<Window> icon;
         QVERIFY(QTest::qWaitFor([&] { return (icon = trayIcon(pid)).has_value(); }, kStartMs));
 
-        askToClose(main.client);
-        std::optional<Window> question;
-        QVERIFY(QTest::qWaitFor(
-            [&] { return (question = dialogOver(pid, main.client)).has_value(); }, kStartMs));
+        const std::optional<Window> question = closeAndAwaitQuestion(pid, main.client);
+        QVERIFY(question);
         QVERIFY(xdotool({"windowactivate", "--sync", QString::number(*question), "key", "Return"}));
         QTRY_VERIFY_WITH_TIMEOUT(!shownMain(), kStartMs);
         QTRY_VERIFY_WITH_TIMEOUT(settings(root.path()).contains("Close To Tray=1\r\n"), kStartMs);
@@ -289,11 +296,9 @@ class TestKeepRunningTray : public QObject {
         QProcess program;
         FoundWindow main;
         start(program, root.path(), main);
-        askToClose(main.client);
-        std::optional<Window> question;
-        QVERIFY(QTest::qWaitFor(
-            [&] { return (question = dialogOver(program.processId(), main.client)).has_value(); },
-            kStartMs));
+        const std::optional<Window> question =
+            closeAndAwaitQuestion(program.processId(), main.client);
+        QVERIFY(question);
         QVERIFY(xdotool({"windowactivate", "--sync", QString::number(*question), "key", "alt+q"}));
         QVERIFY(program.waitForFinished(kStartMs));
         QCOMPARE(program.exitCode(), 0);

@@ -1,4 +1,5 @@
-// Writes a PNG of each of Reveillo's four windows into a directory, in the user's language.
+// Writes a PNG of each of Reveillo's windows into a directory, in the user's language: the
+// four main ones, a listed alarm's dialog and the window of a ringing test alarm.
 // Usage: reveillo_screenshot OUTDIR PROGRAMDIR
 // PROGRAMDIR stands in for the executable's directory (REVEILLO.INI, README.RTF).
 #include "ui/app/system_services.h"
@@ -8,13 +9,17 @@
 #include "ui/support/window_look.h"
 #include "ui/widgets/file_list_box.h"
 #include "ui/windows/about_dialog.h"
+#include "ui/windows/alarm_dialog.h"
+#include "ui/windows/alarm_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/setup_dialog.h"
 #include "ui/windows/tag_editor.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QLocale>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 
@@ -67,7 +72,18 @@ int main(int argc, char* argv[]) {
         save(&set.setupDialog(), out.filePath("setup.png"));
         save(&set.tagEditor(), out.filePath("tag.png"));
         save(&set.aboutDialog(), out.filePath("about.png"));
-        QApplication::exit(0);
+        FileDialog playlist;
+        AlarmDialog alarm(playlist, *services.dialogs, &set.setupDialog());
+        Alarm gym{true, "Gym", 6, 30, 0x2A, std::nullopt, "/home/user/Music/gym.m3u"};
+        alarm.setAlarm(gym, QDate::currentDate());
+        save(&alarm, out.filePath("alarm-dialog.png"));
+        set.setupDialog().findChild<QPushButton*>(QStringLiteral("testAlarmButton"))->click();
+        QTimer::singleShot(300, &app, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (qobject_cast<AlarmWindow*>(window) != nullptr && window->isVisible())
+                    save(window, out.filePath("alarm.png"));
+            QApplication::exit(0);
+        });
     });
     return QApplication::exec();
 }

@@ -274,7 +274,7 @@
 <context>
     <name>AlarmSession</name>
     <message>
-        <location filename="../src/ui/app/alarm_session.cpp" line="+139"/>
+        <location filename="../src/ui/app/alarm_session.cpp" line="+140"/>
         <source>Alarm: %1</source>
         <translation>Wecker: %1</translation>
     </message>
@@ -366,6 +366,94 @@
 Create the file?</source>
         <translation>%1 gibt es nicht.
 Datei anlegen?</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <location filename="../src/ui/support/problem_text.cpp" line="+18"/>
+        <source>Unable to follow %1: %2</source>
+        <translation>Dem Verweis %1 kann nicht gefolgt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unable to open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unable to read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unable to create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unable to write to %1: %2</source>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unable to remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot truncate &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gekürzt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot read the tag of &quot;%1&quot;: %2</source>
+        <translation>Das Tag von „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot read the frame header of &quot;%1&quot;: %2</source>
+        <translation>Der Frame-Header von „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected end of file</source>
+        <translation>unerwartetes Dateiende</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file is shorter than 128 bytes</source>
+        <translation>Die Datei ist kürzer als 128 Byte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file is shorter than 3 bytes</source>
+        <translation>Die Datei ist kürzer als 3 Byte</translation>
     </message>
 </context>
 <context>
@@ -602,7 +690,7 @@ Datei anlegen?</translation>
         <translation>Winplay3-kompatible Playlist (*.m3u)|*.m3u</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/main_window_player.cpp" line="+35"/>
+        <location filename="../src/ui/windows/main_window_player.cpp" line="+36"/>
         <source>DICK HEAD!</source>
         <translation>DUMMKOPF!</translation>
     </message>
@@ -617,7 +705,7 @@ Datei anlegen?</translation>
         <translation>Player</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>error!</source>
         <translation>Fehler!</translation>
     </message>
@@ -653,6 +741,46 @@ Datei anlegen?</translation>
         <location line="+4"/>
         <source>The player %1 was ended by signal %2</source>
         <translation>Der Player %1 wurde durch Signal %2 beendet</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/support/problem_text.cpp" line="+31"/>
+        <source>No playlist or MP3 file is set for this alarm</source>
+        <translation>Für diesen Wecker ist keine Playlist und keine MP3-Datei eingetragen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file %1 does not exist</source>
+        <translation>Die Datei %1 existiert nicht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The playlist %1 does not exist</source>
+        <translation>Die Playlist %1 existiert nicht</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The playlist %1 has no entries</source>
+        <translation>Die Playlist %1 hat keine Einträge</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>None of the entries of the playlist %1 exists</source>
+        <translation>Keiner der Einträge der Playlist %1 existiert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The player %1 does not exist</source>
+        <translation>Der Player %1 existiert nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The player %1 is not executable</source>
+        <translation>Der Player %1 ist nicht ausführbar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No MP3 player was found. Install one of the Debian packages &quot;mpv&quot;, &quot;mpg123&quot;, &quot;ffmpeg&quot; or &quot;vlc-bin&quot; (for example: sudo apt-get install mpv), then choose its program in Setup.</source>
+        <translation>Es wurde kein MP3-Player gefunden. Installieren Sie eines der Debian-Pakete „mpv“, „mpg123“, „ffmpeg“ oder „vlc-bin“ (zum Beispiel: sudo apt-get install mpv) und wählen Sie dessen Programm dann unter „Optionen“ aus.</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1139,14 @@ Datei anlegen?</translation>
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <location filename="../src/startup/start_up.cpp" line="+53"/>
+        <source>Reveillo is already running on this display but does not answer.</source>
+        <translation>Reveillo läuft auf diesem Bildschirm bereits, antwortet aber nicht.</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <location filename="../src/ui/widgets/status_bar.cpp" line="+21"/>
@@ -1193,7 +1329,7 @@ Datei anlegen?</translation>
 <context>
     <name>WindowSet</name>
     <message>
-        <location filename="../src/ui/app/window_set.cpp" line="+276"/>
+        <location filename="../src/ui/app/window_set.cpp" line="+277"/>
         <source>Reveillo keeps running for your alarms. Start it again to open its window.</source>
         <translation>Reveillo läuft für Ihre Wecker weiter. Starten Sie es erneut, um sein Fenster zu öffnen.</translation>
     </message>

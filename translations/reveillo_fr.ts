@@ -274,7 +274,7 @@
 <context>
     <name>AlarmSession</name>
     <message>
-        <location filename="../src/ui/app/alarm_session.cpp" line="+139"/>
+        <location filename="../src/ui/app/alarm_session.cpp" line="+140"/>
         <source>Alarm: %1</source>
         <translation>Réveil : %1</translation>
     </message>
@@ -366,6 +366,94 @@
 Create the file?</source>
         <translation>%1 n’existe pas.
 Créer le fichier&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <location filename="../src/ui/support/problem_text.cpp" line="+18"/>
+        <source>Unable to follow %1: %2</source>
+        <translation>Impossible de suivre le lien %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unable to open %1: %2</source>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unable to read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unable to create %1: %2</source>
+        <translation>Impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unable to write to %1: %2</source>
+        <translation>Impossible d’écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unable to remove %1: %2</source>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir « %1 » : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot truncate &quot;%1&quot;: %2</source>
+        <translation>Impossible de tronquer « %1 » : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot read the tag of &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le tag de « %1 » : %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot read the frame header of &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire l’en-tête de trame de « %1 » : %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected end of file</source>
+        <translation>fin de fichier inattendue</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file is shorter than 128 bytes</source>
+        <translation>le fichier fait moins de 128 octets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file is shorter than 3 bytes</source>
+        <translation>le fichier fait moins de 3 octets</translation>
     </message>
 </context>
 <context>
@@ -602,7 +690,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>Liste de lecture compatible Winplay3 (*.m3u)|*.m3u</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/main_window_player.cpp" line="+35"/>
+        <location filename="../src/ui/windows/main_window_player.cpp" line="+36"/>
         <source>DICK HEAD!</source>
         <translation>ANDOUILLE&#xa0;!</translation>
     </message>
@@ -617,7 +705,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>Lecteur</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>error!</source>
         <translation>erreur&#xa0;!</translation>
     </message>
@@ -653,6 +741,46 @@ Créer le fichier&#xa0;?</translation>
         <location line="+4"/>
         <source>The player %1 was ended by signal %2</source>
         <translation>Le lecteur %1 a été arrêté par le signal %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/support/problem_text.cpp" line="+31"/>
+        <source>No playlist or MP3 file is set for this alarm</source>
+        <translation>Aucune liste de lecture ni aucun fichier MP3 n’est choisi pour ce réveil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file %1 does not exist</source>
+        <translation>Le fichier %1 n’existe pas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The playlist %1 does not exist</source>
+        <translation>La liste de lecture %1 n’existe pas</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The playlist %1 has no entries</source>
+        <translation>La liste de lecture %1 ne contient aucune entrée</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>None of the entries of the playlist %1 exists</source>
+        <translation>Aucune entrée de la liste de lecture %1 n’existe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The player %1 does not exist</source>
+        <translation>Le lecteur %1 n’existe pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The player %1 is not executable</source>
+        <translation>Le lecteur %1 n’est pas exécutable</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No MP3 player was found. Install one of the Debian packages &quot;mpv&quot;, &quot;mpg123&quot;, &quot;ffmpeg&quot; or &quot;vlc-bin&quot; (for example: sudo apt-get install mpv), then choose its program in Setup.</source>
+        <translation>Aucun lecteur MP3 n’a été trouvé. Installez l’un des paquets Debian « mpv », « mpg123 », « ffmpeg » ou « vlc-bin » (par exemple : sudo apt-get install mpv), puis choisissez son programme dans les Réglages.</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1139,14 @@ Créer le fichier&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <location filename="../src/startup/start_up.cpp" line="+53"/>
+        <source>Reveillo is already running on this display but does not answer.</source>
+        <translation>Reveillo est déjà lancé sur cet écran mais ne répond pas.</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <location filename="../src/ui/widgets/status_bar.cpp" line="+21"/>
@@ -1193,7 +1329,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>WindowSet</name>
     <message>
-        <location filename="../src/ui/app/window_set.cpp" line="+276"/>
+        <location filename="../src/ui/app/window_set.cpp" line="+277"/>
         <source>Reveillo keeps running for your alarms. Start it again to open its window.</source>
         <translation>Reveillo continue de fonctionner pour vos réveils. Relancez-le pour ouvrir sa fenêtre.</translation>
     </message>

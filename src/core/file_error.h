@@ -1,10 +1,10 @@
 #pragma once
 
-#include <stdexcept>
+#include "core/path_error.h"
 
 // A failed operation on an MP3 file (open, read, write, truncate); the message names the file
 // and the cause.
-class FileError : public std::runtime_error {
+class FileError : public PathError {
   public:
-    using std::runtime_error::runtime_error;
+    using PathError::PathError;
 };

@@ -5,30 +5,21 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
-
-namespace {
-
-std::string ErrnoText(int error) {
-    return std::generic_category().message(error);
-}
-
-} // namespace
 
 Id3File::Id3File(const std::string& fileName, Access access) : name_(fileName) {
     // O_NONBLOCK keeps a named pipe from blocking the open; such a file is refused below.
     const int mode = access == Access::Read ? O_RDONLY : O_RDWR;
     fd_ = ::open(name_.c_str(), mode | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) {
-        openCause_ = ErrnoText(errno);
+        openCause_ = errno;
         return;
     }
     struct stat info {};
     if (::fstat(fd_, &info) != 0) {
-        openCause_ = ErrnoText(errno);
+        openCause_ = errno;
     } else if (!S_ISREG(info.st_mode)) {
-        openCause_ = S_ISDIR(info.st_mode) ? ErrnoText(EISDIR) : "not a regular file";
+        openCause_ = S_ISDIR(info.st_mode) ? EISDIR : 0;
     } else {
         sizeAtOpen_ = info.st_size;
         return;
@@ -44,7 +35,8 @@ Id3File::~Id3File() {
 }
 
 void Id3File::failOpen() const {
-    fail("Cannot open", openCause_);
+    fail(PathAction::OpenMp3, openCause_ != 0 ? PathCause::System : PathCause::NotRegularFile,
+         openCause_);
 }
 
 void Id3File::readAt(unsigned char* buffer, std::size_t count, std::int64_t position) const {
@@ -54,10 +46,10 @@ void Id3File::readAt(unsigned char* buffer, std::size_t count, std::int64_t posi
             continue;
         }
         if (got < 0) {
-            fail("Cannot read", ErrnoText(errno));
+            fail(PathAction::ReadMp3, PathCause::System, errno);
         }
         if (got == 0) {
-            fail("Cannot read", "unexpected end of file");
+            fail(PathAction::ReadMp3, PathCause::UnexpectedEnd);
         }
         buffer += got;
         count -= static_cast<std::size_t>(got);
@@ -72,7 +64,7 @@ void Id3File::writeAt(const unsigned char* buffer, std::size_t count, std::int64
             continue;
         }
         if (put <= 0) {
-            fail("Cannot write", ErrnoText(put < 0 ? errno : EIO));
+            fail(PathAction::WriteMp3, PathCause::System, put < 0 ? errno : EIO);
         }
         buffer += put;
         count -= static_cast<std::size_t>(put);
@@ -82,10 +74,10 @@ void Id3File::writeAt(const unsigned char* buffer, std::size_t count, std::int64
 
 void Id3File::truncate(std::int64_t size) const {
     if (::ftruncate(fd_, size) != 0) {
-        fail("Cannot truncate", ErrnoText(errno));
+        fail(PathAction::TruncateMp3, PathCause::System, errno);
     }
 }
 
-void Id3File::fail(const std::string& action, const std::string& cause) const {
-    throw FileError(action + " \"" + name_ + "\": " + cause);
+void Id3File::fail(PathAction action, PathCause cause, int error) const {
+    throw FileError(PathFailure{action, name_, cause, error});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/path_error.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,11 +30,11 @@ class Id3File {
     void truncate(std::int64_t size) const;
 
     // Raises FileError "<action> \"<file>\": <cause>".
-    [[noreturn]] void fail(const std::string& action, const std::string& cause) const;
+    [[noreturn]] void fail(PathAction action, PathCause cause, int error = 0) const;
 
   private:
     std::string name_;
     int fd_ = -1;
     std::int64_t sizeAtOpen_ = 0;
-    std::string openCause_;
+    int openCause_ = 0; // errno of the failed open; 0: not a regular file
 };

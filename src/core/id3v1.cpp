@@ -46,7 +46,7 @@ TagEnd readTagEnd(const Id3File& file) {
     TagEnd end;
     end.size = file.size();
     if (end.size < static_cast<std::int64_t>(kBlockSize))
-        file.fail("Cannot read the tag of", "the file is shorter than 128 bytes");
+        file.fail(PathAction::ReadMp3Tag, PathCause::ShorterThanTag);
     // The byte in front of the block goes to tail[0]; it stays 0 when the file has none.
     std::array<unsigned char, kMarkedSize> tail{};
     const auto count = std::min<std::int64_t>(end.size, kMarkedSize);
@@ -132,7 +132,7 @@ struct Probed {
 
 Probed probeOpenFile(const Id3File& file) {
     if (file.size() < 3)
-        file.fail("Cannot read the frame header of", "the file is shorter than 3 bytes");
+        file.fail(PathAction::ReadMp3FrameHeader, PathCause::ShorterThanFrameHeader);
     const FrameStart start = readFrameStart(file);
     if (start.bytes[0] != 0xFF)
         return {};

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <vector>
 
@@ -28,28 +27,31 @@ bool IsUrl(const std::string& line) {
     return line.find("://") != std::string::npos;
 }
 
-std::optional<std::string> PlaylistReason(const std::string& path) {
+std::optional<Unplayable> PlaylistReason(const std::string& path) {
     std::vector<std::string> entries;
     try {
         entries = parseM3u(readWholeFile(path));
-    } catch (const std::runtime_error& error) {
-        return std::string(error.what());
+    } catch (const PathError& error) {
+        return Unplayable{Unplayable::Why::PlaylistUnread, path, error.failure()};
     }
     if (entries.empty())
-        return "The playlist " + path + " has no entries";
+        return Unplayable{Unplayable::Why::PlaylistEmpty, path, {}};
     for (const std::string& line : entries) {
         if (IsUrl(line) || Exists(resolveM3uEntry(line, path)))
             return std::nullopt;
     }
-    return "None of the entries of the playlist " + path + " exists";
+    return Unplayable{Unplayable::Why::NoEntryExists, path, {}};
 }
 
 } // namespace
 
-std::optional<std::string> unplayableReason(const std::string& path) {
+std::optional<Unplayable> whyUnplayable(const std::string& path) {
     if (path.empty())
-        return "No playlist or MP3 file is set for this alarm";
-    if (!Exists(path))
-        return (IsPlaylist(path) ? "The playlist " : "The file ") + path + " does not exist";
+        return Unplayable{Unplayable::Why::NothingSet, path, {}};
+    if (!Exists(path)) {
+        const auto why =
+            IsPlaylist(path) ? Unplayable::Why::PlaylistMissing : Unplayable::Why::FileMissing;
+        return Unplayable{why, path, {}};
+    }
     return IsPlaylist(path) ? PlaylistReason(path) : std::nullopt;
 }

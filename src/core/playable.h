@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/path_error.h"
+
 #include <optional>
 #include <string>
 
@@ -9,6 +11,20 @@
 // that is a URL ("scheme://...") cannot be looked at and counts as playable.
 // Any other file needs only to exist.
 
-// Why there is nothing to play, in one line for the user; nothing when there
-// is something.
-std::optional<std::string> unplayableReason(const std::string& path);
+// Why there is nothing to play; the window layer words it for the user.
+struct Unplayable {
+    enum class Why {
+        NothingSet,      // no playlist or file is chosen
+        FileMissing,     // the file does not exist
+        PlaylistMissing, // the playlist does not exist
+        PlaylistUnread,  // the playlist cannot be read: see `readFailure`
+        PlaylistEmpty,   // the playlist has no entries
+        NoEntryExists,   // none of the playlist's entries exists
+    };
+    Why why = Why::NothingSet;
+    std::string path;
+    PathFailure readFailure; // for PlaylistUnread
+};
+
+// Nothing when there is something to play.
+std::optional<Unplayable> whyUnplayable(const std::string& path);

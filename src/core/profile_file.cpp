@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/path_error.h"
 #include "core/whole_file.h"
 #include "core/whole_number.h"
 
@@ -87,7 +88,7 @@ ProfileFile ProfileFile::loadForUpdate(const std::string& path) {
     try {
         text = readWholeFileIfPresent(path);
     } catch (const std::runtime_error&) {
-        throw std::runtime_error("Unable to write to " + path);
+        throw PathError(PathFailure{PathAction::WriteTo, path, PathCause::Unstated, 0});
     }
     return text ? fromText(std::move(*text)) : ProfileFile{};
 }
@@ -205,7 +206,7 @@ void ProfileFile::save(const std::string& path) const {
     try {
         replaceFileAtomically(path, text());
     } catch (const std::runtime_error&) {
-        throw std::runtime_error("Unable to write to " + path);
+        throw PathError(PathFailure{PathAction::WriteTo, path, PathCause::Unstated, 0});
     }
 }
 

@@ -1,18 +1,18 @@
 #include "platform/autostart.h"
 
 #include "core/desktop_entry.h"
+#include "core/path_error.h"
 #include "core/whole_file.h"
 
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what, const std::string& path, int error) {
-    throw std::runtime_error(what + " " + path + ": " + std::strerror(error));
+[[noreturn]] void fail(PathAction action, const std::string& path, int error) {
+    throw PathError(PathFailure{action, path, PathCause::System, error});
 }
 
 // The autostart folder and, when missing, the settings base above it; a
@@ -21,7 +21,7 @@ void createFolder(const std::string& folder) {
     const std::string parent = folder.substr(0, folder.rfind('/'));
     for (const std::string& dir : {parent, folder}) {
         if (!dir.empty() && ::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
-            fail("Unable to create", dir, errno);
+            fail(PathAction::Create, dir, errno);
         }
     }
 }
@@ -44,7 +44,7 @@ void setAutostart(const std::string& configHome, bool enabled, const std::string
     const std::string path = autostartFilePath(configHome);
     if (!enabled) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-            fail("Unable to remove", path, errno);
+            fail(PathAction::Remove, path, errno);
         }
         return;
     }

@@ -49,19 +49,13 @@ std::optional<std::string> findPlayer(std::string_view searchPath) {
     return std::nullopt;
 }
 
-std::string noPlayerText() {
-    return "No MP3 player was found. Install one of the Debian packages \"mpv\", \"mpg123\", "
-           "\"ffmpeg\" or \"vlc-bin\" (for example: sudo apt-get install mpv), then choose "
-           "its program in Setup.";
-}
-
-std::optional<std::string> playerProblem(const std::string& playerPath) {
+std::optional<PlayerProblem> playerProblem(const std::string& playerPath) {
     struct stat info {};
     if (playerPath.empty() || ::stat(playerPath.c_str(), &info) != 0) {
-        return "The player " + playerPath + " does not exist";
+        return PlayerProblem::Missing;
     }
     if (!S_ISREG(info.st_mode) || ::access(playerPath.c_str(), X_OK) != 0) {
-        return "The player " + playerPath + " is not executable";
+        return PlayerProblem::NotExecutable;
     }
     return std::nullopt;
 }

@@ -12,10 +12,10 @@
 // rather than read as the current folder. Nothing when none is found.
 std::optional<std::string> findPlayer(std::string_view searchPath);
 
-// The text shown when findPlayer finds nothing: which Debian packages bring a
-// player.
-std::string noPlayerText();
+enum class PlayerProblem {
+    Missing,       // no file of that name (or an empty path)
+    NotExecutable, // not a regular file the user may execute
+};
 
-// Why `playerPath` cannot be started: "The player <path> does not exist" or
-// "The player <path> is not executable"; nothing when it can.
-std::optional<std::string> playerProblem(const std::string& playerPath);
+// Why `playerPath` cannot be started; nothing when it can.
+std::optional<PlayerProblem> playerProblem(const std::string& playerPath);

@@ -67,6 +67,8 @@ StartRequest parseCommandLine(const std::vector<std::string>& args) {
     return request;
 }
 
+// English in every language: --help is answered before the application object exists, so
+// without a display, before any translation is loaded, as quickly as --version.
 std::string helpText() {
     return "Usage: reveillo [--help | --version | --quit]\n"
            "Reveillo is a desktop alarm clock that wakes you with MP3 music.\n"

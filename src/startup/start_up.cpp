@@ -49,7 +49,12 @@ std::optional<int> settleInstance(SingleInstance& instance) {
     case StartRole::Failed:
         break;
     }
-    std::cerr << "Reveillo is already running on this display but does not answer." << std::endl;
+    // The application object and the user's translation exist by now, unlike for --help.
+    std::cerr << QCoreApplication::translate(
+                     "StartUp", "Reveillo is already running on this display but does not answer.")
+                     .toLocal8Bit()
+                     .constData()
+              << std::endl;
     return 1;
 }
 

@@ -58,6 +58,10 @@ def scratch_user(root):
         ini.write("[LastTimeInfos]\nLastPlaylistDir=%s/\n[Playlists]\n" % music)
         for day in ("Monday", "Thuesday", "Wednesday", "Thursday", "Friday", "Saterday", "Sunday"):
             ini.write("%sPlaylist=%s/morning.mp3\n" % (day, music))
+        ini.write("[Alarm 1]\nEnabled=1\nName=Gym\nHour=6\nMinute=30\nDays=Mon Wed Fri\n"
+                  "Playlist=%s/morning.mp3\n" % music)
+        ini.write("[Alarm 2]\nEnabled=0\nName=Dentist\nHour=8\nMinute=15\nDate=2027-01-12\n"
+                  "Playlist=%s/morning.mp3\n" % music)
 
 
 def start_reveillo(root, **extra):
@@ -105,6 +109,58 @@ def find(app, name, role=None):
     return None
 
 
+def nameless_controls(window):
+    nameless = []
+    for node in walk(window):
+        kinds = interfaces(node)
+        if ("Action" in kinds and node.queryAction().nActions > 0) or "Value" in kinds:
+            if not node.name.strip():
+                nameless.append("%s (%s)" % (node.getRoleName(), node.parent.name))
+    return nameless
+
+
+def column_header(table, column):
+    header = table.getColumnHeader(column)
+    return table.getColumnDescription(column) or (header.name if header is not None else "")
+
+
+def check_setup_window(setup):
+    nameless = nameless_controls(setup)
+    check(not nameless, "every control of the setup window has a name: %s" % nameless)
+    for name, role in (("Ring for", "spin button"), ("Wake the computer for alarms", "check box"),
+                       ("Keep running when the window is closed", "check box"),
+                       ("More alarms", "table"), ("Add an alarm", "push button")):
+        check(find(setup, name, role) is not None, "the setup window holds \"%s\"" % name)
+    # The wake line says why waking does or does not work; the check box carries it too.
+    wake = find(setup, "Wake the computer for alarms", "check box")
+    line = wake.description
+    check(not line or find(setup, line, "label") is not None,
+          "the wake line is a label a screen reader reads: %r" % line)
+    # Each listed alarm is a row whose cells read its time, days, name and playlist.
+    table = find(setup, "More alarms", "table").queryTable()
+    check(table.nRows == 2, "the list holds the two listed alarms: %d rows" % table.nRows)
+    headers = [column_header(table, c) for c in range(table.nColumns)]
+    check(all(h.strip() for h in headers), "every column has a header: %s" % headers)
+    cells = [table.getAccessibleAt(0, c).name for c in range(table.nColumns)]
+    check("06:30" in cells and "Gym" in cells and "morning.mp3" in cells,
+          "the first row reads the Gym alarm: %s" % cells)
+    check(all(cell.strip() for cell in cells), "no cell of the first row is nameless: %s" % cells)
+
+
+def check_alarm_dialog(app, setup):
+    press(find(setup, "Add an alarm", "push button"))
+    dialog = wait_for(lambda: next((n for n in walk(app) if n.getRoleName() == "dialog" and
+                                    find(n, "Browse for the playlist") is not None), None),
+                      "the dialog of a listed alarm")
+    nameless = nameless_controls(dialog)
+    check(not nameless, "every control of the alarm dialog has a name: %s" % nameless)
+    for name in ("Name", "Time", "Monday", "Sunday", "Date", "Playlist or mp3 file"):
+        check(find(dialog, name) is not None, "the alarm dialog holds \"%s\"" % name)
+    press(find(dialog, "Cancel", "push button"))
+    wait_for(lambda: dialog.getState().contains(pyatspi.STATE_DEFUNCT) or
+             not dialog.getState().contains(pyatspi.STATE_SHOWING), "the alarm dialog to close")
+
+
 def press(node):
     action = node.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
@@ -144,12 +200,7 @@ try:
     app = application(pyatspi, reveillo.pid)
     main = wait_for(lambda: find(app, "Reveillo", "frame"), "the main window")
 
-    nameless = []
-    for node in walk(main):
-        kinds = interfaces(node)
-        if ("Action" in kinds and node.queryAction().nActions > 0) or "Value" in kinds:
-            if not node.name.strip():
-                nameless.append("%s (%s)" % (node.getRoleName(), node.parent.name))
+    nameless = nameless_controls(main)
     check(not nameless, "every control with an action or a value has a name: %s" % nameless)
     for name in ("Left volume", "Right volume", "Folders", "MP3 files", "Playlist",
                  "Shuffle Play progress", "Stop"):
@@ -181,6 +232,8 @@ try:
     # its Stop ends the player it started.
     press(find(main, "Setup", "push button"))
     setup = wait_for(lambda: find(app, "SETUP", "dialog"), "the setup window")
+    check_setup_window(setup)
+    check_alarm_dialog(app, setup)
     press(find(setup, "Test alarm", "push button"))
     alert = wait_for(lambda: find(app, "Reveillo alarm", "alert"), "the alarm window as an alert")
     check("morning.mp3" in alert.description, "the alert names its alarm: %s" % alert.description)

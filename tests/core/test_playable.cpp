@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 class TestPlayable : public QObject {
     Q_OBJECT
@@ -27,49 +28,46 @@ class TestPlayable : public QObject {
         write("not a list.txt", "/no/such.mp3\r\n");
     }
 
-    // `path` and `reason` relative to the test folder, written as "%D/...".
-    void unplayableReason_data() {
+    // `path` relative to the test folder, written as "%D/..."; `why` is -1 when the
+    // path has something to play.
+    void whyUnplayable_data() {
+        using Why = Unplayable::Why;
         QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("nothing set") << ""
-                                     << "No playlist or MP3 file is set for this alarm";
-        QTest::newRow("an MP3 file") << "%D/music/song.mp3"
-                                     << "";
-        QTest::newRow("a missing MP3 file") << "%D/music/gone.mp3"
-                                            << "The file %D/music/gone.mp3 does not exist";
-        QTest::newRow("a missing playlist") << "%D/gone.m3u"
-                                            << "The playlist %D/gone.m3u does not exist";
-        QTest::newRow("one relative entry of three exists") << "%D/one of three.m3u"
-                                                            << "";
-        QTest::newRow("no entry exists")
-            << "%D/none left.m3u"
-            << "None of the entries of the playlist %D/none left.m3u exists";
-        QTest::newRow("no entries at all") << "%D/comments only.m3u"
-                                           << "The playlist %D/comments only.m3u has no entries";
-        QTest::newRow("a stream cannot be looked at") << "%D/stream.m3u"
-                                                      << "";
-        QTest::newRow("an upper-case playlist name")
-            << "%D/SHOUTING.M3U"
-            << "None of the entries of the playlist %D/SHOUTING.M3U exists";
-        QTest::newRow("other files only need to exist") << "%D/not a list.txt"
-                                                        << "";
+        QTest::addColumn<int>("why");
+        const auto row = [](const char* name, const char* path, int why) {
+            QTest::newRow(name) << QString(path) << why;
+        };
+        row("nothing set", "", int(Why::NothingSet));
+        row("an MP3 file", "%D/music/song.mp3", -1);
+        row("a missing MP3 file", "%D/music/gone.mp3", int(Why::FileMissing));
+        row("a missing playlist", "%D/gone.m3u", int(Why::PlaylistMissing));
+        row("one relative entry of three exists", "%D/one of three.m3u", -1);
+        row("no entry exists", "%D/none left.m3u", int(Why::NoEntryExists));
+        row("no entries at all", "%D/comments only.m3u", int(Why::PlaylistEmpty));
+        row("a stream cannot be looked at", "%D/stream.m3u", -1);
+        row("an upper-case playlist name", "%D/SHOUTING.M3U", int(Why::NoEntryExists));
+        row("other files only need to exist", "%D/not a list.txt", -1);
     }
-    void unplayableReason() {
+    void whyUnplayable() {
         QFETCH(QString, path);
-        QFETCH(QString, reason);
+        QFETCH(int, why);
         path.replace("%D", dir_.path());
-        reason.replace("%D", dir_.path());
-        const std::optional<std::string> found = ::unplayableReason(path.toStdString());
-        QCOMPARE(found ? QString::fromStdString(*found) : QString(""), reason);
+        const std::optional<Unplayable> found = ::whyUnplayable(path.toStdString());
+        QCOMPARE(found ? int(found->why) : -1, why);
+        if (found)
+            QCOMPARE(QString::fromStdString(found->path), path);
     }
 
-    // A playlist that cannot be read names itself and the cause.
+    // A playlist that cannot be read hands on the failed read: the file and the cause.
     void unreadablePlaylist() {
         const QString path = dir_.filePath("folder.m3u");
         QDir(dir_.path()).mkpath("folder.m3u");
-        const std::optional<std::string> found = ::unplayableReason(path.toStdString());
+        const std::optional<Unplayable> found = ::whyUnplayable(path.toStdString());
         QVERIFY(found);
-        QVERIFY2(QString::fromStdString(*found).contains(path), found->c_str());
+        QCOMPARE(int(found->why), int(Unplayable::Why::PlaylistUnread));
+        QCOMPARE(QString::fromStdString(found->readFailure.path), path);
+        QCOMPARE(found->readFailure.cause, PathCause::System);
+        QCOMPARE(found->readFailure.error, EISDIR);
     }
 };
 

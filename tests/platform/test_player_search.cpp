@@ -81,32 +81,19 @@ class TestPlayerSearch : public QObject {
                  expected == "-" ? expected : root + expected);
     }
 
-    void noPlayerTextNamesThePackages() {
-        const QString text = QString::fromStdString(noPlayerText());
-        for (const char* package : {"\"mpv\"", "\"mpg123\"", "\"ffmpeg\"", "\"vlc-bin\""}) {
-            QVERIFY2(text.contains(package), package);
-        }
-    }
-
     void playerProblem_data() {
-        QTest::addColumn<QString>("player");  // relative to the temp dir, or "" for an empty path
-        QTest::addColumn<QString>("problem"); // %1 is the full path; "" for none
-        QTest::newRow("executable") << "bin/mpv"
-                                    << "";
-        QTest::newRow("link to an executable") << "link"
-                                               << "";
-        QTest::newRow("missing") << "bin/gone"
-                                 << "The player %1 does not exist";
-        QTest::newRow("dangling link") << "dangling"
-                                       << "The player %1 does not exist";
-        QTest::newRow("not executable") << "bin/song.mp3"
-                                        << "The player %1 is not executable";
-        QTest::newRow("folder") << "bin"
-                                << "The player %1 is not executable";
+        QTest::addColumn<QString>("player"); // relative to the temp dir, or "" for an empty path
+        QTest::addColumn<int>("problem");    // -1 for none
+        QTest::newRow("executable") << "bin/mpv" << -1;
+        QTest::newRow("link to an executable") << "link" << -1;
+        QTest::newRow("missing") << "bin/gone" << int(PlayerProblem::Missing);
+        QTest::newRow("dangling link") << "dangling" << int(PlayerProblem::Missing);
+        QTest::newRow("not executable") << "bin/song.mp3" << int(PlayerProblem::NotExecutable);
+        QTest::newRow("folder") << "bin" << int(PlayerProblem::NotExecutable);
     }
     void playerProblem() {
         QFETCH(QString, player);
-        QFETCH(QString, problem);
+        QFETCH(int, problem);
         QTemporaryDir temp;
         const QString root = temp.path() + '/';
         makeFile(root + "bin/mpv", kExecutable);
@@ -115,12 +102,11 @@ class TestPlayerSearch : public QObject {
         QVERIFY(QFile::link(root + "bin/gone", root + "dangling"));
         const QString path = root + player;
         const auto found = ::playerProblem(path.toStdString());
-        QCOMPARE(found ? QString::fromStdString(*found) : QString(),
-                 problem.isEmpty() ? problem : problem.arg(path));
+        QCOMPARE(found ? int(*found) : -1, problem);
     }
 
     void emptyPlayerPathDoesNotExist() {
-        QCOMPARE(::playerProblem(""), std::optional<std::string>("The player  does not exist"));
+        QCOMPARE(::playerProblem(""), std::optional<PlayerProblem>(PlayerProblem::Missing));
     }
 };
 

@@ -94,6 +94,32 @@ class TestKeyboardOrder : public QObject {
         QTest::keyClick(volume, Qt::Key_Left);
         QCOMPARE(volume->value(), 30 - step);
     }
+
+    // A focused volume bar looks different from the same bar without focus: it is
+    // framed in the highlight colour, and Tab moves the frame to the next bar.
+    void focusedVolumeBarIsFramed() {
+        StartedWindows windows;
+        mainWindow()->show();
+        mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+        auto* left = partOf<QScrollBar>(mainWindow(), "leftVolumeBar");
+        auto* right = partOf<QScrollBar>(mainWindow(), "rightVolumeBar");
+        const QColor highlight = left->palette().color(QPalette::Highlight);
+        const auto framed = [&](QScrollBar* bar) {
+            const QImage image = bar->grab().toImage();
+            return image.pixelColor(0, 0) == highlight &&
+                   image.pixelColor(image.width() - 1, image.height() - 1) == highlight;
+        };
+        QVERIFY(!framed(left));
+        left->setFocus(Qt::TabFocusReason);
+        QVERIFY(left->hasFocus());
+        QVERIFY(framed(left));
+        QVERIFY(!framed(right));
+        QTest::keyClick(left, Qt::Key_Tab);
+        QVERIFY(right->hasFocus());
+        QVERIFY(!framed(left));
+        QVERIFY(framed(right));
+    }
 };
 
 QTEST_MAIN(TestKeyboardOrder)

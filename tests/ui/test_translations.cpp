@@ -1,14 +1,18 @@
 // Reveillo in German and French: every text a window shows is translated (against the
-// finished entries of translations/*.ts), and no label, button or box clips its text.
+// finished entries of translations/*.ts), and no label, button, box or column header clips
+// its text.
 // Also which language the user's language list chooses.
 #include "fakes/fake_services.h"
 
+#include "ui/support/file_dialog.h"
 #include "ui/support/translations.h"
+#include "ui/windows/alarm_dialog.h"
 #include "ui/windows/alarm_window.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -118,6 +122,16 @@ QString clipping(QWidget* w) {
                          .arg(label->height())
                    : QString();
     }
+    if (auto* header = qobject_cast<QHeaderView*>(w)) {
+        QStringList cut;
+        for (int section = 0; section < header->count(); ++section)
+            if (header->sectionSizeHint(section) > header->sectionSize(section))
+                cut << QStringLiteral("section %1 needs %2, has %3")
+                           .arg(section)
+                           .arg(header->sectionSizeHint(section))
+                           .arg(header->sectionSize(section));
+        return cut.join(QStringLiteral(", "));
+    }
     if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w)) {
         const int width = neededWidth(w);
         return width > w->width()
@@ -131,6 +145,8 @@ QString clipping(QWidget* w) {
 // alarm set and a test alarm ringing.
 struct TranslatedWindows : Harness {
     QTemporaryDir music;
+    FileDialog playlistDialog;
+    std::unique_ptr<AlarmDialog> alarmDialog;
 
     explicit TranslatedWindows(const QString& language) {
         installTranslations(*qApp, language);
@@ -157,12 +173,18 @@ struct TranslatedWindows : Harness {
             return tagEditor();
         if (name == "about window")
             return aboutDialog();
+        if (name == "alarm dialog") {
+            alarmDialog = std::make_unique<AlarmDialog>(playlistDialog, dialogs, setupDialog());
+            alarmDialog->setAlarm(Alarm{true, "Gym", 6, 30, 0x2A, std::nullopt, "/m/gym.m3u"},
+                                  QDate(2026, 12, 14));
+            return alarmDialog.get();
+        }
         return findWindow<AlarmWindow>();
     }
 };
 
-const QStringList kWindows{"main window", "setup window", "tag editor", "about window",
-                           "alarm window"};
+const QStringList kWindows{"main window",  "setup window", "tag editor",
+                           "about window", "alarm window", "alarm dialog"};
 
 } // namespace
 

@@ -1,39 +1,13 @@
 // The alarm window on a real X server: it comes to the front with keyboard
 // focus on Stop, so Enter stops the alarm without a click; Alt+S snoozes.
-#include "fakes/fake_services.h"
-#include "ui/app/alarm_engine.h"
-#include "ui/app/alarm_windows.h"
 #include "ui/windows/alarm_window.h"
+#include "x11/alarm_desk.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
-
-class OneSchedule : public AlarmSchedule {
-  public:
-    std::string playlist;
-    AlarmRow row(int) const override { return {false, 7, 0}; }
-    AlarmSetup setup(int) const override {
-        return AlarmSetup{"/usr/bin/mpv", playlist, 9, 0, 35000u << 16 | 35000u, 30, {}};
-    }
-};
-
-// An alarm engine on stand-ins, its windows shown; Monday 2026-12-14 at 07:00.
-struct AlarmDesk : AlarmStandIns {
-    QTemporaryDir files;
-    OneSchedule schedule;
-    std::unique_ptr<AlarmEngine> engine;
-
-    AlarmDesk() {
-        QFile song(files.filePath("wake up.mp3"));
-        song.open(QIODevice::WriteOnly);
-        schedule.playlist = song.fileName().toStdString();
-        engine = std::make_unique<AlarmEngine>(parts(), schedule);
-        showAlarmWindows(*engine);
-    }
-};
 
 // The alarm window on screen, if there is one.
 AlarmWindow* ShownAlarmWindow() {

@@ -9,6 +9,7 @@
 #include "platform/player_stop.h"
 #include "ui/app/player_failure_text.h"
 #include "ui/support/moment_text.h"
+#include "ui/support/problem_text.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -67,8 +68,8 @@ void AlarmSession::ring(const LocalDateTime& moment, const LocalDateTime& now) {
 }
 
 void AlarmSession::launch() {
-    if (const std::optional<std::string> why = unplayableReason(setup_.playlistPath)) {
-        fail(QString::fromStdString(*why));
+    if (const std::optional<Unplayable> why = whyUnplayable(setup_.playlistPath)) {
+        fail(unplayableText(*why));
         return;
     }
     if (setup_.playerPath.empty()) {

@@ -18,6 +18,7 @@
 #include "ui/support/after_first_paint.h"
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
+#include "ui/support/problem_text.h"
 #include "ui/support/services.h"
 #include "ui/support/window_look.h"
 #include "ui/windows/about_dialog.h"
@@ -321,7 +322,7 @@ void WindowSet::suggestPlayer() {
     if (const std::optional<std::string> player = findPlayer(fileNameBytes(services_.searchPath)))
         setup_->suggestPlayer(fileNameText(*player));
     else
-        setup_->showPlayerNote(QString::fromStdString(noPlayerText()));
+        setup_->showPlayerNote(noPlayerText());
 }
 
 QString WindowSet::settingsPath() const {

@@ -49,6 +49,7 @@ void AlarmWindow::showSession() {
 }
 
 void AlarmWindow::present() {
+    keyboardTakenBack_ = false;
     show();
     raise();
     activateWindow();
@@ -56,6 +57,23 @@ void AlarmWindow::present() {
     QApplication::alert(this);
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+void AlarmWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Another program's window became active (none of ours is): the first time that
+    // happens while the window is shown, it is the player's window opening.
+    if (event->type() != QEvent::ActivationChange || keyboardTakenBack_ || !isVisible() ||
+        QApplication::activeWindow() != nullptr)
+        return;
+    keyboardTakenBack_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            raise();
+            activateWindow();
+        },
+        Qt::QueuedConnection);
 }
 
 void AlarmWindow::reject() {

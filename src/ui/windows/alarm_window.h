@@ -13,7 +13,9 @@ class AlarmSession;
 // weekday and time, its playlist's name, and why the alarm tone sounds
 // instead of the player when it does. Stop is the default button (Enter and
 // Escape); Alt+S snoozes. Closing the window is Stop. It closes by itself when
-// the session is snoozed or ends.
+// the session is snoozed or ends. The player's window, opening a moment after
+// the alarm window, takes the keyboard from it: the alarm window takes it back
+// once, so that Stop and Snooze are a key press away.
 class AlarmWindow : public QDialog {
     Q_OBJECT
   public:
@@ -28,6 +30,9 @@ class AlarmWindow : public QDialog {
     // Escape and closing the window come here: they stop the alarm.
     void reject() override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void showSession();
     void onStopClicked();
@@ -36,4 +41,5 @@ class AlarmWindow : public QDialog {
 
     std::unique_ptr<Ui::AlarmWindow> ui_;
     QPointer<AlarmSession> session_;
+    bool keyboardTakenBack_ = false;
 };

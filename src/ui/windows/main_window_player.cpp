@@ -11,6 +11,7 @@
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
 #include "ui/support/moment_text.h"
+#include "ui/support/problem_text.h"
 #include "ui/support/services.h"
 #include "ui_main_window.h"
 
@@ -39,8 +40,9 @@ void MainWindow::launchPlayer(const std::string& path) {
         return;
     }
     const std::string player = fileNameBytes(playerPath_ ? playerPath_() : QString());
-    if (const std::optional<std::string> problem = playerProblem(player)) {
-        services_.messages->show(tr("Player"), QString::fromStdString(*problem), MbOk | MbIconStop);
+    if (const std::optional<PlayerProblem> problem = playerProblem(player)) {
+        services_.messages->show(tr("Player"), playerProblemText(player, *problem),
+                                 MbOk | MbIconStop);
         return; // there is no program to start
     }
     const std::string argument = shortName(path);

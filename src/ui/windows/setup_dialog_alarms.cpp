@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
 
 void SetupDialog::setUpAlarmList() {
     alarmModel_ = new AlarmListModel(this);
@@ -22,9 +23,11 @@ void SetupDialog::setUpAlarmList() {
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(20);
     table->horizontalHeader()->setHighlightSections(false);
+    // Each column is as wide as designed, or wider where a translated header needs it.
     const int widths[] = {32, 48, 150, 120};
     for (int column = 0; column < 4; ++column)
-        table->setColumnWidth(column, widths[column]);
+        table->setColumnWidth(
+            column, std::max(widths[column], table->horizontalHeader()->sectionSizeHint(column)));
     table->horizontalHeader()->setStretchLastSection(true);
     table->installEventFilter(this);
     MessageBoxes& messages = *services_.messages;

@@ -1,0 +1,138 @@
+// The alarm window under a window manager (openbox), as on a desktop: the player's window,
+// opening after it, takes the keyboard; the alarm window takes it back once, so Enter stops
+// the alarm at once. A window the user chooses afterwards keeps the keyboard.
+#include "ui/windows/alarm_window.h"
+#include "x11/alarm_desk.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <csignal>
+#include <cstdio>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Xlib's macros (None, Bool, ...) would confuse moc and Qt's headers: after them.
+#include <X11/Xlib.h>
+
+namespace {
+
+AlarmWindow* activeAlarmWindow() {
+    return qobject_cast<AlarmWindow*>(QApplication::activeWindow());
+}
+
+// A window of another program, opened as a player opens its window.
+class ForeignWindow {
+  public:
+    ForeignWindow() : display_(XOpenDisplay(nullptr)) {
+        window_ =
+            XCreateSimpleWindow(display_, DefaultRootWindow(display_), 10, 10, 230, 160, 0, 0, 0);
+        XStoreName(display_, window_, "WinPlay3");
+        XMapWindow(display_, window_);
+        XSync(display_, False);
+    }
+    ~ForeignWindow() {
+        XDestroyWindow(display_, window_);
+        XCloseDisplay(display_);
+    }
+    ForeignWindow(const ForeignWindow&) = delete;
+    ForeignWindow& operator=(const ForeignWindow&) = delete;
+
+    // Asks the window manager to activate the window, as the user choosing it in a pager.
+    void activate() {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window_;
+        event.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2;
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display_, DefaultRootWindow(display_), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XSync(display_, False);
+    }
+    bool hasKeyboard() const {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display_, &focus, &revert);
+        return focus == window_;
+    }
+
+  private:
+    Display* display_;
+    Window window_ = 0;
+};
+
+} // namespace
+
+class TestAlarmWindowFocus : public QObject {
+    Q_OBJECT
+  private slots:
+    void takesTheKeyboardBackOnce() {
+        AlarmDesk desk;
+        desk.engine->testAlarm(2);
+        QTRY_VERIFY_WITH_TIMEOUT(activeAlarmWindow() != nullptr, 10000);
+        QPointer<AlarmWindow> window = activeAlarmWindow();
+        bool lost = false;
+        connect(qApp, &QGuiApplication::focusWindowChanged, window,
+                [&lost](QWindow* focus) { lost = lost || focus == nullptr; });
+
+        ForeignWindow player; // openbox gives a window that opens the keyboard
+        QTRY_VERIFY(lost);
+        QTRY_VERIFY(activeAlarmWindow() == window && !player.hasKeyboard());
+        QCOMPARE(QApplication::focusWidget(), window->findChild<QPushButton*>("stopButton"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(desk.engine->session(), nullptr);
+    }
+
+    void leavesAWindowTheUserChose() {
+        AlarmDesk desk;
+        desk.engine->testAlarm(2);
+        QTRY_VERIFY_WITH_TIMEOUT(activeAlarmWindow() != nullptr, 10000);
+        bool lost = false;
+        connect(qApp, &QGuiApplication::focusWindowChanged, activeAlarmWindow(),
+                [&lost](QWindow* focus) { lost = lost || focus == nullptr; });
+        ForeignWindow player;
+        QTRY_VERIFY(lost);
+        QTRY_VERIFY(activeAlarmWindow() != nullptr && !player.hasKeyboard());
+        player.activate();
+        QTRY_VERIFY(player.hasKeyboard());
+        QTRY_COMPARE(QApplication::activeWindow(), nullptr);
+        // What a taking back would post runs, and its request reaches the server, here.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(player.hasKeyboard());
+    }
+};
+
+// openbox runs before the application connects to the display, so that Qt finds a window
+// manager that activates windows, as on a desktop.
+int main(int argc, char** argv) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "needs an X server (run under xvfb-run)\n");
+        return 2;
+    }
+    pid_t openbox = 0;
+    char name[] = "openbox";
+    char* args[] = {name, nullptr};
+    if (posix_spawnp(&openbox, name, nullptr, nullptr, args, environ) != 0) {
+        std::fprintf(stderr, "openbox is missing (scripts/setup)\n");
+        return 2;
+    }
+    const Atom manager = XInternAtom(display, "WM_S0", False);
+    for (int tries = 0; tries < 500 && XGetSelectionOwner(display, manager) == 0; ++tries)
+        usleep(20000); // waiting for openbox to take the screen, up to 10 s
+    int status = 2;
+    {
+        QApplication app(argc, argv);
+        TestAlarmWindowFocus test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    kill(openbox, SIGTERM);
+    waitpid(openbox, nullptr, 0);
+    XCloseDisplay(display);
+    return status;
+}
+
+#include "test_alarm_window_focus.moc"

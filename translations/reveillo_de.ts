@@ -274,7 +274,7 @@
 <context>
     <name>AlarmSession</name>
     <message>
-        <location filename="../src/ui/app/alarm_session.cpp" line="+140"/>
+        <location filename="../src/ui/app/alarm_session.cpp" line="+139"/>
         <source>Alarm: %1</source>
         <translation>Wecker: %1</translation>
     </message>
@@ -768,7 +768,7 @@ Datei anlegen?</translation>
         <translation>Keiner der Einträge der Playlist %1 existiert</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The player %1 does not exist</source>
         <translation>Der Player %1 existiert nicht</translation>
     </message>
@@ -1123,7 +1123,7 @@ Datei anlegen?</translation>
         <translation>Den Wecker entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog_alarms.cpp" line="+104"/>
+        <location filename="../src/ui/windows/setup_dialog_alarms.cpp" line="+107"/>
         <source>Add alarm</source>
         <translation>Wecker hinzufügen</translation>
     </message>
@@ -1329,7 +1329,7 @@ Datei anlegen?</translation>
 <context>
     <name>WindowSet</name>
     <message>
-        <location filename="../src/ui/app/window_set.cpp" line="+277"/>
+        <location filename="../src/ui/app/window_set.cpp" line="+395"/>
         <source>Reveillo keeps running for your alarms. Start it again to open its window.</source>
         <translation>Reveillo läuft für Ihre Wecker weiter. Starten Sie es erneut, um sein Fenster zu öffnen.</translation>
     </message>

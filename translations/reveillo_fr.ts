@@ -274,7 +274,7 @@
 <context>
     <name>AlarmSession</name>
     <message>
-        <location filename="../src/ui/app/alarm_session.cpp" line="+140"/>
+        <location filename="../src/ui/app/alarm_session.cpp" line="+139"/>
         <source>Alarm: %1</source>
         <translation>Réveil : %1</translation>
     </message>
@@ -373,27 +373,27 @@ Créer le fichier&#xa0;?</translation>
     <message>
         <location filename="../src/ui/support/problem_text.cpp" line="+18"/>
         <source>Unable to follow %1: %2</source>
-        <translation>Impossible de suivre le lien %1 : %2</translation>
+        <translation>Impossible de suivre le lien %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to open %1: %2</source>
-        <translation>Impossible d’ouvrir %1 : %2</translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to create %1: %2</source>
-        <translation>Impossible de créer %1 : %2</translation>
+        <translation>Impossible de créer %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to write to %1: %2</source>
-        <translation>Impossible d’écrire dans %1 : %2</translation>
+        <translation>Impossible d’écrire dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -403,37 +403,37 @@ Créer le fichier&#xa0;?</translation>
     <message>
         <location line="+2"/>
         <source>Unable to remove %1: %2</source>
-        <translation>Impossible de supprimer %1 : %2</translation>
+        <translation>Impossible de supprimer %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation>Impossible d’ouvrir « %1 » : %2</translation>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire « %1 » : %2</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>Impossible d’écrire « %1 » : %2</translation>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot truncate &quot;%1&quot;: %2</source>
-        <translation>Impossible de tronquer « %1 » : %2</translation>
+        <translation>Impossible de tronquer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot read the tag of &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le tag de « %1 » : %2</translation>
+        <translation>Impossible de lire le tag de «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot read the frame header of &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire l’en-tête de trame de « %1 » : %2</translation>
+        <translation>Impossible de lire l’en-tête de trame de «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -768,7 +768,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>Aucune entrée de la liste de lecture %1 n’existe</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The player %1 does not exist</source>
         <translation>Le lecteur %1 n’existe pas</translation>
     </message>
@@ -780,7 +780,7 @@ Créer le fichier&#xa0;?</translation>
     <message>
         <location line="+5"/>
         <source>No MP3 player was found. Install one of the Debian packages &quot;mpv&quot;, &quot;mpg123&quot;, &quot;ffmpeg&quot; or &quot;vlc-bin&quot; (for example: sudo apt-get install mpv), then choose its program in Setup.</source>
-        <translation>Aucun lecteur MP3 n’a été trouvé. Installez l’un des paquets Debian « mpv », « mpg123 », « ffmpeg » ou « vlc-bin » (par exemple : sudo apt-get install mpv), puis choisissez son programme dans les Réglages.</translation>
+        <translation>Aucun lecteur MP3 n’a été trouvé. Installez l’un des paquets Debian «&#xa0;mpv&#xa0;», «&#xa0;mpg123&#xa0;», «&#xa0;ffmpeg&#xa0;» ou «&#xa0;vlc-bin&#xa0;» (par exemple&#xa0;: sudo apt-get install mpv), puis choisissez son programme dans les Réglages.</translation>
     </message>
 </context>
 <context>
@@ -1123,7 +1123,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>Supprimer le réveil</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog_alarms.cpp" line="+104"/>
+        <location filename="../src/ui/windows/setup_dialog_alarms.cpp" line="+107"/>
         <source>Add alarm</source>
         <translation>Ajouter un réveil</translation>
     </message>
@@ -1329,7 +1329,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>WindowSet</name>
     <message>
-        <location filename="../src/ui/app/window_set.cpp" line="+277"/>
+        <location filename="../src/ui/app/window_set.cpp" line="+395"/>
         <source>Reveillo keeps running for your alarms. Start it again to open its window.</source>
         <translation>Reveillo continue de fonctionner pour vos réveils. Relancez-le pour ouvrir sa fenêtre.</translation>
     </message>

@@ -3,12 +3,15 @@
 #include "fakes/fake_services.h"
 #include "ui/support/app_title.h"
 #include "ui/support/error_box.h"
+#include "ui/support/playlist_text.h"
+#include "ui/widgets/status_bar.h"
 #include "ui/windows/about_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/setup_dialog.h"
 #include "ui/windows/tag_editor.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -103,6 +106,33 @@ class TestMainWindow : public QObject {
         QVERIFY(mainWindow()->clockTimer().isSingleShot());
         QVERIFY(mainWindow()->clockTimer().isActive());
         QVERIFY(set.messages.shown.empty());
+    }
+
+    // The count and time panels widen for a library-sized playlist rather than cut its text;
+    // the information panel keeps the rest of the bar.
+    void statusPanelsFitTheirTexts_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("empty") << 0 << "00:00";
+        QTest::newRow("usual") << 888 << "120:00";
+        QTest::newRow("library") << 100000 << "6944:26";
+    }
+    void statusPanelsFitTheirTexts() {
+        QFETCH(int, count);
+        QFETCH(QString, time);
+        StatusBar bar;
+        bar.resize(549, 19);
+        bar.setPanelText(0, countText(count));
+        bar.setPanelText(1, time);
+        bar.setPanelText(2, "file information");
+        const QList<QLabel*> panels = bar.findChildren<QLabel*>();
+        QCOMPARE(panels.size(), 3);
+        for (QLabel* panel : panels) {
+            QVERIFY2(panel->width() >= panel->sizeHint().width(), qPrintable(panel->text()));
+            QVERIFY(panel->geometry().right() < bar.width());
+        }
+        QVERIFY(panels[0]->geometry().right() < panels[1]->x());
+        QVERIFY(panels[1]->geometry().right() < panels[2]->x());
     }
 
     void windowFrames() {

@@ -36,13 +36,21 @@ QString StatusBar::panelText(int index) const {
 
 void StatusBar::setPanelText(int index, const QString& text) {
     panels_[index]->setText(text);
+    if (index < 2)
+        placePanels();
 }
 
 void StatusBar::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
+    placePanels();
+}
+
+void StatusBar::placePanels() {
     const QFontMetrics metrics(font());
-    const int edge1 = std::max(kCountWidth, metrics.horizontalAdvance(countText(888)) + 8);
-    const int edge2 = edge1 + std::max(kTimeWidth, metrics.horizontalAdvance("000:00") + 8);
+    const int edge1 = std::max({kCountWidth, metrics.horizontalAdvance(countText(888)) + 8,
+                                panels_[0]->sizeHint().width() + 1});
+    const int edge2 = edge1 + std::max({kTimeWidth, metrics.horizontalAdvance("000:00") + 8,
+                                        panels_[1]->sizeHint().width() + 1});
     const int h = height();
     panels_[0]->setGeometry(0, 0, edge1 - 1, h);
     panels_[1]->setGeometry(edge1, 0, edge2 - edge1 - 1, h);

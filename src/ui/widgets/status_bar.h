@@ -4,7 +4,8 @@
 
 class QLabel;
 
-// The main window's status bar: panel 0 and 1 of fixed width, panel 2 the rest.
+// The main window's status bar: panels 0 and 1 of fixed width, widened when their text needs
+// more room (a playlist of 100,000 files), panel 2 the rest.
 class StatusBar : public QFrame {
     Q_OBJECT
   public:
@@ -17,5 +18,7 @@ class StatusBar : public QFrame {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void placePanels();
+
     QLabel* panels_[3];
 };

@@ -103,8 +103,15 @@ QString AlarmEngine::nextAlarmText(const LocalDateTime& now) const {
 bool AlarmEngine::alarmImminent(const LocalDateTime& now) const {
     if (session_ && session_->state() == AlarmSession::State::Ringing)
         return true;
+    const std::optional<std::int64_t> from = stayAwakeFromMs(now);
+    return from && AlarmRule::localMs(now) >= *from;
+}
+
+std::optional<std::int64_t> AlarmEngine::stayAwakeFromMs(const LocalDateTime& now) const {
     const std::optional<NextRing> next = nextRingAt(now);
-    return next && AlarmRule::localMs(next->moment) - AlarmRule::localMs(now) < kStayAwakeMs;
+    if (!next)
+        return std::nullopt;
+    return AlarmRule::localMs(next->moment) - kStayAwakeMs + 1;
 }
 
 std::int64_t AlarmEngine::nextLookMs(const LocalDateTime& now) const {

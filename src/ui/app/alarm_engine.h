@@ -48,6 +48,9 @@ class AlarmEngine : public QObject {
     QString nextAlarmText(const LocalDateTime& now) const;
     // Whether an alarm rings now or one (a snooze too) is due in less than kStayAwakeMs.
     bool alarmImminent(const LocalDateTime& now) const;
+    // The first local ms at which the next alarm after `now` (a snooze too) is less than
+    // kStayAwakeMs away; none when nothing is set.
+    std::optional<std::int64_t> stayAwakeFromMs(const LocalDateTime& now) const;
     // When, on the local-ms scale, the alarm must look at the time next while
     // no clock ticks: the next ring or snooze, kStayAwakeMs before it, or midnight.
     std::int64_t nextLookMs(const LocalDateTime& now) const;

@@ -161,6 +161,7 @@ void WindowSet::connectAlarm() {
     QObject::connect(main, &MainWindow::volumeChanged, engine, &AlarmEngine::volumeBarsMoved);
     QObject::connect(engine, &AlarmEngine::statusMessage, main, &MainWindow::showFileStatus);
     QObject::connect(engine, &AlarmEngine::sessionChanged, main, [this] {
+        scheduleLook_.markMoved();
         updateStayAwake();
         updateSecondsWanted();
     });
@@ -238,6 +239,7 @@ void WindowSet::turnOffOnceAlarm(int index) {
 }
 
 void WindowSet::showNextAlarm() {
+    scheduleLook_.markMoved();
     const LocalDateTime now = services_.clock->now();
     shownDay_ = now.day;
     const QString text = engine_->nextAlarmText(now);
@@ -252,12 +254,20 @@ void WindowSet::showNextAlarm() {
 // What a clock tick drives, also when the ticker looks at the time in its stead.
 void WindowSet::tickAlarm(const LocalDateTime& now) {
     engine_->tick(now);
-    if (wakeUps_)
-        wakeUps_->update(now);
     if (now.day != shownDay_)
         showNextAlarm();
     updateStayAwake();
     updateSecondsWanted();
+}
+
+// The wake timers' moments and the moment from which the computer stays awake follow the
+// schedule, a snooze and the minute; they are worked out again only when one of these moved.
+void WindowSet::lookAtSchedule(const LocalDateTime& now) {
+    if (!scheduleLook_.due(now))
+        return;
+    if (wakeUps_)
+        wakeUps_->update(now);
+    stayAwakeFrom_ = engine_->stayAwakeFromMs(now);
 }
 
 // The clock ticks every second while the main window shows it or an alarm
@@ -312,8 +322,11 @@ void WindowSet::updateStayAwake() {
                          engine_->session()->state() == AlarmSession::State::Ringing;
     if (tray_)
         tray_->setRinging(ringing);
+    const LocalDateTime now = services_.clock->now();
+    lookAtSchedule(now);
     if (services_.sleep != nullptr)
-        services_.sleep->keepAwake(engine_->alarmImminent(services_.clock->now()));
+        services_.sleep->keepAwake(ringing ||
+                                   (stayAwakeFrom_ && AlarmRule::localMs(now) >= *stayAwakeFrom_));
 }
 
 // A first start offers the first player found on this machine, or names the

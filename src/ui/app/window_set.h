@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/settings.h"
+#include "ui/app/minute_gate.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AboutDialog;
 class AlarmEngine;
@@ -74,6 +76,7 @@ class WindowSet {
     void connectWakeUps();
     void showNextAlarm();
     void turnOffOnceAlarm(int index);
+    void lookAtSchedule(const LocalDateTime& now);
     void updateStayAwake();
     bool alarmPending() const;
     bool keepRunningOnClose();
@@ -98,4 +101,6 @@ class WindowSet {
     bool sessionEnding_ = false;     // the desktop session ends: closing ends the program
     bool toldRunningHidden_ = false; // the notification that the program runs on was sent
     int shownDay_ = 0;               // the day of month the next alarm was last worked out on
+    MinuteGate scheduleLook_;        // when the wake timers and the keep-awake hold look again
+    std::optional<std::int64_t> stayAwakeFrom_; // local ms from which the computer stays awake
 };

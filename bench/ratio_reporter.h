@@ -22,7 +22,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
             if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
                 continue;
             const double iterations = static_cast<double>(run.iterations);
-            Times& times = times_[run.benchmark_name()];
+            // Keyed by the function's name: a run with fixed iterations or repetitions adds them to
+            // its full name ("BM_X/iterations:5/repeats:3"), which the ratios do not spell.
+            Times& times = times_[run.run_name.function_name];
             times.cpu.push_back(run.cpu_accumulated_time / iterations);
             times.real.push_back(run.real_accumulated_time / iterations);
         }

@@ -256,6 +256,7 @@ void WindowSet::tickAlarm(const LocalDateTime& now) {
     engine_->tick(now);
     if (now.day != shownDay_)
         showNextAlarm();
+    lookAtSchedule(now);
     updateStayAwake();
     updateSecondsWanted();
 }

@@ -194,8 +194,11 @@ class TestKeepRunningTray : public QObject {
         std::optional<FoundWindow> found = findWindowByTitle(display_, "Reveillo");
         return found && viewable(found->client) ? found : std::nullopt;
     }
-    // Starts the program and waits for its main window.
-    void start(QProcess& program, const QString& root, FoundWindow& main) {
+    // Starts the program with these settings in a fresh home and waits for its main window.
+    void start(QProcess& program, const QString& root, const QByteArray& settingsText,
+               FoundWindow& main) {
+        QVERIFY(makeUserFolders(root));
+        writeSettings(root, settingsText);
         program.setProcessEnvironment(environment(root));
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(reveilloPath(), {});
@@ -256,11 +259,9 @@ class TestKeepRunningTray : public QObject {
 
     void keepRunningHidesAndTrayBringsBack() {
         QTemporaryDir root;
-        QVERIFY(makeUserFolders(root.path()));
-        writeSettings(root.path(), kAlarmSettings);
         QProcess program;
         FoundWindow main;
-        start(program, root.path(), main);
+        start(program, root.path(), kAlarmSettings, main);
         const qint64 pid = program.processId();
         std::optional<Window> icon;
         QVERIFY(QTest::qWaitFor([&] { return (icon = trayIcon(pid)).has_value(); }, kStartMs));
@@ -291,11 +292,9 @@ class TestKeepRunningTray : public QObject {
 
     void quitAnswerEndsTheProgram() {
         QTemporaryDir root;
-        QVERIFY(makeUserFolders(root.path()));
-        writeSettings(root.path(), kAlarmSettings);
         QProcess program;
         FoundWindow main;
-        start(program, root.path(), main);
+        start(program, root.path(), kAlarmSettings, main);
         const std::optional<Window> question =
             closeAndAwaitQuestion(program.processId(), main.client);
         QVERIFY(question);
@@ -308,12 +307,12 @@ class TestKeepRunningTray : public QObject {
     // --quit ends the hidden program; with nothing running it says so.
     void quitOption() {
         QTemporaryDir root;
-        QVERIFY(makeUserFolders(root.path()));
-        writeSettings(root.path(), "[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n"
-                                   "Close To Tray=1\r\n[Alarms Enabled]\r\nMondayEnabled=1\r\n");
         QProcess program;
         FoundWindow main;
-        start(program, root.path(), main);
+        start(program, root.path(),
+              "[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n"
+              "Close To Tray=1\r\n[Alarms Enabled]\r\nMondayEnabled=1\r\n",
+              main);
         askToClose(main.client);
         QTRY_VERIFY_WITH_TIMEOUT(!shownMain(), kStartMs);
 

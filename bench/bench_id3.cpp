@@ -2,6 +2,7 @@
 // minimum of system calls any probe needs: open, read the 3 header bytes, read the 128 tag bytes
 // at the end, close. Both run over the same directory of 1,000 small tagged files.
 #include "core/id3v1.h"
+#include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,4 +95,11 @@ void BM_BareOpenReadPreadClose(benchmark::State& state) {
 BENCHMARK(BM_ReadMp3InfoAndReadTag)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareOpenReadPreadClose)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("BM_ReadMp3InfoAndReadTag", "BM_BareOpenReadPreadClose", 3);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -185,10 +185,12 @@ void BM_StatAndWrite10000(benchmark::State& state) {
 BENCHMARK(BM_OpenPlaylist1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareOpenReadClose1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAs1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ShufflePlay10000)->Unit(benchmark::kMillisecond);
+// Shuffle Play and its floor are mostly system calls, whose cost moves between runs; five runs of
+// each give the medians their ratio is taken from.
+BENCHMARK(BM_ShufflePlay10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_WriteFile10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShuffleOrder10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StatAndWrite10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatAndWrite10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -196,7 +198,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("BM_OpenPlaylist1000", "BM_BareOpenReadClose1000", 0);
+    reporter.printRatio("BM_OpenPlaylist1000", "BM_BareOpenReadClose1000", 5);
     reporter.printRatio("BM_ShufflePlay10000", "BM_StatAndWrite10000", 1.5);
     benchmark::Shutdown();
     Files().set.windowSet.reset(); // the windows go before the application

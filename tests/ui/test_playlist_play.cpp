@@ -42,6 +42,8 @@ class TestPlaylistPlay : public QObject {
     void shuffleWritesEachEntryOnce();
     void shuffleIsUniform();
     void shuffleOfNothingAndAfterError();
+    void gaugeShowsItsProgress_data();
+    void gaugeShowsItsProgress();
     void playNow();
 };
 
@@ -163,6 +165,45 @@ void TestPlaylistPlay::shuffleOfNothingAndAfterError() {
     p.Click(partOf<QPushButton>(p.form, "playButton"));
     QCOMPARE(p.messages.shown.size(), 2u);
     QVERIFY(p.launcher.started.empty());
+}
+
+void TestPlaylistPlay::gaugeShowsItsProgress_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("before the first step") << -1 << "";
+    QTest::newRow("none") << 0 << "0%";
+    QTest::newRow("a quarter") << 50 << "25%";
+    QTest::newRow("two thirds") << 133 << "66%";
+    QTest::newRow("all") << 200 << "100%";
+}
+
+// A navy bar from the left as far as the value goes, white after it, and the percentage written
+// across both in the colour of the other.
+void TestPlaylistPlay::gaugeShowsItsProgress() {
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    Playlist p;
+    QProgressBar* gauge = partOf<QProgressBar>(p.form, "playlistGauge");
+    gauge->setMaximum(200);
+    if (value < 0)
+        gauge->reset(); // below the range: nothing done yet
+    else
+        gauge->setValue(value);
+    QCOMPARE(gauge->text(), text);
+    const QImage image = gauge->grab().toImage();
+    const QRect inside = image.rect().adjusted(1, 1, -1, -1);
+    const int filled = std::max(0, inside.width() * value / 200);
+    const QColor navy(0, 0, 128), white(Qt::white);
+    for (int x = inside.left(); x <= inside.right(); ++x) // the first row inside holds no text
+        QCOMPARE(image.pixelColor(x, inside.top()), x - inside.left() < filled ? navy : white);
+    int written = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor shown = image.pixelColor(x, y);
+            const QColor under = x - inside.left() < filled ? navy : white;
+            written += shown != under;
+        }
+    QCOMPARE(written > 0, !text.isEmpty());
 }
 
 void TestPlaylistPlay::playNow() {

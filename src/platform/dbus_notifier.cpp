@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,14 +70,24 @@ class DbusNotifier::Board : public QObject {
         std::optional<uint> serverId;
         std::function<void(const std::string&)> onAction;
     };
+    // An action on a server id not known yet: it may belong to a notice whose answer is still
+    // on its way, since the bus's signal can reach us before the pending call's answer does.
+    struct EarlyAction {
+        uint serverId;
+        QString key;
+    };
     void onShown(NoticeId id, QDBusPendingCallWatcher* watcher);
     void close(uint serverId);
     std::map<NoticeId, Shown>::iterator findServerId(uint serverId);
+    bool awaitingAnswers() const;
+    void deliver(uint serverId, const QString& key);
+    void deliverEarlyActions(uint serverId);
 
     QDBusConnection connection_;
     QString ownName_;
     std::chrono::milliseconds timeout_;
     std::map<NoticeId, Shown> shown_;
+    std::vector<EarlyAction> early_;
     NoticeId nextId_ = 1;
 };
 
@@ -140,10 +152,31 @@ void DbusNotifier::Board::onShown(NoticeId id, QDBusPendingCallWatcher* watcher)
             shown_.erase(shown);
         return;
     }
-    if (shown == shown_.end())
+    if (shown == shown_.end()) {
         close(reply.value());
-    else
-        shown->second.serverId = reply.value();
+        return;
+    }
+    shown->second.serverId = reply.value();
+    deliverEarlyActions(reply.value());
+}
+
+// Actions kept for a notice whose id just arrived reach it now; the rest are kept only while
+// another notice still waits for its id.
+void DbusNotifier::Board::deliverEarlyActions(uint serverId) {
+    std::vector<EarlyAction> kept;
+    for (EarlyAction& early : std::exchange(early_, {})) {
+        if (early.serverId == serverId)
+            deliver(serverId, early.key);
+        else
+            kept.push_back(std::move(early));
+    }
+    if (awaitingAnswers())
+        early_ = std::move(kept);
+}
+
+bool DbusNotifier::Board::awaitingAnswers() const {
+    return std::any_of(shown_.begin(), shown_.end(),
+                       [](const auto& shown) { return !shown.second.serverId; });
 }
 
 void DbusNotifier::Board::withdraw(NoticeId id) {
@@ -170,6 +203,13 @@ DbusNotifier::Board::findServerId(uint serverId) {
 }
 
 void DbusNotifier::Board::onActionInvoked(uint serverId, const QString& key) {
+    if (findServerId(serverId) != shown_.end())
+        deliver(serverId, key);
+    else if (awaitingAnswers())
+        early_.push_back({serverId, key});
+}
+
+void DbusNotifier::Board::deliver(uint serverId, const QString& key) {
     const auto shown = findServerId(serverId);
     if (shown == shown_.end())
         return;

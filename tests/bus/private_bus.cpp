@@ -63,6 +63,13 @@ void NotificationService::answerHeld() {
     held_.clear();
 }
 
+void NotificationService::invokeAction(uint id, const QString& key) {
+    QDBusMessage signal = QDBusMessage::createSignal(
+        "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "ActionInvoked");
+    signal << id << key;
+    QDBusConnection(kServiceConnection).send(signal);
+}
+
 PrivateBus::~PrivateBus() {
     stopService();
     daemon_.terminate();

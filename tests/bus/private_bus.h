@@ -43,6 +43,8 @@ class NotificationService : public QObject, protected QDBusContext {
     std::vector<uint> closed() const;
     // Sends the answers held back so far.
     void answerHeld();
+    // Sends ActionInvoked for the notice `id`, as a click on its action `key` does.
+    void invokeAction(uint id, const QString& key);
 
   public slots:
     uint Notify(const QString& appName, uint replacesId, const QString& appIcon,

@@ -6,6 +6,7 @@
 #include "bus/mock_notifications.h"
 #include "bus/private_bus.h"
 
+#include <QDBusConnection>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -23,6 +24,22 @@ NoticeId showCollecting(DbusNotifier& notifier, QStringList& keys, const std::st
         keys << QString::fromStdString(prefix + key);
     });
 }
+
+// Counts the action signals this process receives on the session bus: once it has seen a
+// signal, so has every other receiver on the same connection.
+class ActionCounter : public QObject {
+    Q_OBJECT
+  public:
+    ActionCounter() {
+        QDBusConnection::sessionBus().connect({}, "/org/freedesktop/Notifications",
+                                              "org.freedesktop.Notifications", "ActionInvoked",
+                                              this, SLOT(onAction(uint, QString)));
+    }
+    int seen = 0;
+
+  public slots:
+    void onAction(uint, const QString&) { ++seen; }
+};
 
 } // namespace
 
@@ -42,6 +59,7 @@ class TestDbusNotifier : public QObject {
     void actionsReachTheCallerUntilWithdrawn();
     void closedByTheUser();
     void withdrawnBeforeTheServiceAnswers();
+    void actionBeforeTheServiceAnswers();
 
   private:
     bool startMock();
@@ -216,6 +234,23 @@ void TestDbusNotifier::withdrawnBeforeTheServiceAnswers() {
     QVERIFY(service_->closed().empty());
     service_->answerHeld();
     QTRY_COMPARE(service_->closed(), std::vector<uint>{NotificationService::kId});
+}
+
+// The service's action signal can come before its answer to Notify: the action is kept until
+// the answer tells whose it is. One for another notice is dropped.
+void TestDbusNotifier::actionBeforeTheServiceAnswers() {
+    QVERIFY(service_ = bus_.startService(false));
+    DbusNotifier notifier;
+    const ActionCounter counter;
+    QStringList keys;
+    showCollecting(notifier, keys);
+    QTRY_COMPARE(service_->calls().size(), std::size_t{1});
+    service_->invokeAction(NotificationService::kId + 1, "stop");
+    service_->invokeAction(NotificationService::kId, "snooze");
+    QTRY_COMPARE(counter.seen, 2); // both signals in, the answer still held
+    QVERIFY(keys.isEmpty());
+    service_->answerHeld();
+    QTRY_COMPARE(keys, QStringList{"snooze"});
 }
 
 QTEST_GUILESS_MAIN(TestDbusNotifier)

@@ -371,7 +371,7 @@ Datei anlegen?</translation>
 <context>
     <name>FileProblem</name>
     <message>
-        <location filename="../src/ui/support/problem_text.cpp" line="+18"/>
+        <location filename="../src/ui/support/problem_text.cpp" line="+20"/>
         <source>Unable to follow %1: %2</source>
         <translation>Dem Verweis %1 kann nicht gefolgt werden: %2</translation>
     </message>
@@ -743,7 +743,7 @@ Datei anlegen?</translation>
         <translation>Der Player %1 wurde durch Signal %2 beendet</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/problem_text.cpp" line="+31"/>
+        <location filename="../src/ui/support/problem_text.cpp" line="+58"/>
         <source>No playlist or MP3 file is set for this alarm</source>
         <translation>Für diesen Wecker ist keine Playlist und keine MP3-Datei eingetragen</translation>
     </message>
@@ -833,6 +833,29 @@ Datei anlegen?</translation>
             <numerusform>%n Datei fehlt in der Playlist-Datei, weil ihr Name einen Zeilenumbruch oder ein Strg-Z enthält:</numerusform>
             <numerusform>%n Dateien fehlen in der Playlist-Datei, weil ihre Namen einen Zeilenumbruch oder ein Strg-Z enthalten:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProfileRefusal</name>
+    <message>
+        <location filename="../src/ui/support/problem_text.cpp" line="-71"/>
+        <source>Cannot store the section name &quot;%1&quot; in a profile file</source>
+        <translation>Der Abschnittsname „%1“ kann nicht in einer Einstellungsdatei gespeichert werden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot store the key &quot;%1&quot; in a profile file</source>
+        <translation>Der Schlüssel „%1“ kann nicht in einer Einstellungsdatei gespeichert werden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot store the value &quot;%1&quot; in a profile file</source>
+        <translation>Der Wert „%1“ kann nicht in einer Einstellungsdatei gespeichert werden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot store the line &quot;%1&quot; in a profile file</source>
+        <translation>Die Zeile „%1“ kann nicht in einer Einstellungsdatei gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1162,19 @@ Datei anlegen?</translation>
     </message>
 </context>
 <context>
+    <name>SleepWatch</name>
+    <message>
+        <location filename="../src/ui/app/system_services.cpp" line="+24"/>
+        <source>Setting the wake-up for the next alarm</source>
+        <translation>Die Weckzeit für den nächsten Alarm wird gestellt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An alarm is about to ring</source>
+        <translation>Gleich klingelt ein Alarm</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <location filename="../src/startup/start_up.cpp" line="+53"/>
@@ -1283,6 +1319,11 @@ Datei anlegen?</translation>
         <translation>Reveillo kann den Computer nicht aufwecken: Sein Hilfsprogramm %1 fehlt. Installieren Sie Reveillo neu, um es wiederherzustellen.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Reveillo cannot wake the computer: its helper %1 ended. Restart Reveillo to start it again.</source>
+        <translation>Reveillo kann den Computer nicht aufwecken: Sein Hilfsprogramm %1 wurde beendet. Starten Sie Reveillo neu, um es wieder zu starten.</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Reveillo cannot wake the computer: %1</source>
         <translation>Reveillo kann den Computer nicht aufwecken: %1</translation>
@@ -1329,7 +1370,7 @@ Datei anlegen?</translation>
 <context>
     <name>WindowSet</name>
     <message>
-        <location filename="../src/ui/app/window_set.cpp" line="+395"/>
+        <location filename="../src/ui/app/window_set.cpp" line="+409"/>
         <source>Reveillo keeps running for your alarms. Start it again to open its window.</source>
         <translation>Reveillo läuft für Ihre Wecker weiter. Starten Sie es erneut, um sein Fenster zu öffnen.</translation>
     </message>

@@ -371,7 +371,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>FileProblem</name>
     <message>
-        <location filename="../src/ui/support/problem_text.cpp" line="+18"/>
+        <location filename="../src/ui/support/problem_text.cpp" line="+20"/>
         <source>Unable to follow %1: %2</source>
         <translation>Impossible de suivre le lien %1&#xa0;: %2</translation>
     </message>
@@ -743,7 +743,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>Le lecteur %1 a été arrêté par le signal %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/problem_text.cpp" line="+31"/>
+        <location filename="../src/ui/support/problem_text.cpp" line="+58"/>
         <source>No playlist or MP3 file is set for this alarm</source>
         <translation>Aucune liste de lecture ni aucun fichier MP3 n’est choisi pour ce réveil</translation>
     </message>
@@ -833,6 +833,29 @@ Créer le fichier&#xa0;?</translation>
             <numerusform>%n fichier a été exclu du fichier de liste, car son nom contient un saut de ligne ou un Ctrl-Z&#xa0;:</numerusform>
             <numerusform>%n fichiers ont été exclus du fichier de liste, car leurs noms contiennent un saut de ligne ou un Ctrl-Z&#xa0;:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProfileRefusal</name>
+    <message>
+        <location filename="../src/ui/support/problem_text.cpp" line="-71"/>
+        <source>Cannot store the section name &quot;%1&quot; in a profile file</source>
+        <translation>Impossible d&apos;enregistrer le nom de section «&#xa0;%1&#xa0;» dans un fichier de paramètres</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot store the key &quot;%1&quot; in a profile file</source>
+        <translation>Impossible d&apos;enregistrer la clé «&#xa0;%1&#xa0;» dans un fichier de paramètres</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot store the value &quot;%1&quot; in a profile file</source>
+        <translation>Impossible d&apos;enregistrer la valeur «&#xa0;%1&#xa0;» dans un fichier de paramètres</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot store the line &quot;%1&quot; in a profile file</source>
+        <translation>Impossible d&apos;enregistrer la ligne «&#xa0;%1&#xa0;» dans un fichier de paramètres</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1162,19 @@ Créer le fichier&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>SleepWatch</name>
+    <message>
+        <location filename="../src/ui/app/system_services.cpp" line="+24"/>
+        <source>Setting the wake-up for the next alarm</source>
+        <translation>Réglage du réveil de l&apos;ordinateur pour la prochaine alarme</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An alarm is about to ring</source>
+        <translation>Une alarme va bientôt sonner</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <location filename="../src/startup/start_up.cpp" line="+53"/>
@@ -1283,6 +1319,11 @@ Créer le fichier&#xa0;?</translation>
         <translation>Reveillo ne peut pas réveiller l&apos;ordinateur : son programme d&apos;aide %1 est absent. Réinstallez Reveillo pour le rétablir.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Reveillo cannot wake the computer: its helper %1 ended. Restart Reveillo to start it again.</source>
+        <translation>Reveillo ne peut pas réveiller l&apos;ordinateur : son programme d&apos;aide %1 s&apos;est arrêté. Redémarrez Reveillo pour le relancer.</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Reveillo cannot wake the computer: %1</source>
         <translation>Reveillo ne peut pas réveiller l&apos;ordinateur : %1</translation>
@@ -1329,7 +1370,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>WindowSet</name>
     <message>
-        <location filename="../src/ui/app/window_set.cpp" line="+395"/>
+        <location filename="../src/ui/app/window_set.cpp" line="+409"/>
         <source>Reveillo keeps running for your alarms. Start it again to open its window.</source>
         <translation>Reveillo continue de fonctionner pour vos réveils. Relancez-le pour ouvrir sa fenêtre.</translation>
     </message>

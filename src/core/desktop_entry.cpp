@@ -81,7 +81,9 @@ std::string autostartEntryText(std::string_view execPath) {
     std::string text = "[Desktop Entry]\n"
                        "Type=Application\n"
                        "Name=Reveillo\n"
-                       "Comment=Alarm clock that wakes you with MP3 music\n";
+                       "Comment=Alarm clock that wakes you with MP3 music\n"
+                       "Comment[de]=Wecker, der mit MP3-Musik weckt\n"
+                       "Comment[fr]=Réveil qui vous réveille en musique MP3\n";
     text += "Exec=" + escapeStringValue(quoteExecArgument(execPath)) + "\n";
     text += "Icon=" + std::string(kAppId) + "\n";
     text += "Terminal=false\n"

@@ -1,6 +1,7 @@
 #include "core/profile_file.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/path_error.h"
 #include "core/whole_file.h"
@@ -38,24 +39,37 @@ bool HasLineEnd(std::string_view text) {
     return text.find_first_of("\r\n") != text.npos;
 }
 
-void Refuse(std::string_view what, std::string_view text) {
-    throw std::invalid_argument("Cannot store " + std::string(what) + " \"" + std::string(text) +
-                                "\" in a profile file");
+const char* PartName(ProfileRefusal::Part part) {
+    switch (part) {
+    case ProfileRefusal::Part::SectionName:
+        return "the section name";
+    case ProfileRefusal::Part::Key:
+        return "the key";
+    case ProfileRefusal::Part::Value:
+        return "the value";
+    case ProfileRefusal::Part::Line:
+        break;
+    }
+    return "the line";
 }
 
-void CheckName(std::string_view what, std::string_view name, std::string_view forbidden) {
+[[noreturn]] void Refuse(ProfileRefusal::Part what, std::string_view text) {
+    throw ProfileRefusal(what, std::string(text));
+}
+
+void CheckName(ProfileRefusal::Part what, std::string_view name, std::string_view forbidden) {
     if (name.empty() || HasBlankAtAnEnd(name) || HasLineEnd(name) ||
         name.find_first_of(forbidden) != name.npos)
         Refuse(what, name);
 }
 
 void CheckEntry(std::string_view section, std::string_view key, std::string_view value) {
-    CheckName("the section name", section, "]");
-    CheckName("the key", key, "=");
+    CheckName(ProfileRefusal::Part::SectionName, section, "]");
+    CheckName(ProfileRefusal::Part::Key, key, "=");
     if (key.front() == ';' || key.front() == '[')
-        Refuse("the key", key);
+        Refuse(ProfileRefusal::Part::Key, key);
     if (HasLineEnd(value))
-        Refuse("the value", value);
+        Refuse(ProfileRefusal::Part::Value, value);
 }
 
 bool IsBlank(const ProfileLine& line) {
@@ -63,6 +77,11 @@ bool IsBlank(const ProfileLine& line) {
 }
 
 } // namespace
+
+ProfileRefusal::ProfileRefusal(Part part, std::string text)
+    : std::invalid_argument("Cannot store " + std::string(PartName(part)) + " \"" + text +
+                            "\" in a profile file"),
+      part_(part), text_(std::move(text)) {}
 
 ProfileFile ProfileFile::fromText(std::string text) {
     ProfileFile file;
@@ -164,10 +183,10 @@ std::vector<std::string> ProfileFile::sectionLines(std::string_view section) con
 }
 
 void ProfileFile::setSectionLines(std::string_view section, const std::vector<std::string>& lines) {
-    CheckName("the section name", section, "]");
+    CheckName(ProfileRefusal::Part::SectionName, section, "]");
     for (const std::string& line : lines)
         if (HasLineEnd(line) || sectionNameOf(line))
-            Refuse("the line", line);
+            Refuse(ProfileRefusal::Part::Line, line);
     if (sectionLines(section) == lines && findSection(section))
         return;
     std::optional<Range> range = findSection(section);

@@ -3,11 +3,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/profile_line.h"
+
+// A name, value or line a profile file cannot hold as given: it would not read back as written.
+// The English line is its what(); the part and the text let a window word it in the user's
+// language.
+class ProfileRefusal : public std::invalid_argument {
+  public:
+    enum class Part { SectionName, Key, Value, Line };
+    ProfileRefusal(Part part, std::string text);
+    Part part() const { return part_; }
+    const std::string& text() const { return text_; }
+
+  private:
+    Part part_;
+    std::string text_;
+};
 
 // A profile (INI) file held in memory, read and changed with the rules of the Windows profile
 // functions:

@@ -65,9 +65,9 @@ struct HelperWakeTimers::Helper {
         for (const Listener& listener : listeners)
             listener(status);
     }
-    void fail(const std::string& detail) {
+    void fail(const std::string& detail, WakeStatus::State state = WakeStatus::State::Failed) {
         WakeStatus next = status;
-        next.state = WakeStatus::State::Failed;
+        next.state = state;
         next.armed = 0;
         next.detail = detail;
         asked.clear();
@@ -122,7 +122,7 @@ HelperWakeTimers::HelperWakeTimers(std::vector<std::string> command, std::string
                      });
     QObject::connect(&helper->process, &QProcess::finished, &helper->process, [helper] {
         helper->readAnswers();
-        helper->fail("the wake helper ended");
+        helper->fail({}, WakeStatus::State::HelperEnded);
     });
 }
 

@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -18,18 +19,22 @@ const QString kPath = QStringLiteral("/org/freedesktop/login1");
 const QString kInterface = QStringLiteral("org.freedesktop.login1.Manager");
 const QString kWho = QStringLiteral("Reveillo");
 
-// What logind lists as the reason for each inhibitor.
+// What an inhibitor holds up, the reason logind lists for it, and how.
 struct InhibitorKind {
     QString what;
     QString why;
     QString mode;
 };
-const InhibitorKind kBeforeSleep{QStringLiteral("sleep"),
-                                 QStringLiteral("Setting the wake-up for the next alarm"),
-                                 QStringLiteral("delay")};
-const InhibitorKind kAlarmNear{QStringLiteral("idle:sleep"),
-                               QStringLiteral("An alarm is about to ring"),
-                               QStringLiteral("block")};
+
+InhibitorKind beforeSleepKind(const InhibitReasons& reasons) {
+    return {QStringLiteral("sleep"), QString::fromStdString(reasons.beforeSleep),
+            QStringLiteral("delay")};
+}
+
+InhibitorKind alarmNearKind(const InhibitReasons& reasons) {
+    return {QStringLiteral("idle:sleep"), QString::fromStdString(reasons.alarmNear),
+            QStringLiteral("block")};
+}
 
 } // namespace
 
@@ -38,8 +43,8 @@ const InhibitorKind kAlarmNear{QStringLiteral("idle:sleep"),
 // lock is never held longer than asked for. One call is under way at a time.
 class Inhibitor {
   public:
-    Inhibitor(QDBusConnection& bus, const InhibitorKind& kind, QObject* owner)
-        : bus_(bus), kind_(kind), owner_(owner) {}
+    Inhibitor(QDBusConnection& bus, InhibitorKind kind, QObject* owner)
+        : bus_(bus), kind_(std::move(kind)), owner_(owner) {}
     ~Inhibitor() { closeHeld(); }
     Inhibitor(const Inhibitor&) = delete;
     Inhibitor& operator=(const Inhibitor&) = delete;
@@ -86,7 +91,7 @@ class Inhibitor {
     }
 
     QDBusConnection& bus_;
-    const InhibitorKind& kind_;
+    const InhibitorKind kind_;
     QObject* owner_;
     bool wanted_ = false;
     bool pending_ = false;
@@ -98,9 +103,10 @@ class Inhibitor {
 class LogindLink : public QObject {
     Q_OBJECT
   public:
-    LogindLink(QDBusConnection bus, QString ownName)
+    LogindLink(QDBusConnection bus, QString ownName, const InhibitReasons& reasons)
         : bus_(std::move(bus)), ownName_(std::move(ownName)),
-          beforeSleep_(bus_, kBeforeSleep, this), alarmNear_(bus_, kAlarmNear, this) {
+          beforeSleep_(bus_, beforeSleepKind(reasons), this),
+          alarmNear_(bus_, alarmNearKind(reasons), this) {
         if (!bus_.isConnected())
             return;
         bus_.connect(kService, kPath, kInterface, QStringLiteral("PrepareForSleep"), this,
@@ -142,14 +148,14 @@ class LogindLink : public QObject {
     Inhibitor alarmNear_;
 };
 
-LogindSleepWatch::LogindSleepWatch()
-    : link_(std::make_unique<LogindLink>(QDBusConnection::systemBus(), QString())) {}
+LogindSleepWatch::LogindSleepWatch(const InhibitReasons& reasons)
+    : link_(std::make_unique<LogindLink>(QDBusConnection::systemBus(), QString(), reasons)) {}
 
-LogindSleepWatch::LogindSleepWatch(const std::string& busAddress) {
+LogindSleepWatch::LogindSleepWatch(const std::string& busAddress, const InhibitReasons& reasons) {
     const QString name =
         QStringLiteral("reveillo-logind-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
     link_ = std::make_unique<LogindLink>(
-        QDBusConnection::connectToBus(QString::fromStdString(busAddress), name), name);
+        QDBusConnection::connectToBus(QString::fromStdString(busAddress), name), name, reasons);
 }
 
 LogindSleepWatch::~LogindSleepWatch() = default;

@@ -7,6 +7,13 @@
 
 class LogindLink;
 
+// What logind lists as the reason for each inhibitor. Desktops show it when they tell the user
+// what holds up a suspend or a log-out, so the program passes it in the user's language.
+struct InhibitReasons {
+    std::string beforeSleep = "Setting the wake-up for the next alarm";
+    std::string alarmNear = "An alarm is about to ring";
+};
+
 // SleepWatch through systemd-logind (org.freedesktop.login1) on the system
 // bus. At start it takes a "delay" inhibitor for sleep: logind then waits for
 // the program, up to its delay limit, after announcing PrepareForSleep(true).
@@ -20,9 +27,9 @@ class LogindLink;
 class LogindSleepWatch : public SleepWatch {
   public:
     // The system bus (DBUS_SYSTEM_BUS_ADDRESS, else the standard socket).
-    LogindSleepWatch();
+    explicit LogindSleepWatch(const InhibitReasons& reasons = {});
     // The bus at a D-Bus address such as "unix:path=/run/dbus/system_bus_socket".
-    explicit LogindSleepWatch(const std::string& busAddress);
+    explicit LogindSleepWatch(const std::string& busAddress, const InhibitReasons& reasons = {});
     ~LogindSleepWatch() override;
     LogindSleepWatch(const LogindSleepWatch&) = delete;
     LogindSleepWatch& operator=(const LogindSleepWatch&) = delete;

@@ -14,7 +14,8 @@ struct WakeStatus {
         NoPermission,  // the helper lacks the capability CAP_WAKE_ALARM
         NoAlarmClock,  // the kernel or machine offers no alarm timers
         HelperMissing, // no wake helper was found
-        Failed,        // the helper failed otherwise, or ended
+        HelperEnded,   // the helper ended while it was needed
+        Failed,        // the helper failed otherwise
     };
     State state = State::Idle;
     int armed = 0;          // how many timers are armed (Armed)

@@ -58,6 +58,9 @@ class TestDesktopEntry : public QObject {
         QVERIFY(lines.contains(line));
         QCOMPARE(lines.first(), QString("[Desktop Entry]"));
         QVERIFY(lines.contains("Icon=io.github.reveillo.Reveillo"));
+        // The session shows the entry in the user's language: its comment comes in each one.
+        QVERIFY(lines.contains("Comment[de]=Wecker, der mit MP3-Musik weckt"));
+        QVERIFY(lines.contains("Comment[fr]=Réveil qui vous réveille en musique MP3"));
     }
 
     void autostartEntryActive_data() {

@@ -62,6 +62,7 @@ class TestLogindSleepWatch : public QObject {
     void suspendReleasesAfterGettingReady();
     void resumeTakesItAgain();
     void keepAwakeHoldsBlockInhibitor();
+    void reasonsAsGiven();
     void keepAwakeLetGoBeforeLogindAnswers();
     void noLogindIsQuiet();
     void silentLogindDelaysNothing();
@@ -143,6 +144,17 @@ void TestLogindSleepWatch::keepAwakeHoldsBlockInhibitor() {
     watch.keepAwake(false);
     QTRY_COMPARE(logind_.countMode("block"), 0);
     QCOMPARE(logind_.countMode("delay"), 1);
+}
+
+// The reasons the program gives, in the user's language, are the ones logind lists.
+void TestLogindSleepWatch::reasonsAsGiven() {
+    LogindSleepWatch watch(InhibitReasons{"Weckzeit wird gestellt", "Gleich klingelt ein Wecker"});
+    watch.keepAwake(true);
+    QTRY_COMPARE(logind_.inhibitors().size(), std::size_t{2});
+    for (const ListedInhibitor& listed : logind_.inhibitors())
+        QCOMPARE(listed.why, listed.mode == "block" ? QString("Gleich klingelt ein Wecker")
+                                                    : QString("Weckzeit wird gestellt"));
+    watch.keepAwake(false);
 }
 
 // An answer that arrives after the program stopped wanting it is let go at

@@ -143,7 +143,7 @@ class TestWakeTimers : public QObject {
         QTest::newRow("helper missing") << QStringList{} << int(State::HelperMissing);
         QTest::newRow("helper cannot start")
             << QStringList{"/nonexistent/reveillo-wake"} << int(State::Failed);
-        QTest::newRow("helper ends") << QStringList{"/bin/true"} << int(State::Failed);
+        QTest::newRow("helper ends") << QStringList{"/bin/true"} << int(State::HelperEnded);
     }
     void failures() {
         QFETCH(QStringList, command);

@@ -1,5 +1,6 @@
 // The lines that say why a file or a player cannot be used: in English exactly as the core
 // words its errors, and in the user's language once a translation is loaded.
+#include "core/profile_file.h"
 #include "ui/support/problem_text.h"
 #include "ui/support/translations.h"
 
@@ -45,6 +46,37 @@ class TestProblemText : public QObject {
         QFETCH(PathFailure, failure);
         QCOMPARE(pathFailureText(failure), QString::fromStdString(englishText(failure)));
         QCOMPARE(errorText(PathError(failure)), QString::fromStdString(englishText(failure)));
+    }
+
+    // A name or value the settings file cannot hold, worded as the core words it.
+    void refusalsEnglish_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("section name") << "a]b"
+                                      << "Key"
+                                      << "v";
+        QTest::newRow("key") << "Section"
+                             << "a=b"
+                             << "v";
+        QTest::newRow("value") << "Section"
+                               << "Key"
+                               << "two\nlines";
+    }
+    void refusalsEnglish() {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        ProfileFile profile = ProfileFile::fromText("");
+        try {
+            profile.writeString(section.toStdString(), key.toStdString(), value.toStdString());
+            QFAIL("the profile took what it cannot hold");
+        } catch (const ProfileRefusal& refusal) {
+            QCOMPARE(errorText(refusal), QString::fromUtf8(refusal.what()));
+            QVERIFY(errorText(refusal).contains(section == "a]b" ? section
+                                                : key == "a=b"   ? key
+                                                                 : value));
+        }
     }
 
     void unplayableEnglish_data() {
@@ -96,6 +128,10 @@ class TestProblemText : public QObject {
         QTest::newRow("German: no player")
             << "de"
             << "player" << QString("Der Player /usr/bin/mpv existiert nicht");
+        QTest::newRow("German: a value the settings cannot hold")
+            << "de"
+            << "refusal"
+            << QString("Der Wert „a\nb“ kann nicht in einer Einstellungsdatei gespeichert werden");
         QTest::newRow("French: no entry left")
             << "fr"
             << "entries" << QString("Aucune entrée de la liste de lecture /m/x.m3u n’existe");
@@ -110,6 +146,8 @@ class TestProblemText : public QObject {
             text = pathFailureText({PathAction::ReadMp3Tag, "/m/a.mp3", PathCause::ShorterThanTag});
         else if (line == "settings")
             text = pathFailureText({PathAction::WriteTo, "/h/R.INI", PathCause::Unstated});
+        else if (line == "refusal")
+            text = errorText(ProfileRefusal(ProfileRefusal::Part::Value, "a\nb"));
         else if (line == "player")
             text = playerProblemText("/usr/bin/mpv", PlayerProblem::Missing);
         else

@@ -152,11 +152,14 @@ class TestWakeSetup : public QObject {
             << QStringList{}
             << "Reveillo cannot wake the computer: its helper " + helper +
                    " is missing. Reinstall Reveillo to bring it back.";
+        QTest::newRow("helper ends") << QStringList{"/bin/true"}
+                                     << "Reveillo cannot wake the computer: its helper " + helper +
+                                            " ended. Restart Reveillo to start it again.";
     }
     void reasons() {
         QFETCH(QStringList, command);
         QFETCH(QString, line);
-        if (!command.isEmpty() && geteuid() != 0)
+        if (command.startsWith("setpriv") && geteuid() != 0)
             QSKIP("setpriv needs root to drop a capability");
         std::vector<std::string> parts;
         for (const QString& part : command)

@@ -15,6 +15,19 @@
 #include "ui/support/qt_file_dialogs.h"
 #include "ui/support/qt_message_boxes.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The reasons logind lists for holding up a suspend, in the user's language.
+InhibitReasons translatedInhibitReasons() {
+    return {QCoreApplication::translate("SleepWatch", "Setting the wake-up for the next alarm")
+                .toStdString(),
+            QCoreApplication::translate("SleepWatch", "An alarm is about to ring").toStdString()};
+}
+
+} // namespace
+
 struct SystemServices::Parts {
     SystemClock clock;
     QtMessageBoxes messages;
@@ -24,7 +37,7 @@ struct SystemServices::Parts {
     X11PlayerWindows playerWindows;
     AlsaAlarmTone tone;
     DbusNotifier notifier;
-    LogindSleepWatch sleep;
+    LogindSleepWatch sleep{translatedInhibitReasons()};
     QtCloseQuestion closeQuestion;
     std::unique_ptr<HelperWakeTimers> wakeTimers = makeWakeTimers(programDirectory());
     KernelWallClockAlarm wallClock;

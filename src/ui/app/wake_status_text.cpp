@@ -33,6 +33,11 @@ QString wakeStatusText(bool wanted, const WakeStatus& status) {
                    "WakeStatus", "Reveillo cannot wake the computer: its helper %1 is missing. "
                                  "Reinstall Reveillo to bring it back.")
             .arg(helper);
+    case WakeStatus::State::HelperEnded:
+        return QCoreApplication::translate(
+                   "WakeStatus", "Reveillo cannot wake the computer: its helper %1 ended. "
+                                 "Restart Reveillo to start it again.")
+            .arg(helper);
     case WakeStatus::State::Failed:
         break;
     }

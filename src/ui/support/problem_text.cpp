@@ -1,5 +1,7 @@
 #include "ui/support/problem_text.h"
 
+#include "core/profile_file.h"
+
 #include "ui/support/fs_name.h"
 
 #include <QCoreApplication>
@@ -66,6 +68,31 @@ QString playerText(const char* source) {
     return QCoreApplication::translate("PlayerFailure", source);
 }
 
+// The English source texts are the core's own lines.
+QString refusalText(const ProfileRefusal& refusal) {
+    const char* source = nullptr;
+    switch (refusal.part()) {
+    case ProfileRefusal::Part::SectionName:
+        source = QT_TRANSLATE_NOOP("ProfileRefusal",
+                                   "Cannot store the section name \"%1\" in a profile file");
+        break;
+    case ProfileRefusal::Part::Key:
+        source =
+            QT_TRANSLATE_NOOP("ProfileRefusal", "Cannot store the key \"%1\" in a profile file");
+        break;
+    case ProfileRefusal::Part::Value:
+        source =
+            QT_TRANSLATE_NOOP("ProfileRefusal", "Cannot store the value \"%1\" in a profile file");
+        break;
+    case ProfileRefusal::Part::Line:
+        source =
+            QT_TRANSLATE_NOOP("ProfileRefusal", "Cannot store the line \"%1\" in a profile file");
+        break;
+    }
+    return QCoreApplication::translate("ProfileRefusal", source)
+        .arg(QString::fromUtf8(refusal.text()));
+}
+
 } // namespace
 
 QString pathFailureText(const PathFailure& failure) {
@@ -78,6 +105,8 @@ QString pathFailureText(const PathFailure& failure) {
 QString errorText(const std::exception& error) {
     if (const auto* pathError = dynamic_cast<const PathError*>(&error))
         return pathFailureText(pathError->failure());
+    if (const auto* refusal = dynamic_cast<const ProfileRefusal*>(&error))
+        return refusalText(*refusal);
     return QString::fromUtf8(error.what());
 }
 

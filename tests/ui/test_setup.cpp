@@ -4,6 +4,7 @@
 #include "setup_controls.h"
 
 #include "core/volume.h"
+#include "core/whole_file.h"
 #include "ui/windows/alarm_window.h"
 
 #include <QPushButton>
@@ -98,6 +99,36 @@ class TestSetup : public QObject {
         QCOMPARE(
             set.launcher.started[0],
             (std::vector<std::string>{"/bin/true", QFile::encodeName(playlist).toStdString()}));
+    }
+
+    // A playlist whose name is not valid UTF-8 keeps its bytes through the setup window: the
+    // alarm plays it and SAVE writes it back as it was. A playlist chosen since gives its own.
+    void playlistNameKeepsItsBytes() {
+        Harness set;
+        const QByteArray folder = QFile::encodeName(set.programDir.path());
+        const QByteArray playlist = folder + "/caf\xE9.m3u"; // Latin-1, not UTF-8
+        QFile(set.programDir.filePath("a.mp3")).open(QIODevice::WriteOnly);
+        writeWholeFile(playlist.toStdString(), "a.mp3\r\n");
+        const QByteArray ini = "[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n"
+                               "[Playlists]\r\nMondayPlaylist=" +
+                               playlist + "\r\n[Alarms Enabled]\r\nMondayEnabled=1\r\n";
+        set.WriteProgramFile("REVEILLO.INI", ini);
+        Start(set); // Monday 06:00:00
+        mainWindow()->onSetupClicked();
+        partOf<QSpinBox>(setupDialog(), "mondayHourSpin")->setValue(7);
+        partOf<QPushButton>(setupDialog(), "saveButton")->click();
+        QVERIFY2(ReadIni(set).contains("MondayPlaylist=" + playlist + "\r\n"), ReadIni(set));
+
+        set.clock.Set(14, 7, 0, 0);
+        mainWindow()->onClockTimeout();
+        QCOMPARE(set.launcher.started.size(), std::size_t{1});
+        QCOMPARE(set.launcher.started[0].back(), playlist.toStdString());
+
+        mainWindow()->onSetupClicked();
+        set.dialogs.answers = {QString("/music/x.m3u")};
+        partOf<QPushButton>(setupDialog(), "mondayBrowseButton")->click();
+        partOf<QPushButton>(setupDialog(), "saveButton")->click();
+        QVERIFY(ReadIni(set).contains("MondayPlaylist=/music/x.m3u\r\n"));
     }
 
     void undoBringsBackTheSavedValues() {

@@ -22,7 +22,7 @@ AlarmSetup SetupAlarmSchedule::setup(int weekday) const {
     AlarmSetup alarm;
     if (setup_ != nullptr) {
         alarm.playerPath = fileNameBytes(setup_->playerPath());
-        alarm.playlistPath = fileNameBytes(setup_->alarmPlaylist(weekday));
+        alarm.playlistPath = setup_->alarmPlaylist(weekday);
         alarm.snoozeMinutes = setup_->snoozeMinutes();
         alarm.fadeSeconds = setup_->fadeInSeconds();
         alarm.ringMinutes = setup_->ringMinutes();

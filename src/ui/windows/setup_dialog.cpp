@@ -2,6 +2,7 @@
 
 #include "ui/support/alarm_list_model.h"
 #include "ui/support/error_box.h"
+#include "ui/support/file_name_edit.h"
 #include "ui/support/fs_name.h"
 #include "ui/support/reading_order.h"
 #include "ui/support/services.h"
@@ -163,8 +164,8 @@ AlarmRow SetupDialog::alarmRow(int weekday) const {
     return {r.enabled->isChecked(), spinValue(r.hour), spinValue(r.minute)};
 }
 
-QString SetupDialog::alarmPlaylist(int weekday) const {
-    return row(weekday).playlist->text();
+std::string SetupDialog::alarmPlaylist(int weekday) const {
+    return shownFileName(row(weekday).playlist);
 }
 
 QString SetupDialog::playerPath() const {
@@ -205,7 +206,7 @@ void SetupDialog::apply(const Settings& settings) {
     for (int weekday = 1; weekday <= 7; ++weekday) {
         const DaySchedule& day = settings.day(weekday);
         const DayRow& r = row(weekday);
-        r.playlist->setText(fileNameText(day.playlist));
+        showFileName(r.playlist, day.playlist);
         r.enabled->setChecked(day.enabled);
         r.hour->setValue(day.hour);
         r.minute->setValue(day.minute);
@@ -236,7 +237,7 @@ void SetupDialog::collect(Settings& settings) const {
     for (int weekday = 1; weekday <= 7; ++weekday) {
         const DayRow& r = row(weekday);
         DaySchedule& day = settings.day(weekday);
-        day.playlist = fileNameBytes(r.playlist->text());
+        day.playlist = shownFileName(r.playlist);
         day.enabled = r.enabled->isChecked();
         day.hour = spinValue(r.hour);
         day.minute = spinValue(r.minute);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Ui {
@@ -37,7 +38,7 @@ class SetupDialog : public QDialog {
 
     // The row of a day of the week, 1 = Sunday .. 7 = Saturday.
     AlarmRow alarmRow(int weekday) const;
-    QString alarmPlaylist(int weekday) const;
+    std::string alarmPlaylist(int weekday) const; // as the file system spells it
     QString playerPath() const;
     int snoozeMinutes() const;
     int fadeInSeconds() const;

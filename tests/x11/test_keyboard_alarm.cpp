@@ -3,6 +3,7 @@
 // rings.
 #include "fakes/fake_services.h"
 #include "ui/setup_controls.h"
+#include "x11/keys.h"
 
 #include "ui/app/alarm_engine.h"
 #include "ui/windows/alarm_window.h"
@@ -12,15 +13,6 @@
 #include <QTest>
 
 namespace {
-
-// The key goes to the widget with the keyboard focus, as a user's key would.
-void press(int key) {
-    QVERIFY(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-}
-void type(const QString& text) {
-    QTest::keyClicks(QApplication::focusWidget(), text);
-}
 
 // Presses Tab until `target` has the focus; false when a whole round of the window's
 // controls did not reach it.

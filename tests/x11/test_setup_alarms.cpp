@@ -2,6 +2,7 @@
 // keyboard alone: add, edit and remove alarms, SAVE and Undo.
 #include "fakes/fake_services.h"
 #include "ui/setup_controls.h"
+#include "x11/keys.h"
 
 #include "ui/windows/alarm_dialog.h"
 
@@ -30,18 +31,6 @@ QStringList shownAlarms() {
         rows << cells.join(" | ");
     }
     return rows;
-}
-
-// The key goes to the widget with the keyboard focus, as a user's key would.
-// After a dialog closes the X server hands the focus back a moment later.
-void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QVERIFY(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, Qt::Key(key), modifiers);
-}
-void type(const QString& text) {
-    QTest::keyClicks(QApplication::focusWidget(), text);
 }
 
 // The alarm dialog that Add or Edit opened, once it has the keyboard. A

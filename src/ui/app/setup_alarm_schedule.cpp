@@ -27,9 +27,10 @@ AlarmSetup SetupAlarmSchedule::setup(int weekday) const {
         alarm.fadeSeconds = setup_->fadeInSeconds();
         alarm.ringMinutes = setup_->ringMinutes();
     } else {
-        // The paths as the window's text boxes would hold them.
+        // The player's path as its text box would hold it; a day's playlist keeps its bytes
+        // there too.
         alarm.playerPath = fileNameBytes(fileNameText(loaded_.playerPath));
-        alarm.playlistPath = fileNameBytes(fileNameText(loaded_.day(weekday).playlist));
+        alarm.playlistPath = loaded_.day(weekday).playlist;
         alarm.snoozeMinutes = loaded_.snoozeMinutes;
         alarm.fadeSeconds = loaded_.fadeInSeconds;
         alarm.ringMinutes = loaded_.ringMinutes;

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reveillo as a screen reader sees it, through AT-SPI.
 
-Run under an X server and a private session bus (CTest: xvfb-run and dbus-run-session).
+Run under an X server and a private session bus (CTest: tests/support/with_xserver.sh and dbus-run-session).
 The test starts the accessibility bus itself, then the real `reveillo` with a scratch
 home, its own REVEILLO.INI and the stand-in player, and walks the tree with pyatspi:
 every object that can be pressed or holds a value has a name; "Play Now" and "Stop"

@@ -108,7 +108,8 @@ tomorrow=$(LC_ALL=C date -d tomorrow +%A | sed 's/Tuesday/Thuesday/; s/Saturday/
 printf '[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n[Alarms Enabled]\r\n%sEnabled=1\r\n[Alarms Time]\r\n%s Hour=7\r\n%s Mins=0\r\n' \
   "$tomorrow" "$tomorrow" "$tomorrow" >"$work/home/.config/reveillo/REVEILLO.INI"
 HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME \
-  -u XDG_CACHE_HOME xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$work/start.sh" ||
+  -u XDG_CACHE_HOME bash "$(dirname "$0")/../support/with_xserver.sh" -screen 1024x768x24 \
+  bash "$work/start.sh" ||
   fail "the installed program opened no main window"
 
 DEBIAN_FRONTEND=noninteractive "${apt[@]}" remove reveillo >/dev/null

@@ -110,7 +110,7 @@ class TestAlarmWindowFocus : public QObject {
 int main(int argc, char** argv) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
-        std::fprintf(stderr, "needs an X server (run under xvfb-run)\n");
+        std::fprintf(stderr, "needs an X server (run under Xvfb)\n");
         return 2;
     }
     pid_t openbox = 0;

@@ -239,7 +239,7 @@ class TestKeepRunningTray : public QObject {
   private slots:
     void initTestCase() {
         display_ = XOpenDisplay(nullptr);
-        QVERIFY2(display_ != nullptr, "needs an X server (run under xvfb-run)");
+        QVERIFY2(display_ != nullptr, "needs an X server (run under Xvfb)");
         XSetErrorHandler(ignoreGoneWindows);
         windowManager_.start("openbox", {});
         QVERIFY2(windowManager_.waitForStarted(), "openbox is missing (scripts/setup)");

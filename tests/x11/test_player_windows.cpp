@@ -45,7 +45,7 @@ enum class Naming { WmName, NetWmName, OnChild };
 
 Q_DECLARE_METATYPE(Naming)
 
-// Runs under xvfb-run with no window manager: top-level windows are the
+// Runs under Xvfb with no window manager: top-level windows are the
 // root's children. The test keeps its own connection to inspect them.
 class TestPlayerWindows : public QObject {
     Q_OBJECT
@@ -133,7 +133,7 @@ class TestPlayerWindows : public QObject {
     void initTestCase() {
         QVERIFY(temp_.isValid());
         display_ = XOpenDisplay(nullptr);
-        QVERIFY2(display_ != nullptr, "needs an X server (run under xvfb-run)");
+        QVERIFY2(display_ != nullptr, "needs an X server (run under Xvfb)");
         testDisplay = display_;
         XSetErrorHandler(CountError);
         qputenv("RV_STANDIN_OUT", QFile::encodeName(temp_.filePath("out.txt")));

@@ -71,7 +71,7 @@ class TestSecondStart : public QObject {
   private slots:
     void initTestCase() {
         display_ = XOpenDisplay(nullptr);
-        QVERIFY2(display_ != nullptr, "needs an X server (run under xvfb-run)");
+        QVERIFY2(display_ != nullptr, "needs an X server (run under Xvfb)");
         QVERIFY(makeUserFolders(temp_.path()));
     }
     void cleanupTestCase() {

@@ -70,24 +70,26 @@ class DbusNotifier::Board : public QObject {
         std::optional<uint> serverId;
         std::function<void(const std::string&)> onAction;
     };
-    // An action on a server id not known yet: it may belong to a notice whose answer is still
+    // A signal about a server id not known yet: it may be about a notice whose answer is still
     // on its way, since the bus's signal can reach us before the pending call's answer does.
-    struct EarlyAction {
+    // An action carries its key; a closing carries none.
+    struct EarlySignal {
         uint serverId;
-        QString key;
+        std::optional<QString> actionKey;
     };
     void onShown(NoticeId id, QDBusPendingCallWatcher* watcher);
     void close(uint serverId);
     std::map<NoticeId, Shown>::iterator findServerId(uint serverId);
     bool awaitingAnswers() const;
     void deliver(uint serverId, const QString& key);
-    void deliverEarlyActions(uint serverId);
+    void applyEarlySignals(uint serverId);
+    void closed(uint serverId);
 
     QDBusConnection connection_;
     QString ownName_;
     std::chrono::milliseconds timeout_;
     std::map<NoticeId, Shown> shown_;
-    std::vector<EarlyAction> early_;
+    std::vector<EarlySignal> early_;
     NoticeId nextId_ = 1;
 };
 
@@ -157,18 +159,20 @@ void DbusNotifier::Board::onShown(NoticeId id, QDBusPendingCallWatcher* watcher)
         return;
     }
     shown->second.serverId = reply.value();
-    deliverEarlyActions(reply.value());
+    applyEarlySignals(reply.value());
 }
 
-// Actions kept for a notice whose id just arrived reach it now; the rest are kept only while
-// another notice still waits for its id.
-void DbusNotifier::Board::deliverEarlyActions(uint serverId) {
-    std::vector<EarlyAction> kept;
-    for (EarlyAction& early : std::exchange(early_, {})) {
-        if (early.serverId == serverId)
-            deliver(serverId, early.key);
-        else
+// Signals kept for a notice whose id just arrived reach it now, in the order they came; the
+// rest are kept only while another notice still waits for its id.
+void DbusNotifier::Board::applyEarlySignals(uint serverId) {
+    std::vector<EarlySignal> kept;
+    for (EarlySignal& early : std::exchange(early_, {})) {
+        if (early.serverId != serverId)
             kept.push_back(std::move(early));
+        else if (early.actionKey)
+            deliver(serverId, *early.actionKey);
+        else
+            closed(serverId);
     }
     if (awaitingAnswers())
         early_ = std::move(kept);
@@ -221,6 +225,13 @@ void DbusNotifier::Board::deliver(uint serverId, const QString& key) {
 
 // Closed by the user or by its expiry: only the record goes.
 void DbusNotifier::Board::onNotificationClosed(uint serverId, uint /*reason*/) {
+    if (findServerId(serverId) != shown_.end())
+        closed(serverId);
+    else if (awaitingAnswers())
+        early_.push_back({serverId, std::nullopt});
+}
+
+void DbusNotifier::Board::closed(uint serverId) {
     const auto shown = findServerId(serverId);
     if (shown != shown_.end())
         shown_.erase(shown);

@@ -70,6 +70,13 @@ void NotificationService::invokeAction(uint id, const QString& key) {
     QDBusConnection(kServiceConnection).send(signal);
 }
 
+void NotificationService::closeByUser(uint id) {
+    QDBusMessage signal = QDBusMessage::createSignal(
+        "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "NotificationClosed");
+    signal << id << 2u; // dismissed by the user
+    QDBusConnection(kServiceConnection).send(signal);
+}
+
 PrivateBus::~PrivateBus() {
     stopService();
     daemon_.terminate();

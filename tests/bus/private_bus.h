@@ -45,6 +45,10 @@ class NotificationService : public QObject, protected QDBusContext {
     void answerHeld();
     // Sends ActionInvoked for the notice `id`, as a click on its action `key` does.
     void invokeAction(uint id, const QString& key);
+    // Sends NotificationClosed for the notice `id`, as the user closing it does.
+    void closeByUser(uint id);
+    // The service's name on the bus.
+    static QString busName() { return QStringLiteral("org.freedesktop.Notifications"); }
 
   public slots:
     uint Notify(const QString& appName, uint replacesId, const QString& appIcon,

@@ -60,6 +60,7 @@ class TestDbusNotifier : public QObject {
     void closedByTheUser();
     void withdrawnBeforeTheServiceAnswers();
     void actionBeforeTheServiceAnswers();
+    void closedBeforeTheServiceAnswers();
 
   private:
     bool startMock();
@@ -251,6 +252,31 @@ void TestDbusNotifier::actionBeforeTheServiceAnswers() {
     QVERIFY(keys.isEmpty());
     service_->answerHeld();
     QTRY_COMPARE(keys, QStringList{"snooze"});
+}
+
+// Closed by the user before the service's answer came: an action after the closing is not
+// delivered, and withdrawing the notice asks the service for nothing.
+void TestDbusNotifier::closedBeforeTheServiceAnswers() {
+    QVERIFY(service_ = bus_.startService(false));
+    DbusNotifier notifier;
+    const ActionCounter counter;
+    QStringList keys;
+    const NoticeId id = showCollecting(notifier, keys);
+    QTRY_COMPARE(service_->calls().size(), std::size_t{1});
+    service_->closeByUser(NotificationService::kId);
+    service_->invokeAction(NotificationService::kId, "stop");
+    QTRY_COMPARE(counter.seen, 1); // the closing came first
+    service_->answerHeld();
+    // A call of the test's own on the same connection: its answer comes after the held one,
+    // whose handling is then waiting in the event queue.
+    QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(service_->busName(), "/org/freedesktop/Notifications",
+                                       "org.freedesktop.Notifications", "CloseNotification")
+        << 0u);
+    QCoreApplication::processEvents();
+    notifier.withdraw(id);
+    QCOMPARE(keys, QStringList());
+    QCOMPARE(service_->closed(), std::vector<uint>{0u});
 }
 
 QTEST_GUILESS_MAIN(TestDbusNotifier)

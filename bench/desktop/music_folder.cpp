@@ -42,7 +42,7 @@ void writeMusicFolder(const std::string& folder, int count) {
     if (::mkdir(folder.c_str(), 0700) != 0)
         throw std::runtime_error("cannot create " + folder);
     for (int i = 1; i <= count; ++i) {
-        char title[16];
+        char title[32]; // room for any int, so the name is never cut
         std::snprintf(title, sizeof title, "Track %02d", i);
         std::ofstream file(folder + "/" + title + ".mp3", std::ios::binary);
         file << mp3Bytes(title);

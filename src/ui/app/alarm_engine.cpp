@@ -100,13 +100,6 @@ QString AlarmEngine::nextAlarmText(const LocalDateTime& now) const {
     return nextRingDisplayText(nextRingAt(now));
 }
 
-bool AlarmEngine::alarmImminent(const LocalDateTime& now) const {
-    if (session_ && session_->state() == AlarmSession::State::Ringing)
-        return true;
-    const std::optional<std::int64_t> from = stayAwakeFromMs(now);
-    return from && AlarmRule::localMs(now) >= *from;
-}
-
 std::optional<std::int64_t> AlarmEngine::stayAwakeFromMs(const LocalDateTime& now) const {
     const std::optional<NextRing> next = nextRingAt(now);
     if (!next)
@@ -116,7 +109,7 @@ std::optional<std::int64_t> AlarmEngine::stayAwakeFromMs(const LocalDateTime& no
 
 std::int64_t AlarmEngine::nextLookMs(const LocalDateTime& now) const {
     IdleWatch watch;
-    // alarmImminent() holds from less than kStayAwakeMs before: its first millisecond.
+    // The computer stays awake from less than kStayAwakeMs before: stayAwakeFromMs().
     watch.leadMs = kStayAwakeMs - 1;
     if (session_)
         if (const std::optional<LocalDateTime> snooze = session_->snoozeMoment())

@@ -46,8 +46,6 @@ class AlarmEngine : public QObject {
     // What rings next, from the day rows and listed alarms as they stand and a pending snooze:
     // "Next alarm: <weekday> <hh:mm>", "Snoozed until <hh:mm>" or "No alarm set".
     QString nextAlarmText(const LocalDateTime& now) const;
-    // Whether an alarm rings now or one (a snooze too) is due in less than kStayAwakeMs.
-    bool alarmImminent(const LocalDateTime& now) const;
     // The first local ms at which the next alarm after `now` (a snooze too) is less than
     // kStayAwakeMs away; none when nothing is set.
     std::optional<std::int64_t> stayAwakeFromMs(const LocalDateTime& now) const;

@@ -319,8 +319,7 @@ void WindowSet::setBeforeSleepAction(std::function<void()> action) {
 // An idle computer that just woke for an alarm must not fall asleep again
 // before it rings; once it is stopped, snoozed or over, it may.
 void WindowSet::updateStayAwake() {
-    const bool ringing = engine_->session() != nullptr &&
-                         engine_->session()->state() == AlarmSession::State::Ringing;
+    const bool ringing = engine_->ringsNow();
     if (tray_)
         tray_->setRinging(ringing);
     const LocalDateTime now = services_.clock->now();

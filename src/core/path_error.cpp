@@ -63,3 +63,7 @@ std::string englishText(const PathFailure& failure) {
     const std::string line = std::string(actionWords(failure.action)) + ' ' + path;
     return failure.cause == PathCause::Unstated ? line : line + ": " + causeText(failure);
 }
+
+void failOnPath(PathAction action, const std::string& path, int error) {
+    throw PathError(PathFailure{action, path, PathCause::System, error});
+}

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // A failed operation on a named file or folder, kept as parts so that the
 // window layer can say it in the user's language; what() is the English line.
@@ -52,3 +53,6 @@ class PathError : public std::runtime_error {
   private:
     PathFailure failure_;
 };
+
+// Throws the PathError of a system call that failed on `path` with `error` (an errno value).
+[[noreturn]] void failOnPath(PathAction action, const std::string& path, int error);

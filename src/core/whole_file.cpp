@@ -13,10 +13,6 @@
 
 namespace {
 
-[[noreturn]] void fail(PathAction action, const std::string& path, int error) {
-    throw PathError(PathFailure{action, path, PathCause::System, error});
-}
-
 // Owns one open descriptor and closes it on every way out of a function.
 class Descriptor {
   public:
@@ -82,7 +78,7 @@ std::string LinkText(const std::string& link) {
     for (;;) {
         const ssize_t length = ::readlink(link.c_str(), text.data(), text.size());
         if (length < 0)
-            fail(PathAction::Follow, link, errno);
+            failOnPath(PathAction::Follow, link, errno);
         if (static_cast<std::size_t>(length) < text.size()) {
             text.resize(static_cast<std::size_t>(length));
             return text;
@@ -102,7 +98,7 @@ std::string followLinks(std::string path) {
         if (::lstat(path.c_str(), &entry) != 0) {
             if (errno == ENOENT)
                 return path;
-            fail(PathAction::WriteTo, path, errno);
+            failOnPath(PathAction::WriteTo, path, errno);
         }
         if (!S_ISLNK(entry.st_mode))
             return path;
@@ -114,7 +110,7 @@ std::string followLinks(std::string path) {
             path = (folder == "/" ? folder : folder + '/') + target;
         }
     }
-    fail(PathAction::WriteTo, path, ELOOP);
+    failOnPath(PathAction::WriteTo, path, ELOOP);
 }
 
 // Renaming over a read-only file needs only the folder's write permission, so the file
@@ -123,7 +119,7 @@ std::string followLinks(std::string path) {
 void requireWritable(const std::string& path) {
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.Get() < 0 && errno != ENOENT)
-        fail(PathAction::WriteTo, path, errno);
+        failOnPath(PathAction::WriteTo, path, errno);
 }
 
 // Eight letters or digits from the system's random source, for a temporary name that no
@@ -204,10 +200,10 @@ Opened openForReading(const std::string& path) {
 std::string readOpened(const std::string& path, Opened opened) {
     Descriptor file(opened.fd);
     if (file.Get() < 0)
-        fail(PathAction::Open, path, opened.error);
+        failOnPath(PathAction::Open, path, opened.error);
     std::string bytes;
     if (const int error = ReadAll(file.Get(), bytes))
-        fail(PathAction::Read, path, error);
+        failOnPath(PathAction::Read, path, error);
     return bytes;
 }
 
@@ -227,13 +223,13 @@ std::optional<std::string> readWholeFileIfPresent(const std::string& path) {
 void writeWholeFile(const std::string& path, std::string_view bytes) {
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (file.Get() < 0)
-        fail(PathAction::Create, path, errno);
+        failOnPath(PathAction::Create, path, errno);
     int error = WriteAll(file.Get(), bytes);
     const int closeError = file.Close();
     if (error == 0)
         error = closeError;
     if (error != 0)
-        fail(PathAction::WriteTo, path, error);
+        failOnPath(PathAction::WriteTo, path, error);
 }
 
 void replaceFileAtomically(const std::string& path, std::string_view bytes) {
@@ -241,14 +237,14 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes) {
     requireWritable(target);
     const Temporary temp = createTemporary(target);
     if (temp.fd < 0)
-        fail(PathAction::Create, temp.name, temp.error);
+        failOnPath(PathAction::Create, temp.name, temp.error);
     Descriptor file(temp.fd);
     int error = fillTemporary(file, target, bytes);
     if (error == 0 && ::rename(temp.name.c_str(), target.c_str()) != 0)
         error = errno;
     if (error != 0) {
         ::unlink(temp.name.c_str());
-        fail(PathAction::WriteTo, target, error);
+        failOnPath(PathAction::WriteTo, target, error);
     }
     SyncDirectory(target);
 }

@@ -11,17 +11,13 @@
 
 namespace {
 
-[[noreturn]] void fail(PathAction action, const std::string& path, int error) {
-    throw PathError(PathFailure{action, path, PathCause::System, error});
-}
-
 // The autostart folder and, when missing, the settings base above it; a
 // folder made here is private to the user.
 void createFolder(const std::string& folder) {
     const std::string parent = folder.substr(0, folder.rfind('/'));
     for (const std::string& dir : {parent, folder}) {
         if (!dir.empty() && ::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
-            fail(PathAction::Create, dir, errno);
+            failOnPath(PathAction::Create, dir, errno);
         }
     }
 }
@@ -44,7 +40,7 @@ void setAutostart(const std::string& configHome, bool enabled, const std::string
     const std::string path = autostartFilePath(configHome);
     if (!enabled) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-            fail(PathAction::Remove, path, errno);
+            failOnPath(PathAction::Remove, path, errno);
         }
         return;
     }

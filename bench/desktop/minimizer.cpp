@@ -2,6 +2,7 @@
 
 #include "child_process.h"
 #include "clock.h"
+#include "x_property.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -31,19 +32,9 @@ Minimizer::~Minimizer() {
 // The state a window manager keeps on a managed window (1 normal, 3 iconic); kNoState while
 // no window manager has taken the window over.
 long Minimizer::wmState(Window window) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    long state = kNoState;
-    if (XGetWindowProperty(display_, window, wmStateAtom_, 0, 2, False, wmStateAtom_, &type,
-                           &format, &count, &after, &data) == Success &&
-        data != nullptr && format == 32 && count >= 1)
-        state = reinterpret_cast<long*>(data)[0];
-    if (data != nullptr)
-        XFree(data);
-    return state;
+    const std::optional<unsigned long> state =
+        firstPropertyValue(display_, window, wmStateAtom_, wmStateAtom_);
+    return state ? static_cast<long>(*state) : kNoState;
 }
 
 void Minimizer::minimize(Window window, double deadline) {

@@ -1,6 +1,7 @@
 #include "paint_watch.h"
 
 #include "clock.h"
+#include "x_property.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -110,17 +111,6 @@ void PaintWatch::onDamaged(const XDamageNotifyEvent& event) {
 }
 
 pid_t PaintWatch::ownerOf(Window window) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    pid_t owner = 0;
-    if (XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &count, &after, &data) == Success &&
-        data != nullptr && format == 32 && count == 1)
-        owner = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
-    if (data != nullptr)
-        XFree(data);
-    return owner;
+    return static_cast<pid_t>(
+        firstPropertyValue(display_, window, pidAtom_, XA_CARDINAL).value_or(0));
 }

@@ -61,10 +61,9 @@ std::optional<Id3v1Tag> readTag(const std::string& path);
 // Writes `tag` as the file's tag: over an existing tag (its marker included, when it has one)
 // or appended with a marker, so an untagged file grows by 129 bytes. Texts are padded with
 // blanks to their capacity (no NUL) and cut to it; the year takes exactly four places, a
-// shorter one completed with blanks. A file that cannot be opened for writing (missing,
-// read-only, held by another program) is left alone without an error: callers learn the
-// outcome by reading the tag back. After a successful open every failure (a file shorter than
-// 128 bytes, a failing write) raises FileError.
+// shorter one completed with blanks. Every failure raises FileError with the system's cause:
+// a file that cannot be opened for writing (missing, read-only), one shorter than 128 bytes,
+// a failing write. A failed append is cut off again, so that the file keeps its old size.
 void writeTag(const std::string& path, const Id3v1Tag& tag);
 
 // Cuts the tag off the end of the file; a file without a tag (or a missing one) is not

@@ -2,6 +2,12 @@
 // and the error boxes when the file is too short or cannot be written.
 #include "tag_editor_fixture.h"
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+Q_DECLARE_METATYPE(Lock)
+
 class TestTagEditor : public QObject, TagEditorFixture {
     Q_OBJECT
 
@@ -143,45 +149,54 @@ class TestTagEditor : public QObject, TagEditorFixture {
         QCOMPARE(partOf<StatusBar>(mainWindow(), "statusBar")->panelText(1), QString("12:34"));
     }
 
-    // A file that cannot be written: without a tag to read back the save
-    // failed; a tag still readable counts as saved and is what the panel shows.
+    // A file that cannot be written, with a tag or without: the message box with the system's
+    // reason on a line of its own; the editor stays with the entries and the file is as it was.
+    // Once the file can be written, the same entries are saved.
     void unwritableFile_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("failed");
-        QTest::newRow("untagged") << Song << true;
-        QTest::newRow("tagged") << TaggedSong << false;
+        QTest::addColumn<Lock>("lock");
+        QTest::addColumn<int>("error");
+        QTest::newRow("untagged, read-only") << Song << Lock::ReadOnlyMode << EACCES;
+        QTest::newRow("tagged, read-only") << TaggedSong << Lock::ReadOnlyMode << EACCES;
+        QTest::newRow("tagged, immutable") << TaggedSong << Lock::Immutable << EPERM;
     }
     void unwritableFile() {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, failed);
+        QFETCH(Lock, lock);
+        QFETCH(int, error);
+        if (lock == Lock::Immutable && ::geteuid() != 0)
+            QSKIP("only the superuser sets the immutable flag");
         Put(bytes);
-        const UnwritableFile lock(Path());
-        if (!lock.Holds())
-            QSKIP("this file system lets the process write to a read-only file");
         Start();
         Open();
         Fill("Song", "Band", "", "2000", "");
-        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
-        QCOMPARE(Get(), bytes);
-        if (!failed) {
-            VerifyLeft();
-            QCOMPARE(partOf<StatusBar>(mainWindow(), "statusBar")->panelText(2),
-                     QString("\"Old Title\" by Old Artist"));
-            QVERIFY(set_->messages.shown.empty());
-            return;
+        partOf<StatusBar>(mainWindow(), "statusBar")->setPanelText(2, "before");
+        {
+            const UnwritableFile unwritable(Path(), lock);
+            std::optional<UnprivilegedUser> user;
+            if (lock == Lock::ReadOnlyMode)
+                user.emplace();
+            if (!unwritable.Holds())
+                QSKIP("this file system lets the process write to a read-only file");
+            QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
         }
+        QCOMPARE(Get(), bytes);
         QCOMPARE(set_->messages.shown.size(), std::size_t(1));
         const ShownMessage& message = set_->messages.shown.front();
         QCOMPARE(message.caption, QString("Error 128"));
         QCOMPARE(message.text,
-                 QString("Unable to write ID3 Tag to the file you specified, be sure you are NOT "
-                         "currently playing it! Click CANCEL if you changed your mind."));
+                 "Unable to write ID3 Tag to the file you specified, be sure you are NOT "
+                 "currently playing it! Click CANCEL if you changed your mind.\n" +
+                     QString::fromLocal8Bit(std::strerror(error)));
         QCOMPARE(message.flags, 0x10u);
         VerifyStillOpen();
-        QCOMPARE(partOf<QLineEdit>(tagEditor(), "titleEdit")->text(),
-                 QString("Song")); // the user's entries stay
-        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "cancelButton"), Qt::LeftButton);
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "titleEdit")->text(), QString("Song"));
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "artistEdit")->text(), QString("Band"));
+        QCOMPARE(partOf<StatusBar>(mainWindow(), "statusBar")->panelText(2), QString("before"));
+
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
         VerifyLeft();
+        QCOMPARE(Get(), Song + Marker + Block("Song", "Band", "", "2000", ""));
     }
 
     // A file too short for a tag: one error box, and the editor stays.
@@ -219,12 +234,15 @@ class TestTagEditor : public QObject, TagEditorFixture {
     // Wiping a tagged file that cannot be changed: the error box, the editor stays.
     void wipeUnwritable() {
         Put(TaggedSong);
-        const UnwritableFile lock(Path());
-        if (!lock.Holds())
-            QSKIP("this file system lets the process write to a read-only file");
         Start();
         Open();
-        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "wipeButton"), Qt::LeftButton);
+        {
+            const UnwritableFile unwritable(Path(), Lock::ReadOnlyMode);
+            const UnprivilegedUser user;
+            if (!unwritable.Holds())
+                QSKIP("this file system lets the process write to a read-only file");
+            QTest::mouseClick(partOf<QPushButton>(tagEditor(), "wipeButton"), Qt::LeftButton);
+        }
         QCOMPARE(Get(), TaggedSong);
         QCOMPARE(set_->messages.shown.size(), std::size_t(1));
         QCOMPARE(set_->messages.shown.front().caption, QString("Reveillo v1.0"));

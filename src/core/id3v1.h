@@ -19,15 +19,16 @@
 // file ends in 129 bytes. A tag with the marker is removed or skipped as 129 bytes; one that
 // another tool wrote without it as 128, since the byte in front of it is audio.
 
-// Capacities of the tag's texts; longer texts are cut to them when written.
+// Capacities of the tag's texts in bytes (one byte a character in Latin-1); longer texts are
+// cut to them when written.
 inline constexpr std::size_t kTitleCapacity = 30;
 inline constexpr std::size_t kArtistCapacity = 30;
 inline constexpr std::size_t kAlbumCapacity = 30;
 inline constexpr std::size_t kYearCapacity = 4;
 inline constexpr std::size_t kCommentCapacity = 30;
 
-// The texts are bytes as the file holds them (an 8-bit code page, or UTF-8); nothing here
-// decodes them.
+// The texts are bytes as the file holds them: Latin-1 by the format, UTF-8 from some taggers
+// (decodeId3v1Text in text_codec.h tells them apart); nothing here decodes them.
 struct Id3v1Tag {
     std::string title, artist, album, year, comment;
     std::uint8_t genre = 0;

@@ -1,5 +1,6 @@
 #include "ui/windows/tag_editor.h"
 
+#include "ui/support/app_title.h"
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
 #include "ui/support/playlist_text.h"
@@ -128,9 +129,12 @@ Id3v1Tag TagEditor::fields() const {
     return tag;
 }
 
-// A write that fails leaves the editor open with the user's entries. The tag
+// Nothing is written while a field holds a character the tag cannot store; a
+// write that fails leaves the editor open with the user's entries. The tag
 // read back after writing is what the status shows.
 void TagEditor::onSaveClicked() {
+    if (refuseCharactersOutsideLatin1())
+        return;
     const std::string file = selectedFile();
     try {
         writeTag(file, fields());
@@ -146,6 +150,29 @@ void TagEditor::onSaveClicked() {
     emit statusTextChanged(
         titleByArtistText(tagTextForDisplay(written->title), tagTextForDisplay(written->artist)));
     leave();
+}
+
+// Names the characters that Latin-1 lacks, from every text field, and puts the
+// focus on the first field holding one. True when there were any.
+bool TagEditor::refuseCharactersOutsideLatin1() {
+    QStringList outside;
+    QLineEdit* firstField = nullptr;
+    for (QLineEdit* field : {ui->titleEdit, ui->artistEdit, ui->albumEdit, ui->commentEdit}) {
+        for (const QString& character : charactersOutsideLatin1(field->text())) {
+            if (!outside.contains(character))
+                outside += character;
+            firstField = firstField ? firstField : field;
+        }
+    }
+    if (!firstField)
+        return false;
+    services_.messages->show(appTitle(),
+                             tr("An ID3 tag can only hold Western European (Latin-1) "
+                                "characters. Please replace these characters: %1")
+                                 .arg(outside.join(u' ')),
+                             MbIconStop | MbOk);
+    firstField->setFocus();
+    return true;
 }
 
 // The reason, when there is one, goes on a line of its own under the message.

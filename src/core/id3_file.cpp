@@ -78,6 +78,10 @@ void Id3File::truncate(std::int64_t size) const {
     }
 }
 
+void Id3File::restoreSize() const noexcept {
+    [[maybe_unused]] const int result = ::ftruncate(fd_, sizeAtOpen_);
+}
+
 void Id3File::fail(PathAction action, PathCause cause, int error) const {
     throw FileError(PathFailure{action, name_, cause, error});
 }

@@ -28,6 +28,9 @@ class Id3File {
     void readAt(unsigned char* buffer, std::size_t count, std::int64_t position) const;
     void writeAt(const unsigned char* buffer, std::size_t count, std::int64_t position) const;
     void truncate(std::int64_t size) const;
+    // Cuts the file back to size(), undoing a write past its end. Quiet: it runs while
+    // another error, the one worth reporting, is on its way.
+    void restoreSize() const noexcept;
 
     // Raises FileError "<action> \"<file>\": <cause>".
     [[noreturn]] void fail(PathAction action, PathCause cause, int error = 0) const;

@@ -149,7 +149,8 @@ Probed probeOpenFile(const Id3File& file) {
         end};
 }
 
-// A file to probe must open: unlike readTag, the probe has no answer for a missing file.
+// A file to probe or to write must open: unlike readTag, these have no answer for a missing
+// file.
 void requireOpened(const Id3File& file) {
     if (!file.opened())
         file.failOpen();
@@ -185,8 +186,7 @@ std::optional<Id3v1Tag> readTag(const std::string& path) {
 
 void writeTag(const std::string& path, const Id3v1Tag& tag) {
     const Id3File file(path, Id3File::Access::ReadWrite);
-    if (!file.opened())
-        return;
+    requireOpened(file);
     const TagEnd end = readTagEnd(file);
     const TagBlock block = encodeTag(tag);
     if (end.length == static_cast<std::int64_t>(kBlockSize)) {
@@ -198,7 +198,15 @@ void writeTag(const std::string& path, const Id3v1Tag& tag) {
     std::array<unsigned char, kMarkedSize> marked{};
     marked[0] = kTagMarker;
     std::copy(block.begin(), block.end(), marked.begin() + 1);
-    file.writeAt(marked.data(), marked.size(), end.size - end.length);
+    try {
+        file.writeAt(marked.data(), marked.size(), end.size - end.length);
+    } catch (const FileError&) {
+        // A write that stopped part way (a full disk, a size limit) leaves no half block
+        // behind an untagged file.
+        if (!end.tagged)
+            file.restoreSize();
+        throw;
+    }
 }
 
 void wipeTag(const std::string& path) {

@@ -19,15 +19,16 @@
 // file ends in 129 bytes. A tag with the marker is removed or skipped as 129 bytes; one that
 // another tool wrote without it as 128, since the byte in front of it is audio.
 
-// Capacities of the tag's texts; longer texts are cut to them when written.
+// Capacities of the tag's texts in bytes (one byte a character in Latin-1); longer texts are
+// cut to them when written.
 inline constexpr std::size_t kTitleCapacity = 30;
 inline constexpr std::size_t kArtistCapacity = 30;
 inline constexpr std::size_t kAlbumCapacity = 30;
 inline constexpr std::size_t kYearCapacity = 4;
 inline constexpr std::size_t kCommentCapacity = 30;
 
-// The texts are bytes as the file holds them (an 8-bit code page, or UTF-8); nothing here
-// decodes them.
+// The texts are bytes as the file holds them: Latin-1 by the format, UTF-8 from some taggers
+// (decodeId3v1Text in text_codec.h tells them apart); nothing here decodes them.
 struct Id3v1Tag {
     std::string title, artist, album, year, comment;
     std::uint8_t genre = 0;
@@ -61,10 +62,9 @@ std::optional<Id3v1Tag> readTag(const std::string& path);
 // Writes `tag` as the file's tag: over an existing tag (its marker included, when it has one)
 // or appended with a marker, so an untagged file grows by 129 bytes. Texts are padded with
 // blanks to their capacity (no NUL) and cut to it; the year takes exactly four places, a
-// shorter one completed with blanks. A file that cannot be opened for writing (missing,
-// read-only, held by another program) is left alone without an error: callers learn the
-// outcome by reading the tag back. After a successful open every failure (a file shorter than
-// 128 bytes, a failing write) raises FileError.
+// shorter one completed with blanks. Every failure raises FileError with the system's cause:
+// a file that cannot be opened for writing (missing, read-only), one shorter than 128 bytes,
+// a failing write. A failed append is cut off again, so that the file keeps its old size.
 void writeTag(const std::string& path, const Id3v1Tag& tag);
 
 // Cuts the tag off the end of the file; a file without a tag (or a missing one) is not

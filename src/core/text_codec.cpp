@@ -1,5 +1,6 @@
 #include "core/text_codec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -63,6 +64,13 @@ std::size_t ValidUtf8Sequence(std::string_view text, char32_t& codePoint) {
     if (codePoint < minimum || codePoint > 0x10FFFF || surrogate)
         return 0;
     return length;
+}
+
+std::u32string latin1Text(std::string_view bytes) {
+    std::u32string text(bytes.size(), U'\0');
+    std::transform(bytes.begin(), bytes.end(), text.begin(),
+                   [](char byte) { return static_cast<unsigned char>(byte); });
+    return text;
 }
 
 bool IsDroppedControl(char32_t c) {
@@ -136,6 +144,21 @@ std::u32string decodeLegacyText(std::string_view bytes) {
         }
         if (!IsDroppedControl(c))
             text += c;
+        i += length;
+    }
+    return text;
+}
+
+std::u32string decodeId3v1Text(std::string_view bytes) {
+    // ASCII reads the same either way; only the bytes above 0x7F decide.
+    std::u32string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        char32_t c = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = c < 0x80 ? 1 : ValidUtf8Sequence(bytes.substr(i), c);
+        if (length == 0)
+            return latin1Text(bytes);
+        text += c;
         i += length;
     }
     return text;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// Small character-set helpers for turning old 8-bit documents into UTF-8.
+// Small character-set helpers for turning old 8-bit documents and tag texts into UTF-8.
 
 // The Unicode code point of a Windows-1252 byte. Bytes the code page leaves
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to U+FFFD.
@@ -26,3 +26,14 @@ void appendHtmlEscaped(std::string& out, char32_t codePoint);
 // read as Windows-1252. Control characters other than tab, CR and LF are
 // dropped. The result is the text's code points, nothing escaped.
 std::u32string decodeLegacyText(std::string_view bytes);
+
+// Decodes one text field of an ID3v1 tag. The format's character set is
+// Latin-1, and that is how other tools read it: each byte is the code point of
+// the same value, controls included, so a text read and written back keeps its
+// bytes. A field that is valid UTF-8 and holds a byte above 0x7F is read as
+// UTF-8 instead, since some taggers write UTF-8 there: Latin-1 text almost
+// never forms valid UTF-8 (every letter from 'Â' to 'ô' in it would have to be
+// followed right away by one to three C1 controls or signs such as '©' and
+// '±'), while UTF-8 read as Latin-1 always turns into text like "CafÃ©". The
+// decision is made for the field as a whole, never byte by byte.
+std::u32string decodeId3v1Text(std::string_view bytes);

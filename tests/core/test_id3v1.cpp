@@ -3,9 +3,12 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,9 +44,12 @@ class TestId3v1 : public Mp3FileTest {
     void roundTripLosesSpaceRuns();
     void wipesTag_data();
     void wipesTag();
-    void missingFilesAreSilent();
+    void missingFiles();
     void shortFilesRaise();
-    void readOnlyFileIsLeftAlone();
+    void readOnlyFileRaises_data();
+    void readOnlyFileRaises();
+    void failedAppendIsCutOff_data();
+    void failedAppendIsCutOff();
 };
 
 void TestId3v1::tagIdIsCaseSensitive_data() {
@@ -240,13 +246,22 @@ void TestId3v1::wipesTag() {
     QCOMPARE(get(), after);
 }
 
-void TestId3v1::missingFilesAreSilent() {
+// Reading and wiping a file that is not there is no error; writing to it is one, and never
+// creates it.
+void TestId3v1::missingFiles() {
     const std::string missing = path("missing.mp3");
     QVERIFY(!readTag(missing));
     QVERIFY(!readTag(""));
     QVERIFY(!readTag(QFile::encodeName(dir_.path()).toStdString())); // a directory
-    writeTag(missing, titled("New"));
     wipeTag(missing);
+    try {
+        writeTag(missing, titled("New"));
+        QFAIL("writeTag accepted a missing file");
+    } catch (const FileError& error) {
+        QCOMPARE(error.failure().cause, PathCause::System);
+        QCOMPARE(error.failure().error, ENOENT);
+        QCOMPARE(error.failure().path, missing);
+    }
     QVERIFY(!QFile::exists(dir_.filePath("missing.mp3")));
     QVERIFY_THROWS_EXCEPTION(FileError, readMp3Info(missing));
     QVERIFY_THROWS_EXCEPTION(FileError, probeMp3(missing));
@@ -272,9 +287,17 @@ void TestId3v1::shortFilesRaise() {
     QVERIFY_THROWS_EXCEPTION(FileError, readMp3Info(path()));
 }
 
-void TestId3v1::readOnlyFileIsLeftAlone() {
-    const QByteArray tagged = audio(3000) + kMarker + block("Stays");
-    put(tagged);
+void TestId3v1::readOnlyFileRaises_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("tagged") << audio(3000) + kMarker + block("Stays");
+    QTest::newRow("untagged") << audio(3000);
+}
+
+// A file that cannot be opened for writing is an error with the system's cause, tag or no tag,
+// and the file stays as it was.
+void TestId3v1::readOnlyFileRaises() {
+    QFETCH(QByteArray, bytes);
+    put(bytes);
     const QByteArray file = QFile::encodeName(dir_.filePath("song.mp3"));
     QVERIFY(::chmod(file.constData(), 0444) == 0);
     // The superuser writes to read-only files; the immutable flag stops it as well.
@@ -296,10 +319,51 @@ void TestId3v1::readOnlyFileIsLeftAlone() {
         QSKIP("this file system lets the process write to a read-only file");
     }
 
-    writeTag(path(), titled("Changed"));
-    QCOMPARE(get(), tagged);
-    QVERIFY_THROWS_EXCEPTION(FileError, wipeTag(path()));
-    QCOMPARE(get(), tagged);
+    try {
+        writeTag(path(), titled("Changed"));
+        QFAIL("writeTag raised no error for a read-only file");
+    } catch (const FileError& error) {
+        QCOMPARE(error.failure().action, PathAction::OpenMp3);
+        QCOMPARE(error.failure().cause, PathCause::System);
+        QCOMPARE(error.failure().error, immutable ? EPERM : EACCES);
+    }
+    QCOMPARE(get(), bytes);
+    if (readTag(path()))
+        QVERIFY_THROWS_EXCEPTION(FileError, wipeTag(path()));
+    QCOMPARE(get(), bytes);
+}
+
+void TestId3v1::failedAppendIsCutOff_data() {
+    QTest::addColumn<int>("room"); // bytes the file may still grow by
+    QTest::newRow("no room") << 0;
+    QTest::newRow("room for the marker") << 1;
+    QTest::newRow("room for part of the block") << 50;
+}
+
+// An append that stops part way, here at the process's file size limit, raises the system's
+// cause, and what it wrote is cut off again: the file keeps its bytes.
+void TestId3v1::failedAppendIsCutOff() {
+    QFETCH(int, room);
+    const QByteArray sound = audio(3000);
+    put(sound);
+    rlimit limit{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &limit) == 0);
+    const rlimit before = limit;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN); // EFBIG instead of the signal
+    limit.rlim_cur = static_cast<rlim_t>(sound.size() + room);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    const auto restore = qScopeGuard([&] {
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldSignal);
+    });
+    try {
+        writeTag(path(), titled("New title"));
+        QFAIL("writeTag appended past the file size limit");
+    } catch (const FileError& error) {
+        QCOMPARE(error.failure().action, PathAction::WriteMp3);
+        QCOMPARE(error.failure().error, EFBIG);
+    }
+    QCOMPARE(get(), sound);
 }
 
 QTEST_APPLESS_MAIN(TestId3v1)

@@ -10,9 +10,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,14 +46,20 @@ inline const QByteArray Song = Audio(4000);
 inline const QByteArray TaggedSong =
     Song + Marker + Block("Old  Title  ", "Old Artist", "Album", "1998", "A comment", 17);
 
-// Makes a file truly unwritable for the test's lifetime: mode 0444, and for
-// the superuser (who writes read-only files anyway) the immutable flag.
+// How a test makes a file unwritable: mode 0444, which binds every user but the superuser (a
+// test running as the superuser acts as an UnprivilegedUser meanwhile), or that mode and the
+// immutable flag, which binds the superuser too.
+enum class Lock { ReadOnlyMode, Immutable };
+
+// Keeps a file unwritable for the test's lifetime.
 class UnwritableFile {
   public:
-    explicit UnwritableFile(const QString& path) : path_(QFile::encodeName(path)) {
+    explicit UnwritableFile(const QString& path, Lock lock = Lock::Immutable)
+        : path_(QFile::encodeName(path)) {
         ::chmod(path_.constData(), 0444);
         fd_ = ::open(path_.constData(), O_RDONLY);
-        immutable_ = ::geteuid() == 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0 &&
+        immutable_ = lock == Lock::Immutable && ::geteuid() == 0 &&
+                     ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0 &&
                      (flags_ |= FS_IMMUTABLE_FL, ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_) == 0);
     }
     ~UnwritableFile() {
@@ -61,11 +70,16 @@ class UnwritableFile {
         ::close(fd_);
         ::chmod(path_.constData(), 0644);
     }
+    // The process, as the user it acts as now, can read the file but not write it.
     bool Holds() const {
-        const int probe = ::open(path_.constData(), O_RDWR);
-        if (probe < 0)
+        const int reader = ::open(path_.constData(), O_RDONLY);
+        if (reader < 0)
+            return false;
+        ::close(reader);
+        const int writer = ::open(path_.constData(), O_RDWR);
+        if (writer < 0)
             return true;
-        ::close(probe);
+        ::close(writer);
         return false;
     }
 
@@ -74,6 +88,40 @@ class UnwritableFile {
     int fd_ = -1;
     int flags_ = 0;
     bool immutable_ = false;
+};
+
+// While it lives, a process running as the superuser, who may write any file whatever its
+// mode, acts as the user "nobody" (effective user and group, no other groups); any other user
+// stays who it is.
+class UnprivilegedUser {
+  public:
+    UnprivilegedUser() : superuser_(::geteuid() == 0) {
+        if (!superuser_)
+            return;
+        groups_.resize(static_cast<std::size_t>(::getgroups(0, nullptr)));
+        groups_.resize(static_cast<std::size_t>(
+            ::getgroups(static_cast<int>(groups_.size()), groups_.data())));
+        group_ = ::getegid();
+        const passwd* nobody = ::getpwnam("nobody");
+        const bool dropped = nobody && ::setgroups(0, nullptr) == 0 &&
+                             ::setegid(nobody->pw_gid) == 0 && ::seteuid(nobody->pw_uid) == 0;
+        QVERIFY2(dropped, "the superuser cannot act as the user nobody");
+    }
+    ~UnprivilegedUser() {
+        if (!superuser_)
+            return;
+        const bool restored = ::seteuid(0) == 0 && ::setegid(group_) == 0 &&
+                              ::setgroups(groups_.size(), groups_.data()) == 0;
+        if (!restored)
+            qFatal("the test cannot become the superuser again");
+    }
+    UnprivilegedUser(const UnprivilegedUser&) = delete;
+    UnprivilegedUser& operator=(const UnprivilegedUser&) = delete;
+
+  private:
+    bool superuser_;
+    gid_t group_ = 0;
+    std::vector<gid_t> groups_;
 };
 
 // A fresh music directory per test and the program started on it; the helpers open the editor
@@ -87,6 +135,10 @@ class TagEditorFixture {
     void makeMusicDirectory() {
         music_ = std::make_unique<QTemporaryDir>();
         QVERIFY(music_->isValid());
+        // An UnprivilegedUser reaches the files, and fails only where their own mode says so.
+        QVERIFY(QFile::setPermissions(music_->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ExeOwner | QFile::ReadOther |
+                                                          QFile::ExeOther));
     }
     // For its cleanup(): the program goes before the directory it shows.
     void closeProgramAndMusic() {

@@ -1,6 +1,31 @@
-// The tag editor's work on the file: the fields it shows, the tag it saves, the block it wipes,
-// and the error boxes when the file is too short or cannot be written.
+// The tag editor's work on the file: the fields it shows, the tag it saves in Latin-1, the block
+// it wipes, and the error boxes when the file is too short or cannot be written.
 #include "tag_editor_fixture.h"
+
+#include <QProcess>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+// The title that mutagen, as other tools do, reads from the file's ID3v1 tag.
+QString MutagenTitle(const QString& file) {
+    QProcess python;
+    python.start("/usr/bin/python3",
+                 {"-c",
+                  "import sys, mutagen.id3; tag = mutagen.id3.ID3(sys.argv[1]); "
+                  "sys.stdout.buffer.write(str(tag['TIT2']).encode('utf-8'))",
+                  file});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return "mutagen failed (scripts/setup installs python3-mutagen): " +
+               QString::fromLocal8Bit(python.readAllStandardError());
+    return QString::fromUtf8(python.readAllStandardOutput());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Lock)
 
 class TestTagEditor : public QObject, TagEditorFixture {
     Q_OBJECT
@@ -20,9 +45,13 @@ class TestTagEditor : public QObject, TagEditorFixture {
         QTest::newRow("tagged by another tool, no marker")
             << Song + Block("Title", "Artist", "Album", "2004", "Note")
             << QStringList{"Title", "Artist", "Album", "Note"} << "2004";
-        QTest::newRow("Windows-1252 and UTF-8 texts")
+        QTest::newRow("Latin-1 and UTF-8 texts")
             << Song + Marker + Block("Caf\xE9", "Bj\xC3\xB6rk", "A", "2001", "C")
             << QStringList{QString::fromUtf8("Café"), QString::fromUtf8("Björk"), "A", "C"}
+            << "2001";
+        QTest::newRow("UTF-8 and Latin-1 in one field: Latin-1")
+            << Song + Marker + Block("\xC3\xA9t\xE9", "\x80\xA0\xFF", "A", "2001", "C")
+            << QStringList{QString::fromUtf8("Ã©té"), QString::fromUtf8("\u0080\u00A0ÿ"), "A", "C"}
             << "2001";
         QTest::newRow("short year keeps four places")
             << Song + Marker + Block("T", "A", "B", "98", "C") << QStringList{"T", "A", "B", "C"}
@@ -94,16 +123,101 @@ class TestTagEditor : public QObject, TagEditorFixture {
         QCOMPARE(Get(), Song + expected);
     }
 
-    // Texts are cut to the block's capacity; a character is never split.
-    void longTextsAreCut() {
+    // The tag holds Latin-1, one byte a character, as other tools read it: mutagen reads back
+    // what the user typed. The 30 places of a field are 30 bytes of Latin-1.
+    void textsAreLatin1_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("read"); // what mutagen reads
+        QTest::newRow("accents") << QString::fromUtf8("Café Müller")
+                                 << QByteArray("Caf\xE9 M\xFCller")
+                                 << QString::fromUtf8("Café Müller");
+        QTest::newRow("30 accented letters, none cut")
+            << QString::fromUtf8("é").repeated(30) << QByteArray(30, '\xE9')
+            << QString::fromUtf8("é").repeated(30);
+        QTest::newRow("accent typed as a combining mark")
+            << QString::fromUtf8("Cafe\u0301") << QByteArray("Caf\xE9")
+            << QString::fromUtf8("Café");
+    }
+    void textsAreLatin1() {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, read);
         Put(Song);
         Start();
         Open();
-        const QString title = QString(29, 'x') + QString::fromUtf8("é"); // 31 bytes in UTF-8
-        partOf<QLineEdit>(tagEditor(), "titleEdit")->setText(title);
-        QCOMPARE(partOf<QLineEdit>(tagEditor(), "titleEdit")->text(), title);
+        partOf<QLineEdit>(tagEditor(), "titleEdit")->setText(typed);
         QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
-        QCOMPARE(Get(), Song + Marker + Block(QByteArray(29, 'x'), "", "", "19  ", ""));
+        VerifyLeft();
+        QVERIFY(set_->messages.shown.empty());
+        QCOMPARE(Get(), Song + Marker + Block(bytes, "", "", "19  ", ""));
+        QCOMPARE(partOf<StatusBar>(mainWindow(), "statusBar")->panelText(2),
+                 "\"" + read + "\" by ");
+        QCOMPARE(MutagenTitle(Path()), read);
+    }
+
+    // A tag written as UTF-8 is shown as such and saved back in Latin-1; a Latin-1 tag saved
+    // unchanged keeps its bytes, control characters included.
+    void unchangedTagSavedInLatin1_data() {
+        QTest::addColumn<QByteArray>("title");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("UTF-8") << QByteArray("Bj\xC3\xB6rk \xC3\x98")
+                               << QByteArray("Bj\xF6rk \xD8");
+        QTest::newRow("Latin-1") << QByteArray("Don\x92t \xAB\xE9\xBB")
+                                 << QByteArray("Don\x92t \xAB\xE9\xBB");
+    }
+    void unchangedTagSavedInLatin1() {
+        QFETCH(QByteArray, title);
+        QFETCH(QByteArray, saved);
+        Put(Song + Marker + Block(title, "Artist", "", "2001", ""));
+        Start();
+        Open();
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
+        VerifyLeft();
+        QCOMPARE(Get(), Song + Marker + Block(saved, "Artist", "", "2001", ""));
+    }
+
+    // A character that Latin-1 lacks is refused with a word that names it; nothing is written,
+    // the entries stay, and the focus goes to the first field that holds one.
+    void charactersOutsideLatin1Refused_data() {
+        QTest::addColumn<QStringList>("fields"); // title, artist, album, comment
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QByteArray>("focused");
+        QTest::newRow("euro sign in the title")
+            << QStringList{QString::fromUtf8("5 € each"), "", "", ""} << QString::fromUtf8("€")
+            << QByteArray("titleEdit");
+        QTest::newRow("several fields, each character once")
+            << QStringList{"Song", QString::fromUtf8("Łódź Łódź"), "", QString::fromUtf8("€ Ł")}
+            << QString::fromUtf8("Ł ź €") << QByteArray("artistEdit");
+        QTest::newRow("character beyond 16 bits")
+            << QStringList{"", "", "", QString::fromUtf8("Tune 🎵")} << QString::fromUtf8("🎵")
+            << QByteArray("commentEdit");
+    }
+    void charactersOutsideLatin1Refused() {
+        QFETCH(QStringList, fields);
+        QFETCH(QString, named);
+        QFETCH(QByteArray, focused);
+        Put(TaggedSong);
+        Start();
+        Open();
+        Fill(fields[0], fields[1], fields[2], "2000", fields[3]);
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
+        QCOMPARE(Get(), TaggedSong);
+        VerifyStillOpen();
+        QCOMPARE(set_->messages.shown.size(), std::size_t(1));
+        QCOMPARE(set_->messages.shown.front().caption, QString("Reveillo v1.0"));
+        QCOMPARE(set_->messages.shown.front().text,
+                 "An ID3 tag can only hold Western European (Latin-1) characters. Please replace "
+                 "these characters: " +
+                     named);
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "titleEdit")->text(), fields[0]);
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "commentEdit")->text(), fields[3]);
+        QCOMPARE(QApplication::focusWidget(), partOf<QLineEdit>(tagEditor(), focused));
+
+        Fill("Song", "Band", "", "2000", "");
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
+        VerifyLeft();
+        QCOMPARE(Get(), Song + Marker + Block("Song", "Band", "", "2000", ""));
     }
 
     // Typing into the masked year still gives four places.
@@ -143,45 +257,54 @@ class TestTagEditor : public QObject, TagEditorFixture {
         QCOMPARE(partOf<StatusBar>(mainWindow(), "statusBar")->panelText(1), QString("12:34"));
     }
 
-    // A file that cannot be written: without a tag to read back the save
-    // failed; a tag still readable counts as saved and is what the panel shows.
+    // A file that cannot be written, with a tag or without: the message box with the system's
+    // reason on a line of its own; the editor stays with the entries and the file is as it was.
+    // Once the file can be written, the same entries are saved.
     void unwritableFile_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("failed");
-        QTest::newRow("untagged") << Song << true;
-        QTest::newRow("tagged") << TaggedSong << false;
+        QTest::addColumn<Lock>("lock");
+        QTest::addColumn<int>("error");
+        QTest::newRow("untagged, read-only") << Song << Lock::ReadOnlyMode << EACCES;
+        QTest::newRow("tagged, read-only") << TaggedSong << Lock::ReadOnlyMode << EACCES;
+        QTest::newRow("tagged, immutable") << TaggedSong << Lock::Immutable << EPERM;
     }
     void unwritableFile() {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, failed);
+        QFETCH(Lock, lock);
+        QFETCH(int, error);
+        if (lock == Lock::Immutable && ::geteuid() != 0)
+            QSKIP("only the superuser sets the immutable flag");
         Put(bytes);
-        const UnwritableFile lock(Path());
-        if (!lock.Holds())
-            QSKIP("this file system lets the process write to a read-only file");
         Start();
         Open();
         Fill("Song", "Band", "", "2000", "");
-        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
-        QCOMPARE(Get(), bytes);
-        if (!failed) {
-            VerifyLeft();
-            QCOMPARE(partOf<StatusBar>(mainWindow(), "statusBar")->panelText(2),
-                     QString("\"Old Title\" by Old Artist"));
-            QVERIFY(set_->messages.shown.empty());
-            return;
+        partOf<StatusBar>(mainWindow(), "statusBar")->setPanelText(2, "before");
+        {
+            const UnwritableFile unwritable(Path(), lock);
+            std::optional<UnprivilegedUser> user;
+            if (lock == Lock::ReadOnlyMode)
+                user.emplace();
+            if (!unwritable.Holds())
+                QSKIP("this file system lets the process write to a read-only file");
+            QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
         }
+        QCOMPARE(Get(), bytes);
         QCOMPARE(set_->messages.shown.size(), std::size_t(1));
         const ShownMessage& message = set_->messages.shown.front();
         QCOMPARE(message.caption, QString("Error 128"));
         QCOMPARE(message.text,
-                 QString("Unable to write ID3 Tag to the file you specified, be sure you are NOT "
-                         "currently playing it! Click CANCEL if you changed your mind."));
+                 "Unable to write ID3 Tag to the file you specified, be sure you are NOT "
+                 "currently playing it! Click CANCEL if you changed your mind.\n" +
+                     QString::fromLocal8Bit(std::strerror(error)));
         QCOMPARE(message.flags, 0x10u);
         VerifyStillOpen();
-        QCOMPARE(partOf<QLineEdit>(tagEditor(), "titleEdit")->text(),
-                 QString("Song")); // the user's entries stay
-        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "cancelButton"), Qt::LeftButton);
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "titleEdit")->text(), QString("Song"));
+        QCOMPARE(partOf<QLineEdit>(tagEditor(), "artistEdit")->text(), QString("Band"));
+        QCOMPARE(partOf<StatusBar>(mainWindow(), "statusBar")->panelText(2), QString("before"));
+
+        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "saveButton"), Qt::LeftButton);
         VerifyLeft();
+        QCOMPARE(Get(), Song + Marker + Block("Song", "Band", "", "2000", ""));
     }
 
     // A file too short for a tag: one error box, and the editor stays.
@@ -219,12 +342,15 @@ class TestTagEditor : public QObject, TagEditorFixture {
     // Wiping a tagged file that cannot be changed: the error box, the editor stays.
     void wipeUnwritable() {
         Put(TaggedSong);
-        const UnwritableFile lock(Path());
-        if (!lock.Holds())
-            QSKIP("this file system lets the process write to a read-only file");
         Start();
         Open();
-        QTest::mouseClick(partOf<QPushButton>(tagEditor(), "wipeButton"), Qt::LeftButton);
+        {
+            const UnwritableFile unwritable(Path(), Lock::ReadOnlyMode);
+            const UnprivilegedUser user;
+            if (!unwritable.Holds())
+                QSKIP("this file system lets the process write to a read-only file");
+            QTest::mouseClick(partOf<QPushButton>(tagEditor(), "wipeButton"), Qt::LeftButton);
+        }
         QCOMPARE(Get(), TaggedSong);
         QCOMPARE(set_->messages.shown.size(), std::size_t(1));
         QCOMPARE(set_->messages.shown.front().caption, QString("Reveillo v1.0"));

@@ -102,6 +102,10 @@ QString pathFailureText(const PathFailure& failure) {
     return withCause ? line.arg(causeText(failure)) : line;
 }
 
+QString pathCauseText(const PathFailure& failure) {
+    return causeText(failure);
+}
+
 QString errorText(const std::exception& error) {
     if (const auto* pathError = dynamic_cast<const PathError*>(&error))
         return pathFailureText(pathError->failure());

@@ -15,6 +15,10 @@
 // "Unable to open <path>: <cause>", "Cannot read \"<path>\": unexpected end of file", ...
 QString pathFailureText(const PathFailure& failure);
 
+// The cause alone, as that line ends: the system's words for an error number in the user's
+// locale ("Permission denied"), or the translated reason ("unexpected end of file").
+QString pathCauseText(const PathFailure& failure);
+
 // An error's line: a PathError in the user's language, any other its own text.
 QString errorText(const std::exception& error);
 

@@ -6,27 +6,31 @@
 namespace {
 
 constexpr QChar kYearBlank = u'_';
+constexpr char32_t kLastLatin1 = 0xFF;
 
-bool IsUtf8Continuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+QString composed(const QString& text) {
+    return text.normalized(QString::NormalizationForm_C);
 }
 
 } // namespace
 
 QString tagTextForDisplay(const std::string& text) {
-    const std::u32string points = decodeLegacyText(text);
+    const std::u32string points = decodeId3v1Text(text);
     return QString::fromUcs4(points.data(), static_cast<qsizetype>(points.size()));
 }
 
+QStringList charactersOutsideLatin1(const QString& text) {
+    QStringList outside;
+    for (const char32_t point : composed(text).toUcs4()) {
+        const QString character = QString::fromUcs4(&point, 1);
+        if (point > kLastLatin1 && !outside.contains(character))
+            outside += character;
+    }
+    return outside;
+}
+
 std::string tagTextFromField(const QString& text, std::size_t capacity) {
-    std::string bytes = text.toStdString();
-    if (bytes.size() <= capacity)
-        return bytes;
-    std::size_t end = capacity;
-    while (end > 0 && IsUtf8Continuation(bytes[end]))
-        --end;
-    bytes.resize(end);
-    return bytes;
+    return composed(text).toLatin1().left(static_cast<qsizetype>(capacity)).toStdString();
 }
 
 QString yearForField(const std::string& year) {

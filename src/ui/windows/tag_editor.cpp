@@ -1,8 +1,10 @@
 #include "ui/windows/tag_editor.h"
 
+#include "ui/support/app_title.h"
 #include "ui/support/error_box.h"
 #include "ui/support/fs_name.h"
 #include "ui/support/playlist_text.h"
+#include "ui/support/problem_text.h"
 #include "ui/support/services.h"
 #include "ui/support/tag_fields.h"
 #include "ui/support/window_look.h"
@@ -127,23 +129,59 @@ Id3v1Tag TagEditor::fields() const {
     return tag;
 }
 
-// The tag is read back after writing: a file that could not be opened for
-// writing keeps its old tag or none, and the status shows what the file holds.
+// Nothing is written while a field holds a character the tag cannot store; a
+// write that fails leaves the editor open with the user's entries. The tag
+// read back after writing is what the status shows.
 void TagEditor::onSaveClicked() {
+    if (refuseCharactersOutsideLatin1())
+        return;
     const std::string file = selectedFile();
-    writeTag(file, fields());
+    try {
+        writeTag(file, fields());
+    } catch (const FileError& error) {
+        showWriteFailure(pathCauseText(error.failure()));
+        return;
+    }
     const std::optional<Id3v1Tag> written = readTag(file);
     if (!written) {
-        services_.messages->show(tr("Error %1").arg(128),
-                                 tr("Unable to write ID3 Tag to the file you "
-                                    "specified, be sure you are NOT currently playing "
-                                    "it! Click CANCEL if you changed your mind."),
-                                 MbIconStop | MbOk);
+        showWriteFailure(QString()); // the file changed or went away right after the write
         return;
     }
     emit statusTextChanged(
         titleByArtistText(tagTextForDisplay(written->title), tagTextForDisplay(written->artist)));
     leave();
+}
+
+// Names the characters that Latin-1 lacks, from every text field, and puts the
+// focus on the first field holding one. True when there were any.
+bool TagEditor::refuseCharactersOutsideLatin1() {
+    QStringList outside;
+    QLineEdit* firstField = nullptr;
+    for (QLineEdit* field : {ui->titleEdit, ui->artistEdit, ui->albumEdit, ui->commentEdit}) {
+        for (const QString& character : charactersOutsideLatin1(field->text())) {
+            if (!outside.contains(character))
+                outside += character;
+            firstField = firstField ? firstField : field;
+        }
+    }
+    if (!firstField)
+        return false;
+    services_.messages->show(appTitle(),
+                             tr("An ID3 tag can only hold Western European (Latin-1) "
+                                "characters. Please replace these characters: %1")
+                                 .arg(outside.join(u' ')),
+                             MbIconStop | MbOk);
+    firstField->setFocus();
+    return true;
+}
+
+// The reason, when there is one, goes on a line of its own under the message.
+void TagEditor::showWriteFailure(const QString& reason) {
+    QString text = tr("Unable to write ID3 Tag to the file you specified, be sure you are NOT "
+                      "currently playing it! Click CANCEL if you changed your mind.");
+    if (!reason.isEmpty())
+        text += u'\n' + reason;
+    services_.messages->show(tr("Error %1").arg(128), text, MbIconStop | MbOk);
 }
 
 void TagEditor::onCancelClicked() {

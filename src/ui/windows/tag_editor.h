@@ -54,6 +54,8 @@ class TagEditor : public QDialog {
     std::string selectedFile() const;
     void showTag(const std::optional<Id3v1Tag>& tag);
     Id3v1Tag fields() const;
+    bool refuseCharactersOutsideLatin1();
+    void showWriteFailure(const QString& reason);
     void leave();
 
     std::unique_ptr<Ui::TagEditor> ui;

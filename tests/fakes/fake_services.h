@@ -95,24 +95,43 @@ class ScriptedDialogs : public FileDialogs {
 
 // Records the argument vectors it was asked to start. A start fails with
 // `failWith` when that is set; the test decides how a started player ended by
-// filling `ends` (player ids count from 1).
+// filling `ends` (player ids count from 1). With a `clock`, a player runs by
+// that clock from its start until its end is first looked at, which sets the
+// end's ranMs. `instances` are the players that run elsewhere.
 class RecordedLauncher : public PlayerLauncher {
   public:
     std::vector<std::vector<std::string>> started;
     int stops = 0;
     int failWith = 0;
     std::map<PlayerId, PlayerEnd> ends;
+    std::vector<std::string> instances;
+    const Clock* clock = nullptr;
     PlayerStart start(const std::vector<std::string>& argv) override {
         if (failWith != 0)
             return PlayerStart{0, failWith};
         started.push_back(argv);
+        if (clock)
+            startedMs_[started.size()] = AlarmRule::localMs(clock->now());
         return PlayerStart{started.size(), 0};
     }
     std::optional<PlayerEnd> endOf(PlayerId id) const override {
         const auto end = ends.find(id);
-        return end == ends.end() ? std::nullopt : std::optional<PlayerEnd>(end->second);
+        if (end == ends.end())
+            return std::nullopt;
+        if (clock && !seen_.count(id))
+            seen_[id] = AlarmRule::localMs(clock->now()) - startedMs_.at(id);
+        PlayerEnd seen = end->second;
+        seen.ranMs = clock ? seen_.at(id) : seen.ranMs;
+        return seen;
     }
     void stopAll() override { ++stops; }
+    bool instanceRunning(const std::string& path) const override {
+        return std::find(instances.begin(), instances.end(), path) != instances.end();
+    }
+
+  private:
+    std::map<PlayerId, std::int64_t> startedMs_;
+    mutable std::map<PlayerId, std::int64_t> seen_;
 };
 
 // Records the volumes set and, for each unmute, how many volumes had been set
@@ -243,7 +262,10 @@ struct AlarmStandIns {
     RecordedTone tone;
     RecordedNotifier notifier;
 
-    AlarmStandIns() { clock.Set(14, 7, 0, 0); }
+    AlarmStandIns() {
+        clock.Set(14, 7, 0, 0);
+        launcher.clock = &clock;
+    }
     AlarmParts parts() { return {&clock, &launcher, &windows, &mixer, &tone, &notifier}; }
 };
 

@@ -134,14 +134,32 @@ class RecordedLauncher : public PlayerLauncher {
     mutable std::map<PlayerId, std::int64_t> seen_;
 };
 
-// Records the volumes set and, for each unmute, how many volumes had been set
-// before it.
+// An output whose `volume` and `muted` the test sets as a user would. Records
+// the volumes set and, for each unmute, how many volumes had been set before
+// it; restore() puts the two back and counts.
 class RecordedMixer : public Mixer {
   public:
+    std::uint32_t volume = 0;
+    bool muted = false;
     std::vector<std::uint32_t> volumes;
     std::vector<std::size_t> unmutes;
-    void setVolume(std::uint32_t volume) override { volumes.push_back(volume); }
-    void unmute() override { unmutes.push_back(volumes.size()); }
+    int restores = 0;
+    void setVolume(std::uint32_t set) override {
+        volumes.push_back(set);
+        volume = set;
+    }
+    void unmute() override {
+        unmutes.push_back(volumes.size());
+        muted = false;
+    }
+    std::optional<MixerLevels> levels() const override {
+        return MixerLevels{{{"Master", 0, long(volume), !muted}}};
+    }
+    void restore(const MixerLevels& levels) override {
+        volume = std::uint32_t(levels.channels.at(0).level.value());
+        muted = !levels.channels.at(0).on.value();
+        ++restores;
+    }
 };
 
 // An alarm tone that only records whether it sounds.

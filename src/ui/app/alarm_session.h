@@ -26,8 +26,11 @@ class AlarmSession : public QObject {
     enum class State { Idle, Ringing, Snoozed, Finished };
 
     // A player that ends with status 0 sooner than this after its start
-    // handed the file to an instance of itself that was running already.
+    // handed the file to an instance of itself that was running already;
+    // sooner still for a playlist that plays for less than twice as long.
     static constexpr std::int64_t kWatchMs = 10 * 1000;
+    // A player is started again at most once in this time.
+    static constexpr std::int64_t kStartGapMs = 1000;
     static constexpr std::int64_t kToneLimitMs = 10 * 60 * 1000;
     static constexpr int kMaxRingMinutes = 180;
 
@@ -67,6 +70,10 @@ class AlarmSession : public QObject {
     void advance(const LocalDateTime& now);
     void launch();
     void watchPlayer();
+    void onPlayerEnd(const PlayerEnd& end, std::int64_t startedMs);
+    void restartWhenDue();
+    void handedOver();
+    std::int64_t passDoneMs() const;
     void showNotice();
     void withdrawNotice();
     void onNoticeAction(const std::string& key);
@@ -99,6 +106,11 @@ class AlarmSession : public QObject {
     std::int64_t rangMs_ = 0;
     std::optional<std::int64_t> toneStartedMs_;
     std::optional<Watch> watch_;
+    // How long one pass of the playlist plays, worked out when the alarm rings;
+    // none when that cannot be told.
+    std::optional<std::int64_t> passMs_;
+    // When a player that went through its playlist starts again.
+    std::optional<std::int64_t> restartAtMs_;
     std::optional<Fade> fade_;
     std::optional<OneOffMoment> snooze_;
     NoticeId notice_ = 0;

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr std::uint32_t kBars = 35000u << 16 | 50000u;
+// 80 % on both channels.
+constexpr std::uint32_t kUserVolume = 52428u << 16 | 52428u;
 const QString kPlayer = "/usr/bin/mpv";
 
 // A session on stand-ins, ringing on Monday 2026-12-14 at 07:00.
@@ -536,18 +538,20 @@ class TestAlarmSession : public QObject {
         QCOMPARE(v.back(), kBars);
     }
 
-    // Stop, Snooze or a moved bar end the ramp at the bars' setting.
-    void fadeEndsAtTheBars_data() {
+    // Stop or Snooze end the ramp with the user's own volume back; a moved
+    // bar ends it at the bars' new setting.
+    void fadeEnds_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<uint>("volume");
-        QTest::newRow("stop") << "stop" << uint(kBars);
-        QTest::newRow("snooze") << "snooze" << uint(kBars);
+        QTest::newRow("stop") << "stop" << uint(kUserVolume);
+        QTest::newRow("snooze") << "snooze" << uint(kUserVolume);
         QTest::newRow("bar moved") << "bar" << uint(65000u << 16 | 10000u);
     }
-    void fadeEndsAtTheBars() {
+    void fadeEnds() {
         QFETCH(QString, how);
         QFETCH(uint, volume);
         Ring r;
+        r.mixer.volume = kUserVolume;
         r.setup.fadeSeconds = 30;
         AlarmSession& s = r.start();
         r.tickFor(5000);
@@ -558,10 +562,57 @@ class TestAlarmSession : public QObject {
             s.snooze();
         else
             s.volumeBarsMoved(volume);
-        QCOMPARE(r.mixer.volumes.back(), std::uint32_t(volume));
+        QCOMPARE(r.mixer.volume, std::uint32_t(volume));
         const std::size_t count = r.mixer.volumes.size();
         r.tickFor(40000, 1000);
         QCOMPARE(r.mixer.volumes.size(), count); // the ramp has ended
+    }
+
+    // However the ring ends, the output's volume and mute are the user's
+    // again: after Stop, Snooze (until the snooze rings), Snooze then Stop,
+    // "Ring for" running out, and a session that goes while it rings.
+    void outputIsTheUsersAfterTheRing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("fadeSeconds");
+        QTest::addColumn<bool>("muted");
+        QTest::newRow("stop during the fade") << "stop" << 10 << false;
+        QTest::newRow("stop after the fade") << "stop late" << 10 << false;
+        QTest::newRow("stop without a fade, muted before") << "stop" << 0 << true;
+        QTest::newRow("snoozed") << "snooze" << 10 << true;
+        QTest::newRow("snoozed, then stopped") << "snooze stop" << 10 << false;
+        QTest::newRow("snooze rang, then stopped") << "snooze rang stop" << 10 << true;
+        QTest::newRow("ring time over") << "ring for" << 10 << true;
+        QTest::newRow("session gone while ringing") << "gone" << 10 << true;
+    }
+    void outputIsTheUsersAfterTheRing() {
+        QFETCH(QString, how);
+        QFETCH(int, fadeSeconds);
+        QFETCH(bool, muted);
+        Ring r;
+        r.mixer.volume = kUserVolume;
+        r.mixer.muted = muted;
+        r.setup.fadeSeconds = fadeSeconds;
+        r.setup.ringMinutes = 1;
+        AlarmSession& s = r.start();
+        QVERIFY(!r.mixer.muted);
+        r.tickFor(how == "stop late" ? 12000 : 3000);
+        if (how.startsWith("stop"))
+            s.stop();
+        if (how.startsWith("snooze"))
+            s.snooze();
+        if (how.startsWith("snooze rang")) {
+            r.tickFor(9 * 60000, 1000);
+            QCOMPARE(s.state(), AlarmSession::State::Ringing);
+            QVERIFY(!r.mixer.muted);
+        }
+        if (how.endsWith(" stop"))
+            s.stop();
+        if (how == "ring for")
+            r.tickFor(60000, 1000);
+        if (how == "gone")
+            r.session.reset();
+        QCOMPARE(r.mixer.volume, kUserVolume);
+        QCOMPARE(r.mixer.muted, muted);
     }
 
     // The fade starts again from silence when a snooze rings.

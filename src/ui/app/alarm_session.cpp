@@ -41,8 +41,10 @@ AlarmSession::AlarmSession(const AlarmParts& parts, AlarmSetup setup, QObject* p
 }
 
 AlarmSession::~AlarmSession() {
-    if (state_ == State::Ringing)
+    if (state_ == State::Ringing) {
         parts_.tone->stop();
+        restoreOutput();
+    }
     withdrawNotice();
 }
 
@@ -69,6 +71,7 @@ void AlarmSession::ring(const LocalDateTime& moment, const LocalDateTime& now) {
     snooze_.reset();
     restartAtMs_.reset();
     passMs_ = passMsOf(setup_.playlistPath);
+    userLevels_ = parts_.mixer->levels();
     if (setup_.fadeSeconds > 0) {
         const int steps = fadeSteps(setup_.fadeSeconds);
         fade_ = Fade{elapsedMs_, setup_.fadeSeconds * 1000LL, steps, 0};
@@ -238,6 +241,17 @@ void AlarmSession::endFade(std::uint32_t volume) {
     parts_.mixer->setVolume(volume);
 }
 
+// The ring is over: the output is as the user had it before. A fade under
+// way ends there rather than at the bars.
+void AlarmSession::restoreOutput() {
+    if (!userLevels_)
+        return;
+    fade_.reset();
+    fadeTimer_.stop();
+    parts_.mixer->restore(*userLevels_);
+    userLevels_.reset();
+}
+
 void AlarmSession::volumeBarsMoved(std::uint32_t volume) {
     setup_.volume = volume;
     endFade(volume);
@@ -251,6 +265,7 @@ void AlarmSession::silence() {
     toneStartedMs_.reset();
     watch_.reset();
     restartAtMs_.reset();
+    restoreOutput();
     endFade(setup_.volume);
     withdrawNotice();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/alarm_rule.h"
+#include "platform/mixer.h"
 #include "platform/notifier.h"
 #include "platform/player_launcher.h"
 #include "ui/app/alarm_setup.h"
@@ -13,7 +14,8 @@
 // One alarm from the moment it rings until it is stopped: it starts the
 // player, starts it again each time it ends after a whole pass, sounds the
 // alarm tone when the player cannot play (so an alarm is never silent),
-// unmutes the output and fades the volume in, shows a desktop notification
+// unmutes the output and fades the volume in, puts the output's volume and
+// mute back as they were once the ring is over, shows a desktop notification
 // with Snooze and Stop while it rings, snoozes and rings again, and ends by
 // itself after the ring time.
 //
@@ -80,6 +82,7 @@ class AlarmSession : public QObject {
     void fail(const QString& reason);
     void applyFade();
     void endFade(std::uint32_t volume);
+    void restoreOutput();
     void silence();
     void finish();
 
@@ -112,6 +115,8 @@ class AlarmSession : public QObject {
     // When a player that went through its playlist starts again.
     std::optional<std::int64_t> restartAtMs_;
     std::optional<Fade> fade_;
+    // The output's volume and mute as the user had them before the ring.
+    std::optional<MixerLevels> userLevels_;
     std::optional<OneOffMoment> snooze_;
     NoticeId notice_ = 0;
     // Steps a fade-in between clock ticks, so it keeps its steps when the

@@ -28,3 +28,9 @@ struct Unplayable {
 
 // Nothing when there is something to play.
 std::optional<Unplayable> whyUnplayable(const std::string& path);
+
+// Whether the alarm reads `path` as an M3U playlist: its name ends in ".m3u", in any case.
+bool isM3uName(const std::string& path);
+
+// Whether a playlist entry is a URL ("scheme://..."), which names no file to look at.
+bool isUrlEntry(const std::string& line);

@@ -1,7 +1,8 @@
 #include "platform/alsa_mixer.h"
 
+#include <algorithm>
 #include <alsa/asoundlib.h>
-#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -60,6 +61,28 @@ class DefaultCardMixer {
     snd_mixer_t* handle_ = nullptr;
 };
 
+// The elements whose levels the mixer changes, in the order they are put back.
+constexpr const char* kElements[] = {"PCM", "Master"};
+
+std::vector<MixerLevels::Channel> ChannelsOf(snd_mixer_elem_t* element, const char* name) {
+    std::vector<MixerLevels::Channel> channels;
+    const bool hasSwitch = snd_mixer_selem_has_playback_switch(element);
+    for (int channel = 0; channel <= SND_MIXER_SCHN_LAST; ++channel) {
+        const auto id = static_cast<snd_mixer_selem_channel_id_t>(channel);
+        if (!snd_mixer_selem_has_playback_channel(element, id))
+            continue;
+        MixerLevels::Channel read{name, channel, std::nullopt, std::nullopt};
+        long level = 0;
+        if (snd_mixer_selem_get_playback_volume(element, id, &level) == 0)
+            read.level = level;
+        int on = 0;
+        if (hasSwitch && snd_mixer_selem_get_playback_switch(element, id, &on) == 0)
+            read.on = on != 0;
+        channels.push_back(read);
+    }
+    return channels;
+}
+
 void SetChannels(snd_mixer_elem_t* element, std::uint16_t left, std::uint16_t right) {
     long min = 0;
     long max = 0;
@@ -101,10 +124,44 @@ void AlsaMixer::setVolume(std::uint32_t volume) {
 void AlsaMixer::unmute() {
     QuietAlsaErrors quiet;
     DefaultCardMixer mixer;
-    for (const char* name : {"PCM", "Master"}) {
+    for (const char* name : kElements) {
         snd_mixer_elem_t* element = mixer.Find(name);
         if (element != nullptr && snd_mixer_selem_has_playback_switch(element)) {
             snd_mixer_selem_set_playback_switch_all(element, 1);
         }
+    }
+}
+
+std::optional<MixerLevels> AlsaMixer::levels() const {
+    QuietAlsaErrors quiet;
+    DefaultCardMixer mixer;
+    MixerLevels levels;
+    for (const char* name : kElements) {
+        if (snd_mixer_elem_t* element = mixer.Find(name)) {
+            const std::vector<MixerLevels::Channel> channels = ChannelsOf(element, name);
+            levels.channels.insert(levels.channels.end(), channels.begin(), channels.end());
+        }
+    }
+    if (levels.channels.empty())
+        return std::nullopt;
+    return levels;
+}
+
+void AlsaMixer::restore(const MixerLevels& levels) {
+    QuietAlsaErrors quiet;
+    DefaultCardMixer mixer;
+    for (const MixerLevels::Channel& channel : levels.channels) {
+        snd_mixer_elem_t* element = mixer.Find(channel.element.c_str());
+        if (element == nullptr)
+            continue;
+        const auto id = static_cast<snd_mixer_selem_channel_id_t>(channel.channel);
+        long min = 0;
+        long max = 0;
+        // PulseAudio's plugin reads a sink raised above 100 % beyond the range it
+        // takes; the nearest level it takes is the closest to the user's.
+        if (channel.level && snd_mixer_selem_get_playback_volume_range(element, &min, &max) == 0)
+            snd_mixer_selem_set_playback_volume(element, id, std::clamp(*channel.level, min, max));
+        if (channel.on && snd_mixer_selem_has_playback_switch(element))
+            snd_mixer_selem_set_playback_switch(element, id, *channel.on ? 1 : 0);
     }
 }

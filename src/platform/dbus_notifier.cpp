@@ -1,5 +1,7 @@
 #include "platform/dbus_notifier.h"
 
+#include "platform/notice_records.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -53,7 +55,8 @@ QDBusMessage notifyCall(const std::string& summary, const std::string& body,
 class DbusNotifier::Board : public QObject {
     Q_OBJECT
   public:
-    Board(QDBusConnection connection, QString ownName, std::chrono::milliseconds timeout);
+    Board(QDBusConnection connection, QString ownName, std::chrono::milliseconds timeout,
+          const std::string& recordsFolder);
     ~Board() override;
 
     void notify(const std::string& summary, std::function<void()> unanswered);
@@ -79,6 +82,7 @@ class DbusNotifier::Board : public QObject {
     };
     void onShown(NoticeId id, QDBusPendingCallWatcher* watcher);
     void close(uint serverId);
+    void withdrawLeftovers();
     std::map<NoticeId, Shown>::iterator findServerId(uint serverId);
     bool awaitingAnswers() const;
     void deliver(uint serverId, const QString& key);
@@ -88,18 +92,36 @@ class DbusNotifier::Board : public QObject {
     QDBusConnection connection_;
     QString ownName_;
     std::chrono::milliseconds timeout_;
+    NoticeRecords records_;
     std::map<NoticeId, Shown> shown_;
     std::vector<EarlySignal> early_;
     NoticeId nextId_ = 1;
 };
 
 DbusNotifier::Board::Board(QDBusConnection connection, QString ownName,
-                           std::chrono::milliseconds timeout)
-    : connection_(std::move(connection)), ownName_(std::move(ownName)), timeout_(timeout) {
+                           std::chrono::milliseconds timeout, const std::string& recordsFolder)
+    : connection_(std::move(connection)), ownName_(std::move(ownName)), timeout_(timeout),
+      records_(recordsFolder) {
     connection_.connect(kService, kPath, kInterface, "ActionInvoked", this,
                         SLOT(onActionInvoked(uint, QString)));
     connection_.connect(kService, kPath, kInterface, "NotificationClosed", this,
                         SLOT(onNotificationClosed(uint, uint)));
+    withdrawLeftovers();
+}
+
+// The notices a run that has ended left on show: their buttons would do
+// nothing. Each goes to the service instance that showed it, by its unique
+// name, so a service started since never closes a notice of someone else's;
+// a service that has gone answers with an error, which is of no interest.
+void DbusNotifier::Board::withdrawLeftovers() {
+    if (!connection_.isConnected())
+        return;
+    for (const NoticeRecord& record : records_.takeLeftovers()) {
+        QDBusMessage call = QDBusMessage::createMethodCall(QString::fromStdString(record.service),
+                                                           kPath, kInterface, "CloseNotification");
+        call << uint(record.id);
+        connection_.asyncCall(call);
+    }
 }
 
 DbusNotifier::Board::~Board() {
@@ -159,6 +181,8 @@ void DbusNotifier::Board::onShown(NoticeId id, QDBusPendingCallWatcher* watcher)
         return;
     }
     shown->second.serverId = reply.value();
+    // The answer comes from the service's own connection: its unique name.
+    records_.add(watcher->reply().service().toStdString(), reply.value());
     applyEarlySignals(reply.value());
 }
 
@@ -187,8 +211,10 @@ void DbusNotifier::Board::withdraw(NoticeId id) {
     const auto shown = shown_.find(id);
     if (shown == shown_.end())
         return;
-    if (shown->second.serverId)
+    if (shown->second.serverId) {
         close(*shown->second.serverId);
+        records_.remove(*shown->second.serverId);
+    }
     shown_.erase(shown);
 }
 
@@ -233,18 +259,23 @@ void DbusNotifier::Board::onNotificationClosed(uint serverId, uint /*reason*/) {
 
 void DbusNotifier::Board::closed(uint serverId) {
     const auto shown = findServerId(serverId);
-    if (shown != shown_.end())
-        shown_.erase(shown);
+    if (shown == shown_.end())
+        return;
+    shown_.erase(shown);
+    records_.remove(serverId);
 }
 
-DbusNotifier::DbusNotifier(std::chrono::milliseconds timeout) : timeout_(timeout) {}
+DbusNotifier::DbusNotifier(std::chrono::milliseconds timeout)
+    : timeout_(timeout), recordsFolder_(defaultRecordsFolder()) {}
 
-DbusNotifier::DbusNotifier(const std::string& busAddress, std::chrono::milliseconds timeout)
-    : timeout_(timeout) {
+DbusNotifier::DbusNotifier(const std::string& busAddress, std::chrono::milliseconds timeout,
+                           std::string recordsFolder)
+    : timeout_(timeout), recordsFolder_(std::move(recordsFolder)) {
     const QString name =
         QStringLiteral("reveillo-notifier-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
     board_ = std::make_unique<Board>(
-        QDBusConnection::connectToBus(QString::fromStdString(busAddress), name), name, timeout);
+        QDBusConnection::connectToBus(QString::fromStdString(busAddress), name), name, timeout,
+        recordsFolder_);
 }
 
 DbusNotifier::~DbusNotifier() = default;
@@ -268,7 +299,8 @@ void DbusNotifier::prepare() {
 
 DbusNotifier::Board& DbusNotifier::board() {
     if (!board_)
-        board_ = std::make_unique<Board>(QDBusConnection::sessionBus(), QString(), timeout_);
+        board_ = std::make_unique<Board>(QDBusConnection::sessionBus(), QString(), timeout_,
+                                         recordsFolder_);
     return *board_;
 }
 

@@ -16,10 +16,13 @@ struct PlayerStart {
     bool started() const { return id != 0; }
 };
 
-// How a player ended: its exit status, or the signal that ended it.
+// How a player ended: its exit status, or the signal that ended it, and how long it ran.
 struct PlayerEnd {
     bool bySignal = false;
     int code = 0; // the exit status, or the signal's number
+    // From its start to its end, on a monotonic clock: a player that ended at once handed its
+    // file over, one that ran as long as its playlist plays went through it.
+    std::int64_t ranMs = 0;
     // Status 0 is a normal end: some players hand the file to a running
     // instance of themselves and exit at once.
     bool failed() const { return bySignal || code != 0; }
@@ -37,4 +40,7 @@ class PlayerLauncher {
     virtual std::optional<PlayerEnd> endOf(PlayerId id) const = 0;
     // Ends (SIGTERM to its process group) every player started here that still runs.
     virtual void stopAll() = 0;
+    // Whether some process of this user runs the player at `path` (the same executable file):
+    // the instance that took over a file handed to it, for one.
+    virtual bool instanceRunning(const std::string& path) const = 0;
 };

@@ -1,8 +1,10 @@
 #include "platform/posix_player_launcher.h"
 
 #include "platform/player_records.h"
+#include "platform/running_executable.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <map>
 #include <mutex>
@@ -56,15 +58,19 @@ class SpawnAttributes {
     posix_spawnattr_t attr_;
 };
 
+using SteadyTime = std::chrono::steady_clock::time_point;
+
 // Waits until the process has ended without reaping it, so its pid stays
-// taken, and tells how it ended.
-PlayerEnd WaitForEnd(pid_t pid) {
+// taken, and tells how it ended and how long it ran since `started`.
+PlayerEnd WaitForEnd(pid_t pid, SteadyTime started) {
     siginfo_t info{};
     while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) == -1 &&
            errno == EINTR) {
     }
     const bool bySignal = info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED;
-    return PlayerEnd{bySignal, info.si_status};
+    const auto ran = std::chrono::steady_clock::now() - started;
+    return PlayerEnd{bySignal, info.si_status,
+                     std::chrono::duration_cast<std::chrono::milliseconds>(ran).count()};
 }
 
 void Reap(pid_t pid) {
@@ -72,8 +78,8 @@ void Reap(pid_t pid) {
     }
 }
 
-void WatchPlayer(std::shared_ptr<StartedPlayers> players, pid_t pid) {
-    const PlayerEnd end = WaitForEnd(pid);
+void WatchPlayer(std::shared_ptr<StartedPlayers> players, pid_t pid, SteadyTime started) {
+    const PlayerEnd end = WaitForEnd(pid, started);
     {
         std::lock_guard lock(players->mutex);
         const auto entry = players->running.find(pid);
@@ -108,6 +114,7 @@ PlayerStart PosixPlayerLauncher::start(const std::vector<std::string>& argv) {
 
     SpawnAttributes attributes;
     pid_t pid = 0;
+    const SteadyTime started = std::chrono::steady_clock::now();
     // glibc's posix_spawn reports a failed exec (missing file, no execute
     // permission) as its result, not only a failed fork.
     if (const int error =
@@ -124,7 +131,7 @@ PlayerStart PosixPlayerLauncher::start(const std::vector<std::string>& argv) {
         players_->records.add(pid);
     }
     try {
-        std::thread(WatchPlayer, players_, pid).detach();
+        std::thread(WatchPlayer, players_, pid, started).detach();
     } catch (const std::system_error&) {
         // No thread for a waiter: the player runs on unwatched and stays
         // listed, which is harmless since its pid cannot be reused unreaped.
@@ -153,4 +160,8 @@ void PosixPlayerLauncher::stopAll() {
     }
     // Ours are ended above: their pids cannot be reused before their waiters reap them.
     players_->records.stopRecorded(own);
+}
+
+bool PosixPlayerLauncher::instanceRunning(const std::string& path) const {
+    return userRunsExecutable(path);
 }

@@ -95,34 +95,71 @@ class ScriptedDialogs : public FileDialogs {
 
 // Records the argument vectors it was asked to start. A start fails with
 // `failWith` when that is set; the test decides how a started player ended by
-// filling `ends` (player ids count from 1).
+// filling `ends` (player ids count from 1). With a `clock`, a player runs by
+// that clock from its start until its end is first looked at, which sets the
+// end's ranMs. `instances` are the players that run elsewhere.
 class RecordedLauncher : public PlayerLauncher {
   public:
     std::vector<std::vector<std::string>> started;
     int stops = 0;
     int failWith = 0;
     std::map<PlayerId, PlayerEnd> ends;
+    std::vector<std::string> instances;
+    const Clock* clock = nullptr;
     PlayerStart start(const std::vector<std::string>& argv) override {
         if (failWith != 0)
             return PlayerStart{0, failWith};
         started.push_back(argv);
+        if (clock)
+            startedMs_[started.size()] = AlarmRule::localMs(clock->now());
         return PlayerStart{started.size(), 0};
     }
     std::optional<PlayerEnd> endOf(PlayerId id) const override {
         const auto end = ends.find(id);
-        return end == ends.end() ? std::nullopt : std::optional<PlayerEnd>(end->second);
+        if (end == ends.end())
+            return std::nullopt;
+        if (clock && !seen_.count(id))
+            seen_[id] = AlarmRule::localMs(clock->now()) - startedMs_.at(id);
+        PlayerEnd seen = end->second;
+        seen.ranMs = clock ? seen_.at(id) : seen.ranMs;
+        return seen;
     }
     void stopAll() override { ++stops; }
+    bool instanceRunning(const std::string& path) const override {
+        return std::find(instances.begin(), instances.end(), path) != instances.end();
+    }
+
+  private:
+    std::map<PlayerId, std::int64_t> startedMs_;
+    mutable std::map<PlayerId, std::int64_t> seen_;
 };
 
-// Records the volumes set and, for each unmute, how many volumes had been set
-// before it.
+// An output whose `volume` and `muted` the test sets as a user would. Records
+// the volumes set and, for each unmute, how many volumes had been set before
+// it; restore() puts the two back and counts.
 class RecordedMixer : public Mixer {
   public:
+    std::uint32_t volume = 0;
+    bool muted = false;
     std::vector<std::uint32_t> volumes;
     std::vector<std::size_t> unmutes;
-    void setVolume(std::uint32_t volume) override { volumes.push_back(volume); }
-    void unmute() override { unmutes.push_back(volumes.size()); }
+    int restores = 0;
+    void setVolume(std::uint32_t set) override {
+        volumes.push_back(set);
+        volume = set;
+    }
+    void unmute() override {
+        unmutes.push_back(volumes.size());
+        muted = false;
+    }
+    std::optional<MixerLevels> levels() const override {
+        return MixerLevels{{{"Master", 0, long(volume), !muted}}};
+    }
+    void restore(const MixerLevels& levels) override {
+        volume = std::uint32_t(levels.channels.at(0).level.value());
+        muted = !levels.channels.at(0).on.value();
+        ++restores;
+    }
 };
 
 // An alarm tone that only records whether it sounds.
@@ -243,7 +280,10 @@ struct AlarmStandIns {
     RecordedTone tone;
     RecordedNotifier notifier;
 
-    AlarmStandIns() { clock.Set(14, 7, 0, 0); }
+    AlarmStandIns() {
+        clock.Set(14, 7, 0, 0);
+        launcher.clock = &clock;
+    }
     AlarmParts parts() { return {&clock, &launcher, &windows, &mixer, &tone, &notifier}; }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -127,6 +128,62 @@ class TestPlayerLauncher : public QObject {
         QVERIFY(!SessionEmpty(session));
         launcher_->stopAll();
         QTRY_VERIFY_WITH_TIMEOUT(SessionEmpty(session), 10000);
+    }
+
+    // A player runs when a process of this user runs its executable file,
+    // named by any path that leads to it; another user's process does not
+    // count. A private copy of the stand-in, so no other test's run counts.
+    void instanceRunning_data() {
+        QTest::addColumn<QString>("runAs"); // "": this user
+        QTest::addColumn<QString>("asked"); // the path asked about, in the test folder
+        QTest::addColumn<bool>("running");
+        QTest::newRow("none runs") << "none"
+                                   << "player" << false;
+        QTest::newRow("this user runs it") << ""
+                                           << "player" << true;
+        QTest::newRow("asked by a link") << ""
+                                         << "link to player" << true;
+        QTest::newRow("another file") << ""
+                                      << "other player" << false;
+        QTest::newRow("no such file") << ""
+                                      << "gone" << false;
+        QTest::newRow("another user runs it") << "nobody"
+                                              << "player" << false;
+    }
+    void instanceRunning() {
+        QFETCH(QString, runAs);
+        QFETCH(QString, asked);
+        QFETCH(bool, running);
+        QTemporaryDir folder;
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadOther |
+                                                         QFile::ExeOther));
+        const QString player = folder.filePath("player");
+        QVERIFY(QFile::copy(QString::fromStdString(StandinPlayerPath()), player));
+        QVERIFY(QFile::copy(QString::fromStdString(StandinPlayerPath()),
+                            folder.filePath("other player")));
+        QVERIFY(QFile::link(player, folder.filePath("link to player")));
+        QProcess instance;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("RV_STANDIN_SECONDS");
+        environment.remove("RV_STANDIN_OUT");
+        instance.setProcessEnvironment(environment);
+        if (runAs == "nobody") {
+            if (getuid() != 0)
+                QSKIP("only root can run a process as another user");
+            instance.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", player});
+        } else if (runAs.isEmpty()) {
+            instance.start(player, {"instance"});
+        }
+        if (runAs != "none")
+            QVERIFY(instance.waitForStarted());
+        // The process is under way once /proc shows it running the player.
+        QTRY_VERIFY(runAs == "none" ||
+                    QFile::symLinkTarget(QString("/proc/%1/exe").arg(instance.processId())) ==
+                        QFileInfo(player).canonicalFilePath());
+        QCOMPARE(launcher_->instanceRunning(folder.filePath(asked).toStdString()), running);
+        instance.kill();
+        instance.waitForFinished();
     }
 
     // Players outlive the launcher; it returns at once and sends them nothing.

@@ -58,6 +58,20 @@ class TestPlayerWatch : public QObject {
         QCOMPARE(launcher.endOf(start.id)->failed(), end != "exit 0");
     }
 
+    // How long the player ran, on a monotonic clock: a second for a
+    // stand-in that plays a second, less for one that ends at once.
+    void endTellsHowLongThePlayerRan() {
+        PosixPlayerLauncher launcher;
+        qputenv("RV_STANDIN_SECONDS", "1");
+        const PlayerStart second = launcher.start(Standin());
+        qputenv("RV_STANDIN_SECONDS", "0");
+        const PlayerStart atOnce = launcher.start(Standin());
+        QTRY_VERIFY_WITH_TIMEOUT(launcher.endOf(second.id) && launcher.endOf(atOnce.id), 10000);
+        QVERIFY2(launcher.endOf(second.id)->ranMs >= 1000,
+                 qPrintable(QString::number(launcher.endOf(second.id)->ranMs)));
+        QVERIFY(launcher.endOf(atOnce.id)->ranMs < launcher.endOf(second.id)->ranMs);
+    }
+
     void runningPlayerHasNoEndUntilStopped() {
         qputenv("RV_STANDIN_SECONDS", "60");
         PosixPlayerLauncher launcher;

@@ -6,11 +6,13 @@
 #include "bus/private_bus.h"
 #include "fakes/fake_services.h"
 #include "platform/dbus_notifier.h"
+#include "platform/record_files.h"
 #include "ui/app/alarm_engine.h"
 #include "ui/windows/alarm_window.h"
 
 #include <QtTest>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +56,12 @@ AlarmWindow* shownAlarmWindow() {
             return window;
     }
     return nullptr;
+}
+
+// The notices on record for a later run to take down, in the test's runtime folder.
+QStringList noticeRecords() {
+    return QDir(QString::fromStdString(defaultRecordsFolder()))
+        .entryList({"notice-*"}, QDir::Files);
 }
 
 std::vector<uint> closedIds(MockNotifications& mock) {
@@ -129,7 +137,8 @@ class TestAlarmNotice : public QObject {
         QTRY_COMPARE(closedIds(*mock_), (std::vector<uint>{1, 2}));
     }
 
-    // However the ring ends, the notification is withdrawn.
+    // However the ring ends, the notification is withdrawn, and with it its
+    // record.
     void withdrawnWhenTheRingEnds_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("alarm window Stop") << "window stop";
@@ -143,6 +152,8 @@ class TestAlarmNotice : public QObject {
         RingingMachine m(bus_.address(), 2);
         QTRY_COMPARE(mock_->calls("Notify").size(), std::size_t{1});
         QVERIFY(closedIds(*mock_).empty());
+        const QString record = QString("notice-%1-1").arg(getpid());
+        QTRY_COMPARE(noticeRecords(), QStringList{record});
         if (how == "window stop")
             partOf<QPushButton>(shownAlarmWindow(), "stopButton")->click();
         else if (how == "window snooze")
@@ -154,6 +165,7 @@ class TestAlarmNotice : public QObject {
         else
             m.windowSet->alarmEngine().testAlarm(2); // Monday's row rings anew
         QTRY_COMPARE(closedIds(*mock_), std::vector<uint>{1});
+        QVERIFY(!noticeRecords().contains(record));
     }
 
     // The user closes the notification: the alarm rings on.

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr std::uint32_t kBars = 35000u << 16 | 50000u;
+// 80 % on both channels.
+constexpr std::uint32_t kUserVolume = 52428u << 16 | 52428u;
 const QString kPlayer = "/usr/bin/mpv";
 
 // A session on stand-ins, ringing on Monday 2026-12-14 at 07:00.
@@ -50,6 +52,26 @@ std::vector<std::string> Argv(const QString& player, const std::string& playlist
     return {player.toStdString(), playlist};
 }
 
+// An MP3 stream of `seconds` at 128 kbit/s, as its frame header and size tell it.
+QByteArray Song(int seconds) {
+    QByteArray bytes(seconds * 16000, '\x80');
+    bytes.replace(0, 3, "\xFF\xFB\x90");
+    return bytes;
+}
+
+// A playlist of songs of these seconds each; one song is played as its file.
+std::string WriteSongs(Ring& r, const QList<int>& seconds) {
+    if (seconds.size() == 1)
+        return r.write("song.mp3", Song(seconds[0])).toStdString();
+    QByteArray list;
+    for (int i = 0; i < seconds.size(); ++i) {
+        const QString name = QString("song %1.mp3").arg(i);
+        r.write(name, Song(seconds[i]));
+        list += name.toUtf8() + "\r\n";
+    }
+    return r.write("songs.m3u", list).toStdString();
+}
+
 } // namespace
 
 class TestAlarmSession : public QObject {
@@ -86,6 +108,10 @@ class TestAlarmSession : public QObject {
         QTest::newRow("player plays on") << kPlayer << mp3 << 0 << -1 << false << 0 << "" << true;
         QTest::newRow("player hands over and exits 0")
             << kPlayer << mp3 << 0 << 500 << false << 0 << "" << true;
+        QTest::newRow("player hands over to no instance")
+            << "/usr/bin/vlc" << mp3 << 0 << 500 << false << 0
+            << "The player /usr/bin/vlc ended at once, and no other instance of it is running"
+            << true;
         QTest::newRow("spawn fails")
             << kPlayer << mp3 << ENOENT << -1 << false << 0
             << "The player /usr/bin/mpv could not be started: No such file or directory" << false;
@@ -128,6 +154,7 @@ class TestAlarmSession : public QObject {
         r.setup.playerPath = player.toStdString();
         r.setup.playlistPath = playlist.isEmpty() ? "" : r.files.filePath(playlist).toStdString();
         r.launcher.failWith = spawnError;
+        r.launcher.instances = {kPlayer.toStdString()};
         reason.replace("%D", r.files.path());
 
         AlarmSession& s = r.start();
@@ -238,6 +265,7 @@ class TestAlarmSession : public QObject {
         QFETCH(QList<int>, passesMs);
         QFETCH(int, starts);
         Ring r;
+        r.launcher.instances = {kPlayer.toStdString()};
         AlarmSession& s = r.start();
         for (int pass = 0; pass < passesMs.size(); ++pass) {
             r.tickFor(passesMs[pass]);
@@ -259,6 +287,99 @@ class TestAlarmSession : public QObject {
         r.tickFor(60000, 1000);
         QCOMPARE(r.launcher.started.size(), size_t(starts));
         QVERIFY(!r.tone.on);
+    }
+
+    // The playlist's playing time tells a pass from a hand-off: the player
+    // ends with status 0 after `ranMs`, and is started again, or handed the
+    // file to an instance that runs, or to none, which sounds the tone.
+    void passTimeTellsAPassFromAHandOff_data() {
+        QTest::addColumn<QList<int>>("songs"); // seconds; none: a file of unknown time
+        QTest::addColumn<int>("ranMs");
+        QTest::addColumn<bool>("instance");
+        QTest::addColumn<bool>("restarted");
+        QTest::addColumn<bool>("tone");
+        QTest::newRow("a 4-second song played through")
+            << QList<int>{4} << 4100 << true << true << false;
+        QTest::newRow("two 4-second songs played through")
+            << QList<int>{4, 4} << 8100 << true << true << false;
+        QTest::newRow("a 4-second song ended at half its time")
+            << QList<int>{4} << 2000 << false << true << false;
+        QTest::newRow("a 4-second song handed over to an instance")
+            << QList<int>{4} << 300 << true << false << false;
+        QTest::newRow("a 4-second song handed over to none")
+            << QList<int>{4} << 300 << false << false << true;
+        QTest::newRow("two songs handed over within their first half")
+            << QList<int>{4, 4} << 3900 << true << false << false;
+        QTest::newRow("a 30-second song handed over within 10 s")
+            << QList<int>{30} << 9900 << true << false << false;
+        QTest::newRow("a 30-second song played for 10 s")
+            << QList<int>{30} << 10000 << false << true << false;
+        QTest::newRow("unknown time handed over within 10 s")
+            << QList<int>{} << 4100 << true << false << false;
+        QTest::newRow("unknown time played for 10 s")
+            << QList<int>{} << 10000 << false << true << false;
+    }
+    void passTimeTellsAPassFromAHandOff() {
+        QFETCH(QList<int>, songs);
+        QFETCH(int, ranMs);
+        QFETCH(bool, instance);
+        QFETCH(bool, restarted);
+        QFETCH(bool, tone);
+        Ring r;
+        if (!songs.isEmpty())
+            r.setup.playlistPath = WriteSongs(r, songs);
+        if (instance)
+            r.launcher.instances = {kPlayer.toStdString()};
+        AlarmSession& s = r.start();
+        r.tickFor(ranMs);
+        r.launcher.ends[1] = PlayerEnd{false, 0};
+        r.tickAfter(0);
+        r.tickFor(2000);
+        QCOMPARE(r.launcher.started.size(), size_t(restarted ? 2 : 1));
+        QCOMPARE(r.tone.on, tone);
+        QCOMPARE(s.reason().isEmpty(), !tone);
+    }
+
+    // A short playlist rings pass after pass for the whole ring time, each
+    // pass ending as the playlist's time is up.
+    void shortPlaylistKeepsRinging_data() {
+        QTest::addColumn<QList<int>>("songs");
+        QTest::newRow("one 4-second song") << QList<int>{4};
+        QTest::newRow("two 4-second songs") << QList<int>{4, 4};
+    }
+    void shortPlaylistKeepsRinging() {
+        QFETCH(QList<int>, songs);
+        Ring r;
+        r.setup.playlistPath = WriteSongs(r, songs);
+        r.setup.ringMinutes = 1;
+        AlarmSession& s = r.start();
+        const int passMs = 4000 * int(songs.size());
+        for (PlayerId id = 1; s.state() == AlarmSession::State::Ringing; ++id) {
+            r.tickFor(passMs);
+            r.launcher.ends[id] = PlayerEnd{false, 0};
+            r.tickAfter(0);
+        }
+        // A pass starts every passMs until the minute is up.
+        QCOMPARE(int(r.launcher.started.size()), (60000 + passMs - 1) / passMs);
+        QVERIFY(!r.tone.on);
+    }
+
+    // A player that goes through its playlist faster than once a second
+    // starts again no sooner than a second after its last start.
+    void atMostOneStartASecond() {
+        Ring r;
+        r.setup.playlistPath = WriteSongs(r, {1});
+        r.start();
+        std::vector<std::int64_t> startsMs{0};
+        for (std::int64_t ms = 100; ms <= 5000; ms += 100) {
+            const PlayerId last = r.launcher.started.size();
+            if (!r.launcher.ends.count(last) && ms - startsMs.back() >= 600)
+                r.launcher.ends[last] = PlayerEnd{false, 0};
+            r.tickAfter(100);
+            if (r.launcher.started.size() > last)
+                startsMs.push_back(ms);
+        }
+        QCOMPARE(startsMs, (std::vector<std::int64_t>{0, 1000, 2000, 3000, 4000, 5000}));
     }
 
     // A pass that fails after whole passes sounds the tone; none follows.
@@ -417,18 +538,20 @@ class TestAlarmSession : public QObject {
         QCOMPARE(v.back(), kBars);
     }
 
-    // Stop, Snooze or a moved bar end the ramp at the bars' setting.
-    void fadeEndsAtTheBars_data() {
+    // Stop or Snooze end the ramp with the user's own volume back; a moved
+    // bar ends it at the bars' new setting.
+    void fadeEnds_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<uint>("volume");
-        QTest::newRow("stop") << "stop" << uint(kBars);
-        QTest::newRow("snooze") << "snooze" << uint(kBars);
+        QTest::newRow("stop") << "stop" << uint(kUserVolume);
+        QTest::newRow("snooze") << "snooze" << uint(kUserVolume);
         QTest::newRow("bar moved") << "bar" << uint(65000u << 16 | 10000u);
     }
-    void fadeEndsAtTheBars() {
+    void fadeEnds() {
         QFETCH(QString, how);
         QFETCH(uint, volume);
         Ring r;
+        r.mixer.volume = kUserVolume;
         r.setup.fadeSeconds = 30;
         AlarmSession& s = r.start();
         r.tickFor(5000);
@@ -439,10 +562,57 @@ class TestAlarmSession : public QObject {
             s.snooze();
         else
             s.volumeBarsMoved(volume);
-        QCOMPARE(r.mixer.volumes.back(), std::uint32_t(volume));
+        QCOMPARE(r.mixer.volume, std::uint32_t(volume));
         const std::size_t count = r.mixer.volumes.size();
         r.tickFor(40000, 1000);
         QCOMPARE(r.mixer.volumes.size(), count); // the ramp has ended
+    }
+
+    // However the ring ends, the output's volume and mute are the user's
+    // again: after Stop, Snooze (until the snooze rings), Snooze then Stop,
+    // "Ring for" running out, and a session that goes while it rings.
+    void outputIsTheUsersAfterTheRing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("fadeSeconds");
+        QTest::addColumn<bool>("muted");
+        QTest::newRow("stop during the fade") << "stop" << 10 << false;
+        QTest::newRow("stop after the fade") << "stop late" << 10 << false;
+        QTest::newRow("stop without a fade, muted before") << "stop" << 0 << true;
+        QTest::newRow("snoozed") << "snooze" << 10 << true;
+        QTest::newRow("snoozed, then stopped") << "snooze stop" << 10 << false;
+        QTest::newRow("snooze rang, then stopped") << "snooze rang stop" << 10 << true;
+        QTest::newRow("ring time over") << "ring for" << 10 << true;
+        QTest::newRow("session gone while ringing") << "gone" << 10 << true;
+    }
+    void outputIsTheUsersAfterTheRing() {
+        QFETCH(QString, how);
+        QFETCH(int, fadeSeconds);
+        QFETCH(bool, muted);
+        Ring r;
+        r.mixer.volume = kUserVolume;
+        r.mixer.muted = muted;
+        r.setup.fadeSeconds = fadeSeconds;
+        r.setup.ringMinutes = 1;
+        AlarmSession& s = r.start();
+        QVERIFY(!r.mixer.muted);
+        r.tickFor(how == "stop late" ? 12000 : 3000);
+        if (how.startsWith("stop"))
+            s.stop();
+        if (how.startsWith("snooze"))
+            s.snooze();
+        if (how.startsWith("snooze rang")) {
+            r.tickFor(9 * 60000, 1000);
+            QCOMPARE(s.state(), AlarmSession::State::Ringing);
+            QVERIFY(!r.mixer.muted);
+        }
+        if (how.endsWith(" stop"))
+            s.stop();
+        if (how == "ring for")
+            r.tickFor(60000, 1000);
+        if (how == "gone")
+            r.session.reset();
+        QCOMPARE(r.mixer.volume, kUserVolume);
+        QCOMPARE(r.mixer.muted, muted);
     }
 
     // The fade starts again from silence when a snooze rings.

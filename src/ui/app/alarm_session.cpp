@@ -1,6 +1,7 @@
 #include "ui/app/alarm_session.h"
 
 #include "core/fade_ramp.h"
+#include "core/pass_time.h"
 #include "core/playable.h"
 #include "core/time_units.h"
 #include "platform/alarm_tone.h"
@@ -19,6 +20,17 @@ namespace {
 constexpr int kFadeTimerFloorMs = 50;
 const char* const kSnoozeAction = "snooze";
 const char* const kStopAction = "stop";
+
+// How long one pass of the playlist plays, summed no further than telling a
+// pass from a hand-off needs (see passDoneMs).
+std::optional<std::int64_t> passMsOf(const std::string& playlist) {
+    const std::optional<int> seconds =
+        passSeconds(playlist, static_cast<int>(2 * AlarmSession::kWatchMs / 1000));
+    if (!seconds)
+        return std::nullopt;
+    return *seconds * 1000LL;
+}
+
 } // namespace
 
 AlarmSession::AlarmSession(const AlarmParts& parts, AlarmSetup setup, QObject* parent)
@@ -29,8 +41,10 @@ AlarmSession::AlarmSession(const AlarmParts& parts, AlarmSetup setup, QObject* p
 }
 
 AlarmSession::~AlarmSession() {
-    if (state_ == State::Ringing)
+    if (state_ == State::Ringing) {
         parts_.tone->stop();
+        restoreOutput();
+    }
     withdrawNotice();
 }
 
@@ -55,6 +69,9 @@ void AlarmSession::ring(const LocalDateTime& moment, const LocalDateTime& now) {
     reason_.clear();
     toneStartedMs_.reset();
     snooze_.reset();
+    restartAtMs_.reset();
+    passMs_ = passMsOf(setup_.playlistPath);
+    userLevels_ = parts_.mixer->levels();
     if (setup_.fadeSeconds > 0) {
         const int steps = fadeSteps(setup_.fadeSeconds);
         fade_ = Fade{elapsedMs_, setup_.fadeSeconds * 1000LL, steps, 0};
@@ -110,23 +127,56 @@ void AlarmSession::tick(const LocalDateTime& now) {
     }
 }
 
-// A player that ends with status 0 after a whole pass starts again on the
-// same playlist, until the alarm is stopped or snoozed. One that ends with
-// status 0 within its first seconds handed the file to an instance already
-// running, which plays it: it is not started again. A failure status or a
-// signal means the alarm may be silent, so the tone sounds.
 void AlarmSession::watchPlayer() {
+    if (restartAtMs_) {
+        restartWhenDue();
+        return;
+    }
     if (!watch_)
         return;
     const std::optional<PlayerEnd> end = parts_.launcher->endOf(watch_->id);
     if (!end)
         return;
-    const std::int64_t playedMs = elapsedMs_ - watch_->startedMs;
+    const std::int64_t startedMs = watch_->startedMs;
     watch_.reset();
-    if (end->failed())
-        fail(endFailureText(setup_.playerPath, *end));
-    else if (playedMs >= kWatchMs)
-        launch();
+    onPlayerEnd(*end, startedMs);
+}
+
+// A player that ends with status 0 after a whole pass starts again on the
+// same playlist, until the alarm is stopped or snoozed. One that ends with
+// status 0 far sooner handed the file to an instance already running, which
+// plays it: it is not started again. A failure status or a signal means the
+// alarm may be silent, so the tone sounds.
+void AlarmSession::onPlayerEnd(const PlayerEnd& end, std::int64_t startedMs) {
+    if (end.failed()) {
+        fail(endFailureText(setup_.playerPath, end));
+    } else if (end.ranMs >= passDoneMs()) {
+        restartAtMs_ = startedMs + kStartGapMs;
+        restartWhenDue();
+    } else {
+        handedOver();
+    }
+}
+
+void AlarmSession::restartWhenDue() {
+    if (elapsedMs_ < *restartAtMs_)
+        return;
+    restartAtMs_.reset();
+    launch();
+}
+
+// Each file's time is rounded to the second, so a pass plays at least half
+// its reckoned time; one reckoned at twice kWatchMs or more, or not at all,
+// is told by kWatchMs.
+std::int64_t AlarmSession::passDoneMs() const {
+    return passMs_ ? std::min(*passMs_ / 2, kWatchMs) : kWatchMs;
+}
+
+// The file went to another instance of the player; with none left running,
+// nothing plays it.
+void AlarmSession::handedOver() {
+    if (!parts_.launcher->instanceRunning(setup_.playerPath))
+        fail(handOffFailureText(setup_.playerPath));
 }
 
 // The notification lets the user act on the alarm where its window cannot
@@ -191,6 +241,17 @@ void AlarmSession::endFade(std::uint32_t volume) {
     parts_.mixer->setVolume(volume);
 }
 
+// The ring is over: the output is as the user had it before. A fade under
+// way ends there rather than at the bars.
+void AlarmSession::restoreOutput() {
+    if (!userLevels_)
+        return;
+    fade_.reset();
+    fadeTimer_.stop();
+    parts_.mixer->restore(*userLevels_);
+    userLevels_.reset();
+}
+
 void AlarmSession::volumeBarsMoved(std::uint32_t volume) {
     setup_.volume = volume;
     endFade(volume);
@@ -203,6 +264,8 @@ void AlarmSession::silence() {
     parts_.tone->stop();
     toneStartedMs_.reset();
     watch_.reset();
+    restartAtMs_.reset();
+    restoreOutput();
     endFade(setup_.volume);
     withdrawNotice();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/alarm_rule.h"
+#include "platform/mixer.h"
 #include "platform/notifier.h"
 #include "platform/player_launcher.h"
 #include "ui/app/alarm_setup.h"
@@ -13,7 +14,8 @@
 // One alarm from the moment it rings until it is stopped: it starts the
 // player, starts it again each time it ends after a whole pass, sounds the
 // alarm tone when the player cannot play (so an alarm is never silent),
-// unmutes the output and fades the volume in, shows a desktop notification
+// unmutes the output and fades the volume in, puts the output's volume and
+// mute back as they were once the ring is over, shows a desktop notification
 // with Snooze and Stop while it rings, snoozes and rings again, and ends by
 // itself after the ring time.
 //
@@ -26,8 +28,11 @@ class AlarmSession : public QObject {
     enum class State { Idle, Ringing, Snoozed, Finished };
 
     // A player that ends with status 0 sooner than this after its start
-    // handed the file to an instance of itself that was running already.
+    // handed the file to an instance of itself that was running already;
+    // sooner still for a playlist that plays for less than twice as long.
     static constexpr std::int64_t kWatchMs = 10 * 1000;
+    // A player is started again at most once in this time.
+    static constexpr std::int64_t kStartGapMs = 1000;
     static constexpr std::int64_t kToneLimitMs = 10 * 60 * 1000;
     static constexpr int kMaxRingMinutes = 180;
 
@@ -67,12 +72,17 @@ class AlarmSession : public QObject {
     void advance(const LocalDateTime& now);
     void launch();
     void watchPlayer();
+    void onPlayerEnd(const PlayerEnd& end, std::int64_t startedMs);
+    void restartWhenDue();
+    void handedOver();
+    std::int64_t passDoneMs() const;
     void showNotice();
     void withdrawNotice();
     void onNoticeAction(const std::string& key);
     void fail(const QString& reason);
     void applyFade();
     void endFade(std::uint32_t volume);
+    void restoreOutput();
     void silence();
     void finish();
 
@@ -99,7 +109,14 @@ class AlarmSession : public QObject {
     std::int64_t rangMs_ = 0;
     std::optional<std::int64_t> toneStartedMs_;
     std::optional<Watch> watch_;
+    // How long one pass of the playlist plays, worked out when the alarm rings;
+    // none when that cannot be told.
+    std::optional<std::int64_t> passMs_;
+    // When a player that went through its playlist starts again.
+    std::optional<std::int64_t> restartAtMs_;
     std::optional<Fade> fade_;
+    // The output's volume and mute as the user had them before the ring.
+    std::optional<MixerLevels> userLevels_;
     std::optional<OneOffMoment> snooze_;
     NoticeId notice_ = 0;
     // Steps a fade-in between clock ticks, so it keeps its steps when the

@@ -36,3 +36,10 @@ QString endFailureText(const std::string& player, const PlayerEnd& end) {
     const char* name = sigdescr_np(end.code);
     return name != nullptr ? ended + QLatin1String(" (") + QString::fromUtf8(name) + ')' : ended;
 }
+
+QString handOffFailureText(const std::string& player) {
+    return text(QT_TRANSLATE_NOOP("PlayerFailure",
+                                  "The player %1 ended at once, and no other instance of it "
+                                  "is running"))
+        .arg(QString::fromStdString(player));
+}

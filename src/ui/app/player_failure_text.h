@@ -16,3 +16,6 @@ QString startFailureText(const std::string& player, int error);
 // "The player <path> ended with exit status <n>" or
 // "The player <path> was ended by signal <n> (<name>)"
 QString endFailureText(const std::string& player, const PlayerEnd& end);
+
+// "The player <path> ended at once, and no other instance of it is running"
+QString handOffFailureText(const std::string& player);

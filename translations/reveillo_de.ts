@@ -274,7 +274,7 @@
 <context>
     <name>AlarmSession</name>
     <message>
-        <location filename="../src/ui/app/alarm_session.cpp" line="+139"/>
+        <location filename="../src/ui/app/alarm_session.cpp" line="+189"/>
         <source>Alarm: %1</source>
         <translation>Wecker: %1</translation>
     </message>
@@ -743,7 +743,12 @@ Datei anlegen?</translation>
         <translation>Der Player %1 wurde durch Signal %2 beendet</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/problem_text.cpp" line="+58"/>
+        <location line="+8"/>
+        <source>The player %1 ended at once, and no other instance of it is running</source>
+        <translation>Der Player %1 endete sofort, und keine andere Instanz von ihm läuft</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/support/problem_text.cpp" line="+62"/>
         <source>No playlist or MP3 file is set for this alarm</source>
         <translation>Für diesen Wecker ist keine Playlist und keine MP3-Datei eingetragen</translation>
     </message>
@@ -838,7 +843,7 @@ Datei anlegen?</translation>
 <context>
     <name>ProfileRefusal</name>
     <message>
-        <location filename="../src/ui/support/problem_text.cpp" line="-71"/>
+        <location filename="../src/ui/support/problem_text.cpp" line="-75"/>
         <source>Cannot store the section name &quot;%1&quot; in a profile file</source>
         <translation>Der Abschnittsname „%1“ kann nicht in einer Einstellungsdatei gespeichert werden</translation>
     </message>
@@ -1026,7 +1031,7 @@ Datei anlegen?</translation>
         <translation>&amp;Sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog.cpp" line="+55"/>
+        <location filename="../src/ui/windows/setup_dialog.cpp" line="+56"/>
         <source>Settings are kept in %1</source>
         <translation>Die Einstellungen stehen in %1</translation>
     </message>
@@ -1263,12 +1268,17 @@ Datei anlegen?</translation>
         <translation>&amp;Abbruch</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/tag_editor.cpp" line="+137"/>
+        <location filename="../src/ui/windows/tag_editor.cpp" line="+170"/>
+        <source>An ID3 tag can only hold Western European (Latin-1) characters. Please replace these characters: %1</source>
+        <translation>Ein ID3-Tag kann nur westeuropäische Zeichen (Latin-1) enthalten. Bitte ersetzen Sie diese Zeichen: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Error %1</source>
         <translation>Fehler %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Unable to write ID3 Tag to the file you specified, be sure you are NOT currently playing it! Click CANCEL if you changed your mind.</source>
         <translation>Das ID3-Tag lässt sich nicht in die angegebene Datei schreiben. Sie darf gerade NICHT abgespielt werden! Mit ABBRUCH verwerfen Sie die Änderung.</translation>
     </message>
@@ -1370,7 +1380,7 @@ Datei anlegen?</translation>
 <context>
     <name>WindowSet</name>
     <message>
-        <location filename="../src/ui/app/window_set.cpp" line="+409"/>
+        <location filename="../src/ui/app/window_set.cpp" line="+408"/>
         <source>Reveillo keeps running for your alarms. Start it again to open its window.</source>
         <translation>Reveillo läuft für Ihre Wecker weiter. Starten Sie es erneut, um sein Fenster zu öffnen.</translation>
     </message>

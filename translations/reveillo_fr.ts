@@ -274,7 +274,7 @@
 <context>
     <name>AlarmSession</name>
     <message>
-        <location filename="../src/ui/app/alarm_session.cpp" line="+139"/>
+        <location filename="../src/ui/app/alarm_session.cpp" line="+189"/>
         <source>Alarm: %1</source>
         <translation>Réveil : %1</translation>
     </message>
@@ -743,7 +743,12 @@ Créer le fichier&#xa0;?</translation>
         <translation>Le lecteur %1 a été arrêté par le signal %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/problem_text.cpp" line="+58"/>
+        <location line="+8"/>
+        <source>The player %1 ended at once, and no other instance of it is running</source>
+        <translation>Le lecteur %1 s’est terminé aussitôt, et aucune autre instance de ce lecteur ne tourne</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/support/problem_text.cpp" line="+62"/>
         <source>No playlist or MP3 file is set for this alarm</source>
         <translation>Aucune liste de lecture ni aucun fichier MP3 n’est choisi pour ce réveil</translation>
     </message>
@@ -838,7 +843,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>ProfileRefusal</name>
     <message>
-        <location filename="../src/ui/support/problem_text.cpp" line="-71"/>
+        <location filename="../src/ui/support/problem_text.cpp" line="-75"/>
         <source>Cannot store the section name &quot;%1&quot; in a profile file</source>
         <translation>Impossible d&apos;enregistrer le nom de section «&#xa0;%1&#xa0;» dans un fichier de paramètres</translation>
     </message>
@@ -1026,7 +1031,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>&amp;Sauver</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog.cpp" line="+55"/>
+        <location filename="../src/ui/windows/setup_dialog.cpp" line="+56"/>
         <source>Settings are kept in %1</source>
         <translation>Les réglages sont enregistrés dans %1</translation>
     </message>
@@ -1263,12 +1268,17 @@ Créer le fichier&#xa0;?</translation>
         <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/tag_editor.cpp" line="+137"/>
+        <location filename="../src/ui/windows/tag_editor.cpp" line="+170"/>
+        <source>An ID3 tag can only hold Western European (Latin-1) characters. Please replace these characters: %1</source>
+        <translation>Un tag ID3 ne peut contenir que des caractères d’Europe occidentale (Latin-1). Veuillez remplacer ces caractères&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Error %1</source>
         <translation>Erreur %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Unable to write ID3 Tag to the file you specified, be sure you are NOT currently playing it! Click CANCEL if you changed your mind.</source>
         <translation>Impossible d’écrire le tag ID3 dans le fichier indiqué. Vérifiez qu’il n’est PAS en cours de lecture&#xa0;! Cliquez sur ANNULER si vous avez changé d’avis.</translation>
     </message>
@@ -1370,7 +1380,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>WindowSet</name>
     <message>
-        <location filename="../src/ui/app/window_set.cpp" line="+409"/>
+        <location filename="../src/ui/app/window_set.cpp" line="+408"/>
         <source>Reveillo keeps running for your alarms. Start it again to open its window.</source>
         <translation>Reveillo continue de fonctionner pour vos réveils. Relancez-le pour ouvrir sa fenêtre.</translation>
     </message>

@@ -186,9 +186,11 @@ struct TranslatedWindows : Harness {
         if (name == "about window")
             return aboutDialog();
         if (name == "alarm dialog") {
-            alarmDialog = std::make_unique<AlarmDialog>(playlistDialog, dialogs, setupDialog());
-            alarmDialog->setAlarm(Alarm{true, "Gym", 6, 30, 0x2A, std::nullopt, "/m/gym.m3u"},
-                                  QDate(2026, 12, 14));
+            alarmDialog =
+                std::make_unique<AlarmDialog>(playlistDialog, dialogs, clock, setupDialog());
+            // A once-alarm of the day before: the line that says it has passed shows too.
+            alarmDialog->setAlarm(
+                Alarm{true, "Gym", 6, 30, 0x2A, CalendarDate{2026, 12, 13}, "/m/gym.m3u"});
             return alarmDialog.get();
         }
         return findWindow<AlarmWindow>();

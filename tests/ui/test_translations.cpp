@@ -5,6 +5,7 @@
 #include "fakes/fake_services.h"
 
 #include "ui/support/file_dialog.h"
+#include "ui/support/problem_text.h"
 #include "ui/support/translations.h"
 #include "ui/windows/alarm_dialog.h"
 #include "ui/windows/alarm_window.h"
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -119,6 +121,8 @@ QString clipping(QWidget* w) {
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (label->text().isEmpty())
             return {};
+        if (!label->parentWidget()->rect().contains(label->geometry()))
+            return QStringLiteral("reaches out of its parent");
         if (label->wordWrap()) {
             const int height = label->heightForWidth(label->width());
             return height > label->height()
@@ -181,6 +185,11 @@ struct TranslatedWindows : Harness {
             return mainWindow();
         if (name == "setup window")
             return setupDialog();
+        if (name == "setup window, no player") {
+            partOf<QLineEdit>(setupDialog(), "playerPathEdit")->clear();
+            setupDialog()->showPlayerNote(noPlayerText());
+            return setupDialog();
+        }
         if (name == "tag editor")
             return tagEditor();
         if (name == "about window")
@@ -197,8 +206,9 @@ struct TranslatedWindows : Harness {
     }
 };
 
-const QStringList kWindows{"main window",  "setup window", "tag editor",
-                           "about window", "alarm window", "alarm dialog"};
+const QStringList kWindows{"main window", "setup window", "setup window, no player",
+                           "tag editor",  "about window", "alarm window",
+                           "alarm dialog"};
 
 // A row for each window in each language: English, German, French.
 void addWindowRows() {

@@ -205,6 +205,11 @@ try:
     for name in ("Left volume", "Right volume", "Folders", "MP3 files", "Playlist",
                  "Shuffle Play progress", "Stop"):
         check(find(main, name) is not None, "the main window holds \"%s\"" % name)
+    # The drive box is named as such, not after the drive it shows; the status bar's file
+    # field is named while it is still empty.
+    check(find(main, "Drive", "combo box") is not None, "the drive box is \"Drive\"")
+    check(find(main, "File information", "label") is not None,
+          "the status bar's file field is \"File information\"")
 
     left = find(main, "Left volume").queryValue()
     right = find(main, "Right volume").queryValue()
@@ -252,6 +257,8 @@ try:
     check(wait_for(lambda: find(app, "Arrêter", "push button"), "the French Stop button", 20)
           is not None, "LANGUAGE=fr over LANG=de_DE: Stop reads \"Arrêter\"")
     check(find(app, "Volume gauche") is not None, "the left volume bar is \"Volume gauche\"")
+    check(find(app, "Lecteur de disque", "combo box") is not None,
+          "the drive box is \"Lecteur de disque\"")
 finally:
     end(reveillo)
     launcher.terminate()

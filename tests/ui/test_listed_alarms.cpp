@@ -4,9 +4,15 @@
 // turns itself off in the window and in the file.
 #include "fakes/fake_services.h"
 
+#include "ui/support/alarm_list_model.h"
+
 #include <QAbstractItemModel>
+#include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -155,6 +161,33 @@ class TestListedAlarms : public QObject {
         test->click();
         QCOMPARE(w.played(), QStringList({"flight.mp3", "monday.mp3"}));
         QCOMPARE(test->toolTip(), QString("Rings Monday's alarm now, to check the sound"));
+    }
+
+    // At 16:51 a new once-alarm at 07:00 is set for the next morning, and rings
+    // then; a date put back to today is refused.
+    void onceAlarmAddedAfterItsTime() {
+        Week w;
+        w.tickAt(14, 16, 51, 0);
+        mainWindow()->onSetupClicked();
+        partOf<QPushButton>(setupDialog(), "addAlarmButton")->click();
+        auto* dialog = setupDialog()->findChild<QDialog*>("AlarmDialog");
+        QVERIFY(dialog);
+        partOf<QLineEdit>(dialog, "nameEdit")->setText("Late");
+        partOf<QRadioButton>(dialog, "onceRadio")->click();
+        auto* date = partOf<QDateEdit>(dialog, "dateEdit");
+        QCOMPARE(date->date(), QDate(2026, 12, 15));
+        auto* ok = partOf<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok);
+        date->setDate(QDate(2026, 12, 14));
+        QVERIFY(!ok->isEnabled());
+        date->setDate(QDate(2026, 12, 15));
+        ok->click();
+        const QAbstractItemModel* list =
+            partOf<QTableView>(setupDialog(), "moreAlarmsTable")->model();
+        QCOMPARE(list->index(3, AlarmListModel::WhenColumn).data().toString(),
+                 QString("Once on 2026-12-15"));
+        QCOMPARE(w.nextAlarm(), QString("Next alarm: Thuesday 07:00"));
+        w.tickOver(15, 7, 0);
+        QCOMPARE(alarmWindowName(), QString("Late"));
     }
 };
 

@@ -1,10 +1,11 @@
 // Reveillo in German and French: every text a window shows is translated (against the
-// finished entries of translations/*.ts), and no label, button, box or column header clips
-// its text.
+// finished entries of translations/*.ts), no label, button, box or column header clips
+// its text, and no window gives one access key to two controls.
 // Also which language the user's language list chooses.
 #include "fakes/fake_services.h"
 
 #include "ui/support/file_dialog.h"
+#include "ui/support/problem_text.h"
 #include "ui/support/translations.h"
 #include "ui/windows/alarm_dialog.h"
 #include "ui/windows/alarm_window.h"
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -83,6 +85,18 @@ QList<QPair<QString, QString>> shownTexts(QWidget* window) {
     return texts;
 }
 
+// The text whose "&" marks a control's access key: a button's, a group box's title, or a
+// label's that hands the key to its buddy.
+QString accessKeyText(QWidget* w) {
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    if (auto* box = qobject_cast<QGroupBox*>(w))
+        return box->title();
+    if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && label->buddy() != nullptr)
+        return label->text();
+    return {};
+}
+
 QString plainText(QString text) {
     return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
 }
@@ -107,6 +121,8 @@ QString clipping(QWidget* w) {
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (label->text().isEmpty())
             return {};
+        if (!label->parentWidget()->rect().contains(label->geometry()))
+            return QStringLiteral("reaches out of its parent");
         if (label->wordWrap()) {
             const int height = label->heightForWidth(label->width());
             return height > label->height()
@@ -169,36 +185,47 @@ struct TranslatedWindows : Harness {
             return mainWindow();
         if (name == "setup window")
             return setupDialog();
+        if (name == "setup window, no player") {
+            partOf<QLineEdit>(setupDialog(), "playerPathEdit")->clear();
+            setupDialog()->showPlayerNote(noPlayerText());
+            return setupDialog();
+        }
         if (name == "tag editor")
             return tagEditor();
         if (name == "about window")
             return aboutDialog();
         if (name == "alarm dialog") {
-            alarmDialog = std::make_unique<AlarmDialog>(playlistDialog, dialogs, setupDialog());
-            alarmDialog->setAlarm(Alarm{true, "Gym", 6, 30, 0x2A, std::nullopt, "/m/gym.m3u"},
-                                  QDate(2026, 12, 14));
+            alarmDialog =
+                std::make_unique<AlarmDialog>(playlistDialog, dialogs, clock, setupDialog());
+            // A once-alarm of the day before: the line that says it has passed shows too.
+            alarmDialog->setAlarm(
+                Alarm{true, "Gym", 6, 30, 0x2A, CalendarDate{2026, 12, 13}, "/m/gym.m3u"});
             return alarmDialog.get();
         }
         return findWindow<AlarmWindow>();
     }
 };
 
-const QStringList kWindows{"main window",  "setup window", "tag editor",
-                           "about window", "alarm window", "alarm dialog"};
+const QStringList kWindows{"main window", "setup window", "setup window, no player",
+                           "tag editor",  "about window", "alarm window",
+                           "alarm dialog"};
+
+// A row for each window in each language: English, German, French.
+void addWindowRows() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const char* language : {"en", "de", "fr"})
+        for (const QString& window : kWindows)
+            QTest::newRow(qPrintable(QString("%1 %2").arg(language, window)))
+                << QString(language) << window;
+}
 
 } // namespace
 
 class TestTranslations : public QObject {
     Q_OBJECT
   private slots:
-    void windowsInLanguage_data() {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("window");
-        for (const char* language : {"en", "de", "fr"})
-            for (const QString& window : kWindows)
-                QTest::newRow(qPrintable(QString("%1 %2").arg(language, window)))
-                    << QString(language) << window;
-    }
+    void windowsInLanguage_data() { addWindowRows(); }
 
     void windowsInLanguage() {
         QFETCH(QString, language);
@@ -228,6 +255,34 @@ class TestTranslations : public QObject {
                     clipped << w->objectName() + " \"" + plainText(w->property("text").toString()) +
                                    "\": " + how;
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    }
+
+    void accessKeys_data() { addWindowRows(); }
+    // No window gives one Alt+letter to two controls, and every button of the main
+    // window has one, in each language.
+    void accessKeys() {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        TranslatedWindows windows(language == "en" ? QString() : language);
+        QWidget* shown = windows.window(window);
+        QMap<QString, QString> owners;
+        QStringList faults;
+        for (QWidget* w : shown->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(shown))
+                continue;
+            const QString text = accessKeyText(w);
+            const QString key = QKeySequence::mnemonic(text).toString();
+            if (key.isEmpty() && window == "main window" && qobject_cast<QAbstractButton*>(w))
+                faults << w->objectName() + " \"" + text + "\" has no access key";
+            if (key.isEmpty())
+                continue;
+            if (owners.contains(key))
+                faults << key + " for " + owners[key] + " and " + w->objectName();
+            owners[key] = w->objectName();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        if (window == "main window")
+            QVERIFY2(owners.size() >= 12, qPrintable(QStringList(owners.keys()).join(' ')));
     }
 
     // The shown texts of the German windows: the day names and a formatted line.

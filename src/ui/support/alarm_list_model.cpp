@@ -1,8 +1,8 @@
 #include "ui/support/alarm_list_model.h"
 
+#include "ui/support/date_text.h"
 #include "ui/support/fs_name.h"
 
-#include <QDate>
 #include <QFileInfo>
 
 namespace {
@@ -71,10 +71,8 @@ QVariant AlarmListModel::displayText(const StoredAlarm& stored, int column) cons
 }
 
 QString AlarmListModel::whenText(const Alarm& alarm) {
-    if (alarm.date) {
-        const QDate date(alarm.date->year, alarm.date->month, alarm.date->day);
-        return tr("Once on %1").arg(date.toString(Qt::ISODate));
-    }
+    if (alarm.date)
+        return tr("Once on %1").arg(shownDate(*alarm.date));
     if ((alarm.days & kEveryDay) == kEveryDay)
         return tr("Every day");
     QStringList days;

@@ -34,7 +34,8 @@ class AlarmListModel : public QAbstractTableModel {
     void replace(int row, const Alarm& alarm);
     void remove(int row);
 
-    // "Mon Wed Fri", "Every day", "Once on 2027-01-08": when an alarm rings.
+    // "Mon Wed Fri", "Every day", "Once on 2027-01-08": when an alarm rings, the date as
+    // the user's language writes it.
     static QString whenText(const Alarm& alarm);
 
   private:

@@ -1,6 +1,7 @@
 #include "ui/widgets/drive_combo_box.h"
 
 #include "ui/support/fs_name.h"
+#include "ui/widgets/named_combo_box_accessible.h"
 
 #include <QStorageInfo>
 
@@ -22,6 +23,7 @@ QString rootOf(std::string directory) {
 } // namespace
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
+    nameDriveComboBoxesForScreenReaders();
     fill();
     connect(this, &QComboBox::activated, this, &DriveComboBox::onActivated);
 }

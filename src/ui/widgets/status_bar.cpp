@@ -17,7 +17,9 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
     const Qt::Alignment align[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignLeft};
     const QString start[3] = {countText(0), QStringLiteral("00:00"), QString()};
-    // A screen reader reads each panel's text as its name and these lines as what it shows.
+    // A screen reader reads the first two panels' texts as their names and these lines as what
+    // they show. The file panel, empty until a file is chosen, is named by its line and
+    // describes the file by its text (setPanelText).
     const QString about[3] = {tr("Files in the playlist"), tr("Playing time of the playlist"),
                               tr("File information")};
     for (int i = 0; i < 3; ++i) {
@@ -26,7 +28,10 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
         panels_[i]->setFrameShape(QFrame::Panel);
         panels_[i]->setFrameShadow(QFrame::Sunken);
         panels_[i]->setMargin(1);
-        panels_[i]->setAccessibleDescription(about[i]);
+        if (i < 2)
+            panels_[i]->setAccessibleDescription(about[i]);
+        else
+            panels_[i]->setAccessibleName(about[i]);
     }
 }
 
@@ -38,6 +43,8 @@ void StatusBar::setPanelText(int index, const QString& text) {
     panels_[index]->setText(text);
     if (index < 2)
         placePanels();
+    else
+        panels_[index]->setAccessibleDescription(text);
 }
 
 void StatusBar::resizeEvent(QResizeEvent* event) {

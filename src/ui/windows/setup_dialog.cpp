@@ -24,6 +24,7 @@ SetupDialog::SetupDialog(Services& services)
       ui(std::make_unique<Ui::SetupDialog>()), services_(services) {
     ui->setupUi(this);
     setUpWindowLook(this);
+    setUpScrolling();
     setUpRows();
     setUpControls();
     setUpAlarmList();
@@ -56,6 +57,7 @@ void SetupDialog::setUpControls() {
     const QString settingsNote = tr("Settings are kept in %1").arg(services_.settingsFile);
     ui->settingsPathLabel->setText(settingsNote);
     ui->saveButton->setToolTip(settingsNote);
+    placeFootLines();
     for (const DayRow& r : rows_)
         for (QWidget* part : r.parts())
             part->installEventFilter(this);
@@ -142,7 +144,7 @@ void SetupDialog::connectEditSignals() {
     connect(alarmModel_, &QAbstractItemModel::rowsRemoved, this, listEdited);
     connect(alarmModel_, &QAbstractItemModel::modelReset, this, listEdited);
     // A note about the player speaks of a path that is no longer there.
-    connect(ui->playerPathEdit, &QLineEdit::textChanged, ui->playerNoteLabel, &QLabel::clear);
+    connect(ui->playerPathEdit, &QLineEdit::textChanged, this, [this] { showPlayerNote({}); });
 }
 
 std::array<QWidget*, 5> SetupDialog::DayRow::parts() const {
@@ -334,6 +336,7 @@ void SetupDialog::onPlayerBrowseClicked() {
 
 void SetupDialog::showPlayerNote(const QString& text) {
     ui->playerNoteLabel->setText(text);
+    placeFootLines();
 }
 
 void SetupDialog::suggestPlayer(const QString& path) {
@@ -360,6 +363,7 @@ void SetupDialog::showAutostartState() {
 void SetupDialog::showEvent(QShowEvent* event) {
     showAutostartState();
     showTestAlarmTarget();
+    fitToScreen();
     QDialog::showEvent(event);
 }
 

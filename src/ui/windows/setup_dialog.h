@@ -114,6 +114,10 @@ class SetupDialog : public QDialog {
         std::array<QWidget*, 5> parts() const;
     };
     void setUpRows();
+    void setUpScrolling();
+    void placeFootLines();
+    void fitToScreen();
+    void setFixedWindowSize(const QSize& size);
     void setUpControls();
     void nameRowParts();
     void connectHandlers();

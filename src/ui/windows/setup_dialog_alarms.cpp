@@ -8,10 +8,8 @@
 #include "ui/windows/alarm_dialog.h"
 #include "ui_setup_dialog.h"
 
-#include "core/local_time.h"
 #include "core/settings.h"
 
-#include <QDate>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <algorithm>
@@ -102,12 +100,10 @@ void SetupDialog::onRemoveAlarmClicked() {
 // The dialog stays open beside the event loop; OK puts its alarm into the
 // list (a new one at the end), Cancel changes nothing.
 void SetupDialog::openAlarmDialog(int row) {
-    auto* dialog = new AlarmDialog(playlistDialog_, *services_.dialogs, this);
+    auto* dialog = new AlarmDialog(playlistDialog_, *services_.dialogs, *services_.clock, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(row < 0 ? tr("Add alarm") : tr("Edit alarm"));
-    const LocalDateTime now = services_.clock->now();
-    dialog->setAlarm(row < 0 ? Alarm{} : alarmModel_->alarm(row),
-                     QDate(now.year, now.month, now.day));
+    dialog->setAlarm(row < 0 ? Alarm{} : alarmModel_->alarm(row));
     connect(dialog, &QDialog::accepted, this, [this, dialog, row] {
         const int shown = row < 0 ? alarmModel_->add(dialog->alarm()) : row;
         if (row >= 0)

@@ -152,9 +152,8 @@
         <translation>&amp;Einmal am</translation>
     </message>
     <message>
-        <location/>
         <source>yyyy-MM-dd</source>
-        <translation>dd.MM.yyyy</translation>
+        <translation type="vanished">dd.MM.yyyy</translation>
     </message>
     <message>
         <location/>
@@ -180,6 +179,11 @@
         <location/>
         <source>Browse for the playlist</source>
         <translation>Playlist suchen</translation>
+    </message>
+    <message>
+        <location/>
+        <source>This date and time have passed</source>
+        <translation>Dieser Zeitpunkt ist schon vorbei</translation>
     </message>
 </context>
 <context>
@@ -221,12 +225,12 @@
     </message>
     <message>
         <location line="+25"/>
-        <location line="+46"/>
+        <location line="+44"/>
         <source>On</source>
         <translation>An</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-44"/>
         <source>Off</source>
         <translation>Aus</translation>
     </message>
@@ -236,12 +240,12 @@
         <translation>[%1] nicht lesbar</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Once on %1</source>
         <translation>Einmal am %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Every day</source>
         <translation>Täglich</translation>
     </message>
@@ -356,6 +360,14 @@
         <location line="+3"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>DateText</name>
+    <message>
+        <location filename="../src/ui/support/date_text.cpp" line="+7"/>
+        <source>yyyy-MM-dd</source>
+        <translation>dd.MM.yyyy</translation>
     </message>
 </context>
 <context>
@@ -535,9 +547,8 @@ Datei anlegen?</translation>
         <translation>Fügt die gewählte Datei der Playlist hinzu</translation>
     </message>
     <message>
-        <location/>
         <source>Add &gt;&gt;</source>
-        <translation>Dazu &gt;&gt;</translation>
+        <translation type="vanished">Dazu &gt;&gt;</translation>
     </message>
     <message>
         <location/>
@@ -545,9 +556,8 @@ Datei anlegen?</translation>
         <translation>Spielt die gewählte Datei sofort ab</translation>
     </message>
     <message>
-        <location/>
         <source>Play Now</source>
-        <translation>Anhören</translation>
+        <translation type="vanished">Anhören</translation>
     </message>
     <message>
         <location/>
@@ -565,9 +575,8 @@ Datei anlegen?</translation>
         <translation>Entfernt die gewählten Einträge aus der Playlist</translation>
     </message>
     <message>
-        <location/>
         <source>&lt;&lt; Remove</source>
-        <translation>&lt;&lt; Weg</translation>
+        <translation type="vanished">&lt;&lt; Weg</translation>
     </message>
     <message>
         <location/>
@@ -575,9 +584,8 @@ Datei anlegen?</translation>
         <translation>Spielt die Playlist in zufälliger Reihenfolge ab</translation>
     </message>
     <message>
-        <location/>
         <source>Shuffle Play</source>
-        <translation>Zufällig</translation>
+        <translation type="vanished">Zufällig</translation>
     </message>
     <message>
         <location/>
@@ -585,9 +593,8 @@ Datei anlegen?</translation>
         <translation>Spielt die Playlist in ihrer Reihenfolge ab</translation>
     </message>
     <message>
-        <location/>
         <source>Play</source>
-        <translation>Abspielen</translation>
+        <translation type="vanished">Abspielen</translation>
     </message>
     <message>
         <location/>
@@ -600,9 +607,8 @@ Datei anlegen?</translation>
         <translation>Speichert die Playlist unter einem neuen Namen</translation>
     </message>
     <message>
-        <location/>
         <source>Save As...</source>
-        <translation>Sichern als</translation>
+        <translation type="vanished">Sichern als</translation>
     </message>
     <message>
         <location/>
@@ -610,9 +616,8 @@ Datei anlegen?</translation>
         <translation>Speichert die Playlist als vorläufige Playlist</translation>
     </message>
     <message>
-        <location/>
         <source>Save List</source>
-        <translation>Sichern</translation>
+        <translation type="vanished">Sichern</translation>
     </message>
     <message>
         <location/>
@@ -620,9 +625,8 @@ Datei anlegen?</translation>
         <translation>Öffnet eine Playlist-Datei</translation>
     </message>
     <message>
-        <location/>
         <source>Open</source>
-        <translation>Öffnen</translation>
+        <translation type="vanished">Öffnen</translation>
     </message>
     <message>
         <location/>
@@ -630,9 +634,8 @@ Datei anlegen?</translation>
         <translation>Öffnet die Einstellungen mit den Weckzeiten</translation>
     </message>
     <message>
-        <location/>
         <source>Setup</source>
-        <translation>Optionen</translation>
+        <translation type="vanished">Optionen</translation>
     </message>
     <message>
         <location/>
@@ -640,9 +643,8 @@ Datei anlegen?</translation>
         <translation>Bearbeitet das ID3-Tag der gewählten Datei</translation>
     </message>
     <message>
-        <location/>
         <source>Edit Tag</source>
-        <translation>ID3-Tag</translation>
+        <translation type="vanished">ID3-Tag</translation>
     </message>
     <message>
         <location/>
@@ -650,9 +652,8 @@ Datei anlegen?</translation>
         <translation>Beendet die Player</translation>
     </message>
     <message>
-        <location/>
         <source>Stop</source>
-        <translation>Stopp</translation>
+        <translation type="vanished">Stopp</translation>
     </message>
     <message>
         <location/>
@@ -670,9 +671,8 @@ Datei anlegen?</translation>
         <translation>Über Reveillo</translation>
     </message>
     <message>
-        <location/>
         <source>INFO</source>
-        <translation>INFO</translation>
+        <translation type="vanished">INFO</translation>
     </message>
     <message>
         <location filename="../src/ui/windows/main_window.cpp" line="+105"/>
@@ -718,6 +718,66 @@ Datei anlegen?</translation>
         <location filename="../src/ui/windows/main_window_playlist.cpp" line="-16"/>
         <source>Open playlist</source>
         <translation>Playlist öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/windows/main_window.ui"/>
+        <source>&amp;Add &gt;&gt;</source>
+        <translation>&amp;Dazu &gt;&gt;</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Play &amp;Now</source>
+        <translation>A&amp;nhören</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; &amp;Weg</translation>
+    </message>
+    <message>
+        <location/>
+        <source>S&amp;huffle Play</source>
+        <translation>&amp;Zufällig</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Save As...</source>
+        <translation>Sichern a&amp;ls</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Save &amp;List</source>
+        <translation>&amp;Sichern</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Set&amp;up</source>
+        <translation>O&amp;ptionen</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Edit Tag</source>
+        <translation>ID3-&amp;Tag</translation>
+    </message>
+    <message>
+        <location/>
+        <source>S&amp;top</source>
+        <translation>St&amp;opp</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;INFO</source>
+        <translation>&amp;INFO</translation>
     </message>
 </context>
 <context>
@@ -1031,12 +1091,12 @@ Datei anlegen?</translation>
         <translation>&amp;Sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog.cpp" line="+56"/>
+        <location filename="../src/ui/windows/setup_dialog.cpp" line="+57"/>
         <source>Settings are kept in %1</source>
         <translation>Die Einstellungen stehen in %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Winplay3 Compatible (*.m3u, *.mp3)|*.m3u;*.mp3</source>
         <translation>Winplay3-kompatibel (*.m3u, *.mp3)|*.m3u;*.mp3</translation>
     </message>
@@ -1076,12 +1136,12 @@ Datei anlegen?</translation>
         <translation>Bitte vor dem Verlassen der Einstellungen den Pfad zu Winplay3 angeben!</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Found the player %1; press SAVE to use it.</source>
         <translation>Player %1 gefunden; „Sichern“ übernimmt ihn.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>Rings the alarm chosen in the list now, to check the sound</source>
         <translation>Lässt den in der Liste gewählten Wecker jetzt klingeln, um den Ton zu prüfen</translation>
     </message>
@@ -1151,7 +1211,7 @@ Datei anlegen?</translation>
         <translation>Den Wecker entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog_alarms.cpp" line="+107"/>
+        <location filename="../src/ui/windows/setup_dialog_alarms.cpp" line="+105"/>
         <source>Add alarm</source>
         <translation>Wecker hinzufügen</translation>
     </message>
@@ -1161,9 +1221,19 @@ Datei anlegen?</translation>
         <translation>Wecker bearbeiten</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+30"/>
         <source>Could not read %1 of the settings file: kept as written, and off, until you edit it.</source>
         <translation>%1 der Einstellungsdatei war nicht lesbar: bleibt wie geschrieben und aus, bis Sie ihn bearbeiten.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/windows/setup_dialog_page.cpp" line="+30"/>
+        <source>Scroll the setup window up and down</source>
+        <translation>Das Einstellungsfenster auf und ab rollen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scroll the setup window left and right</source>
+        <translation>Das Einstellungsfenster nach links und rechts rollen</translation>
     </message>
 </context>
 <context>
@@ -1190,7 +1260,7 @@ Datei anlegen?</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/widgets/status_bar.cpp" line="+21"/>
+        <location filename="../src/ui/widgets/status_bar.cpp" line="+23"/>
         <source>Files in the playlist</source>
         <translation>Dateien in der Playlist</translation>
     </message>

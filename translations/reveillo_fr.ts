@@ -152,9 +152,8 @@
         <translation>&amp;Une fois le</translation>
     </message>
     <message>
-        <location/>
         <source>yyyy-MM-dd</source>
-        <translation>dd/MM/yyyy</translation>
+        <translation type="vanished">dd/MM/yyyy</translation>
     </message>
     <message>
         <location/>
@@ -180,6 +179,11 @@
         <location/>
         <source>Browse for the playlist</source>
         <translation>Choisir la liste de lecture</translation>
+    </message>
+    <message>
+        <location/>
+        <source>This date and time have passed</source>
+        <translation>Ce moment est déjà passé</translation>
     </message>
 </context>
 <context>
@@ -221,12 +225,12 @@
     </message>
     <message>
         <location line="+25"/>
-        <location line="+46"/>
+        <location line="+44"/>
         <source>On</source>
         <translation>Activé</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-44"/>
         <source>Off</source>
         <translation>Désactivé</translation>
     </message>
@@ -236,12 +240,12 @@
         <translation>[%1] illisible</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Once on %1</source>
         <translation>Une fois le %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Every day</source>
         <translation>Tous les jours</translation>
     </message>
@@ -356,6 +360,14 @@
         <location line="+3"/>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>DateText</name>
+    <message>
+        <location filename="../src/ui/support/date_text.cpp" line="+7"/>
+        <source>yyyy-MM-dd</source>
+        <translation>dd/MM/yyyy</translation>
     </message>
 </context>
 <context>
@@ -535,9 +547,8 @@ Créer le fichier&#xa0;?</translation>
         <translation>Ajoute le fichier choisi à la liste de lecture</translation>
     </message>
     <message>
-        <location/>
         <source>Add &gt;&gt;</source>
-        <translation>Ajout &gt;&gt;</translation>
+        <translation type="vanished">Ajout &gt;&gt;</translation>
     </message>
     <message>
         <location/>
@@ -545,9 +556,8 @@ Créer le fichier&#xa0;?</translation>
         <translation>Lit le fichier choisi tout de suite</translation>
     </message>
     <message>
-        <location/>
         <source>Play Now</source>
-        <translation>Écouter</translation>
+        <translation type="vanished">Écouter</translation>
     </message>
     <message>
         <location/>
@@ -565,9 +575,8 @@ Créer le fichier&#xa0;?</translation>
         <translation>Retire les entrées choisies de la liste de lecture</translation>
     </message>
     <message>
-        <location/>
         <source>&lt;&lt; Remove</source>
-        <translation>&lt;&lt; Ôter</translation>
+        <translation type="vanished">&lt;&lt; Ôter</translation>
     </message>
     <message>
         <location/>
@@ -575,9 +584,8 @@ Créer le fichier&#xa0;?</translation>
         <translation>Lit la liste de lecture dans un ordre aléatoire</translation>
     </message>
     <message>
-        <location/>
         <source>Shuffle Play</source>
-        <translation>Aléatoire</translation>
+        <translation type="vanished">Aléatoire</translation>
     </message>
     <message>
         <location/>
@@ -585,9 +593,8 @@ Créer le fichier&#xa0;?</translation>
         <translation>Lit la liste de lecture dans son ordre</translation>
     </message>
     <message>
-        <location/>
         <source>Play</source>
-        <translation>Lire</translation>
+        <translation type="vanished">Lire</translation>
     </message>
     <message>
         <location/>
@@ -600,9 +607,8 @@ Créer le fichier&#xa0;?</translation>
         <translation>Enregistre la liste de lecture sous un nouveau nom</translation>
     </message>
     <message>
-        <location/>
         <source>Save As...</source>
-        <translation>Sauver sous</translation>
+        <translation type="vanished">Sauver sous</translation>
     </message>
     <message>
         <location/>
@@ -610,9 +616,8 @@ Créer le fichier&#xa0;?</translation>
         <translation>Enregistre la liste de lecture comme liste temporaire</translation>
     </message>
     <message>
-        <location/>
         <source>Save List</source>
-        <translation>Sauver</translation>
+        <translation type="vanished">Sauver</translation>
     </message>
     <message>
         <location/>
@@ -620,9 +625,8 @@ Créer le fichier&#xa0;?</translation>
         <translation>Ouvre un fichier de liste de lecture</translation>
     </message>
     <message>
-        <location/>
         <source>Open</source>
-        <translation>Ouvrir</translation>
+        <translation type="vanished">Ouvrir</translation>
     </message>
     <message>
         <location/>
@@ -630,9 +634,8 @@ Créer le fichier&#xa0;?</translation>
         <translation>Ouvre la fenêtre des réglages avec les alarmes</translation>
     </message>
     <message>
-        <location/>
         <source>Setup</source>
-        <translation>Réglages</translation>
+        <translation type="vanished">Réglages</translation>
     </message>
     <message>
         <location/>
@@ -640,9 +643,8 @@ Créer le fichier&#xa0;?</translation>
         <translation>Modifie le tag ID3 du fichier choisi</translation>
     </message>
     <message>
-        <location/>
         <source>Edit Tag</source>
-        <translation>Tag ID3</translation>
+        <translation type="vanished">Tag ID3</translation>
     </message>
     <message>
         <location/>
@@ -650,9 +652,8 @@ Créer le fichier&#xa0;?</translation>
         <translation>Arrête les lecteurs</translation>
     </message>
     <message>
-        <location/>
         <source>Stop</source>
-        <translation>Arrêter</translation>
+        <translation type="vanished">Arrêter</translation>
     </message>
     <message>
         <location/>
@@ -670,9 +671,8 @@ Créer le fichier&#xa0;?</translation>
         <translation>À propos de Reveillo</translation>
     </message>
     <message>
-        <location/>
         <source>INFO</source>
-        <translation>INFO</translation>
+        <translation type="vanished">INFO</translation>
     </message>
     <message>
         <location filename="../src/ui/windows/main_window.cpp" line="+105"/>
@@ -718,6 +718,66 @@ Créer le fichier&#xa0;?</translation>
         <location filename="../src/ui/windows/main_window_playlist.cpp" line="-16"/>
         <source>Open playlist</source>
         <translation>Ouvrir une liste de lecture</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/windows/main_window.ui"/>
+        <source>&amp;Add &gt;&gt;</source>
+        <translation>&amp;Ajout &gt;&gt;</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Play &amp;Now</source>
+        <translation>É&amp;couter</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; Ôt&amp;er</translation>
+    </message>
+    <message>
+        <location/>
+        <source>S&amp;huffle Play</source>
+        <translation>Aléatoi&amp;re</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Play</source>
+        <translation>&amp;Lire</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Save As...</source>
+        <translation>Sauver so&amp;us</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Save &amp;List</source>
+        <translation>&amp;Sauver</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Set&amp;up</source>
+        <translation>Ré&amp;glages</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Edit Tag</source>
+        <translation>Tag I&amp;D3</translation>
+    </message>
+    <message>
+        <location/>
+        <source>S&amp;top</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;INFO</source>
+        <translation>&amp;INFO</translation>
     </message>
 </context>
 <context>
@@ -1031,12 +1091,12 @@ Créer le fichier&#xa0;?</translation>
         <translation>&amp;Sauver</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog.cpp" line="+56"/>
+        <location filename="../src/ui/windows/setup_dialog.cpp" line="+57"/>
         <source>Settings are kept in %1</source>
         <translation>Les réglages sont enregistrés dans %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Winplay3 Compatible (*.m3u, *.mp3)|*.m3u;*.mp3</source>
         <translation>Compatible Winplay3 (*.m3u, *.mp3)|*.m3u;*.mp3</translation>
     </message>
@@ -1076,12 +1136,12 @@ Créer le fichier&#xa0;?</translation>
         <translation>Indiquez le chemin de Winplay3 avant de quitter les réglages&#xa0;!</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Found the player %1; press SAVE to use it.</source>
         <translation>Lecteur %1 trouvé&#xa0;; appuyez sur «&#xa0;Sauver&#xa0;» pour l’utiliser.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>Rings the alarm chosen in the list now, to check the sound</source>
         <translation>Fait sonner maintenant le réveil choisi dans la liste, pour vérifier le son</translation>
     </message>
@@ -1143,7 +1203,7 @@ Créer le fichier&#xa0;?</translation>
     <message>
         <location/>
         <source>Re&amp;move</source>
-        <translation>&amp;Supprimer</translation>
+        <translation>Su&amp;pprimer</translation>
     </message>
     <message>
         <location/>
@@ -1151,7 +1211,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>Supprimer le réveil</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog_alarms.cpp" line="+107"/>
+        <location filename="../src/ui/windows/setup_dialog_alarms.cpp" line="+105"/>
         <source>Add alarm</source>
         <translation>Ajouter un réveil</translation>
     </message>
@@ -1161,9 +1221,19 @@ Créer le fichier&#xa0;?</translation>
         <translation>Modifier le réveil</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+30"/>
         <source>Could not read %1 of the settings file: kept as written, and off, until you edit it.</source>
         <translation>Impossible de lire %1 du fichier de réglages : conservé tel quel, et désactivé, jusqu&apos;à modification.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/windows/setup_dialog_page.cpp" line="+30"/>
+        <source>Scroll the setup window up and down</source>
+        <translation>Faire défiler la fenêtre des réglages vers le haut ou le bas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scroll the setup window left and right</source>
+        <translation>Faire défiler la fenêtre des réglages vers la gauche ou la droite</translation>
     </message>
 </context>
 <context>
@@ -1190,7 +1260,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/widgets/status_bar.cpp" line="+21"/>
+        <location filename="../src/ui/widgets/status_bar.cpp" line="+23"/>
         <source>Files in the playlist</source>
         <translation>Fichiers de la liste de lecture</translation>
     </message>

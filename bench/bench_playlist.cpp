@@ -5,7 +5,10 @@
 // - Save As of those 1,000 entries;
 // - Shuffle Play of 10,000 entries against writing its file, and the shuffle alone;
 // - Shuffle Play against its floor: one stat of each of its 10,000 entries (the check that the
-//   file is still there) and the write of the 10,000-line file.
+//   file is still there) and the write of the 10,000-line file;
+// - splitting a playlist of one 5 MB line into its lines against copying those bytes once, the
+//   least that handing the line out takes, and Open of that playlist (read, split, the line
+//   left out, the message) against reading its file, the least any Open does.
 #include "fakes/fake_services.h"
 #include "ratio_reporter.h"
 
@@ -31,6 +34,7 @@ namespace {
 constexpr int OpenCount = 1000;
 constexpr int ShuffleCount = 10000;
 constexpr qint64 AudioSize = 16000; // one second at 128 kbit/s
+constexpr std::size_t HugeLineSize = 5 << 20;
 
 QByteArray TagBytes() {
     QByteArray block = "TAG";
@@ -66,6 +70,19 @@ struct Fixture {
         for (int i = 0; i < ShuffleCount; ++i)
             lines.push_back(files[static_cast<std::size_t>(i % OpenCount)]);
         writeWholeFile(PlaylistOf(ShuffleCount), formatM3u(lines));
+        writeWholeFile(HugeLinePlaylist(), HugeLine() + "\r\n");
+    }
+
+    static std::string HugeLine() { return "/music/" + std::string(HugeLineSize, 'x') + ".mp3"; }
+    std::string HugeLinePlaylist() const { return music.filePath("huge line.m3u").toStdString(); }
+    // Opens the playlist of the 5 MB line: true when the line was left out and named in a short
+    // message.
+    bool OpenHugeLine() {
+        set.messages.shown.clear();
+        set.dialogs.answers.push_back(QString::fromStdString(HugeLinePlaylist()));
+        mainWindow()->onOpenClicked();
+        return mainWindow()->playlist().entryCount() == 0 && set.messages.shown.size() == 1 &&
+               set.messages.shown[0].text.size() < 1000;
     }
 
     std::string PlaylistOf(int count) const {
@@ -180,6 +197,43 @@ void BM_StatAndWrite10000(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * ShuffleCount);
 }
 
+void BM_ParseHugeLine(benchmark::State& state) {
+    const std::string bytes = Fixture::HugeLine() + "\r\n";
+    std::size_t entries = 0;
+    for (auto _ : state)
+        entries = parseM3u(bytes).size();
+    if (entries != 1)
+        state.SkipWithError("the parse gave a wrong playlist");
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+// The line's bytes copied once into a string of their own.
+void BM_CopyHugeLine(benchmark::State& state) {
+    const std::string bytes = Fixture::HugeLine() + "\r\n";
+    for (auto _ : state) {
+        std::string line(bytes.data(), bytes.size() - 2);
+        benchmark::DoNotOptimize(line.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+void BM_OpenHugeLine(benchmark::State& state) {
+    Fixture& f = Files();
+    bool right = true;
+    for (auto _ : state)
+        right = f.OpenHugeLine() && right;
+    if (!right)
+        state.SkipWithError("Open did not leave the line out with a short message");
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(HugeLineSize));
+}
+
+void BM_ReadHugeLine(benchmark::State& state) {
+    Fixture& f = Files();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readWholeFile(f.HugeLinePlaylist()).size());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(HugeLineSize));
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenPlaylist1000)->Unit(benchmark::kMillisecond);
@@ -191,6 +245,10 @@ BENCHMARK(BM_ShufflePlay10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_WriteFile10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShuffleOrder10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatAndWrite10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ParseHugeLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyHugeLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenHugeLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadHugeLine)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -200,6 +258,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("BM_OpenPlaylist1000", "BM_BareOpenReadClose1000", 5);
     reporter.printRatio("BM_ShufflePlay10000", "BM_StatAndWrite10000", 1.5);
+    reporter.printRatio("BM_ParseHugeLine", "BM_CopyHugeLine", 3);
+    reporter.printRatio("BM_OpenHugeLine", "BM_ReadHugeLine", 5);
     benchmark::Shutdown();
     Files().set.windowSet.reset(); // the windows go before the application
     return 0;

@@ -120,7 +120,8 @@ FrameStart readFrameStart(const Id3File& file) {
 // The figures of a frame that carries a VBR header: the time counted, not estimated.
 Mp3Info vbrInfo(const VbrHeader& header, std::int64_t audioBytes, const TFrameHeader& frame) {
     const std::int32_t kbit = shownKbitPerSecond(header, audioBytes, frame.kbitPerSecond);
-    return {kbit * 1024, static_cast<std::uint8_t>(frame.kilohertz), vbrSeconds(header)};
+    return {kbit * 1024, static_cast<std::uint8_t>(frame.kilohertz), vbrSeconds(header),
+            vbrPlayingTime(header)};
 }
 
 // readMp3Info on an open file. The tag end comes back when it was read on the way (the
@@ -138,15 +139,17 @@ Probed probeOpenFile(const Id3File& file) {
         return {};
     const std::optional<TFrameHeader> frame = decodeFrameHeader(start.bytes.data());
     if (!frame)
-        return {{0, 0, kUnknownHeaderSeconds}, std::nullopt};
+        return {{0, 0, kUnknownHeaderSeconds, std::chrono::seconds(kUnknownHeaderSeconds)},
+                std::nullopt};
     const TagEnd end = readTagEnd(file);
     const std::int64_t audioBytes = end.size - start.audioStart - end.length;
     const auto frequency = static_cast<std::uint8_t>(frame->kilohertz);
     if (const std::optional<VbrHeader> vbr = readVbrHeader(start.bytes))
         return {vbrInfo(*vbr, audioBytes, *frame), end};
-    return {
-        {frame->kbitPerSecond * 1024, frequency, estimateSeconds(audioBytes, frame->kbitPerSecond)},
-        end};
+    return {{frame->kbitPerSecond * 1024, frequency,
+             estimateSeconds(audioBytes, frame->kbitPerSecond),
+             estimatePlayingTime(audioBytes, frame->kbitPerSecond)},
+            end};
 }
 
 // A file to probe or to write must open: unlike readTag, these have no answer for a missing

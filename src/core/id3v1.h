@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/file_error.h"
+#include "core/playing_time.h"
 
 // The ID3v1 tag at the end of an MP3 file, and the playing time that the start of the file
 // tells. Every function opens the file by name (never creating it), works on that one open
@@ -43,6 +44,9 @@ struct Mp3Info {
     std::int32_t bitrate = 0;
     std::uint8_t frequency = 0; // sampling frequency in whole kHz, rounded down (22050 Hz: 22)
     std::uint16_t duration = 0; // playing time in whole seconds, at most 65,535
+    // The same playing time to the microsecond and without the cap: what a playlist's total
+    // adds up, rounding only the sum.
+    PlayingTime playingTime{0};
 
     friend bool operator==(const Mp3Info&, const Mp3Info&) = default;
 };

@@ -1,12 +1,16 @@
 #include "core/m3u.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 namespace {
 
 constexpr char kEndOfFile = 26; // Ctrl-Z
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// How far isM3uText looks, and how many stray control bytes it lets pass there.
+constexpr std::size_t kTextProbeBytes = 4096;
+constexpr int kStrayControlBytes = 8;
 
 bool IsEntry(std::string_view line) {
     return !line.empty() && line.front() != '#';
@@ -32,6 +36,7 @@ int hexValue(char c) {
 
 std::string percentDecoded(std::string_view text) {
     std::string bytes;
+    bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
             const int high = hexValue(text[i + 1]);
@@ -64,6 +69,35 @@ std::optional<std::string_view> fileUrlPath(std::string_view line) {
     return line.substr(slash);
 }
 
+// Where the lines of a text end: at the nearer of the next CR and the next LF. Each of the two
+// is looked for with memchr and kept until the reading passes it, so the bytes are scanned
+// once for each, however long or short the lines; a search for both bytes at every place
+// would cost a few times more on a line of megabytes.
+class LineEnds {
+  public:
+    explicit LineEnds(std::string_view bytes)
+        : bytes_(bytes), cr_(find('\r', 0)), lf_(find('\n', 0)) {}
+
+    // The end of the line that starts at `start`: the place of its CR or LF, or the end of the
+    // bytes.
+    std::size_t nextFrom(std::size_t start) {
+        if (cr_ < start)
+            cr_ = find('\r', start);
+        if (lf_ < start)
+            lf_ = find('\n', start);
+        return std::min(cr_, lf_);
+    }
+
+  private:
+    std::size_t find(char c, std::size_t from) const {
+        return std::min(bytes_.find(c, from), bytes_.size());
+    }
+
+    std::string_view bytes_;
+    std::size_t cr_;
+    std::size_t lf_;
+};
+
 } // namespace
 
 std::vector<std::string> parseM3u(std::string_view bytes) {
@@ -71,15 +105,37 @@ std::vector<std::string> parseM3u(std::string_view bytes) {
     if (bytes.starts_with(kUtf8ByteOrderMark))
         bytes.remove_prefix(kUtf8ByteOrderMark.size());
     std::vector<std::string> entries;
-    while (!bytes.empty()) {
-        const std::size_t stop = std::min(bytes.find_first_of("\r\n"), bytes.size());
-        const std::string_view line = bytes.substr(0, stop);
-        if (IsEntry(line))
-            entries.push_back(localPathOfFileUrl(line).value_or(std::string(line)));
+    LineEnds ends(bytes);
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t stop = ends.nextFrom(start);
+        const std::string_view line = bytes.substr(start, stop - start);
+        if (IsEntry(line)) {
+            std::optional<std::string> path = localPathOfFileUrl(line);
+            entries.push_back(path ? std::move(*path) : std::string(line));
+        }
         const bool crLf = bytes.substr(stop, 2) == "\r\n";
-        bytes.remove_prefix(std::min(bytes.size(), stop + (crLf ? 2 : 1)));
+        start = stop + (crLf ? 2 : 1);
     }
     return entries;
+}
+
+bool isM3uText(std::string_view bytes) {
+    int strays = 0;
+    for (const char c : bytes.substr(0, kTextProbeBytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0)
+            return false;
+        const bool allowed = byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r' ||
+                             byte == static_cast<unsigned char>(kEndOfFile);
+        if (!allowed && ++strays > kStrayControlBytes)
+            return false;
+    }
+    return true;
+}
+
+bool canBePath(std::string_view line) {
+    return line.size() < PATH_MAX && line.find('\0') == std::string_view::npos;
 }
 
 std::optional<std::string> localPathOfFileUrl(std::string_view line) {

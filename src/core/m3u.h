@@ -19,8 +19,22 @@
 //
 // Writing: one line per entry followed by CR LF, nothing else.
 
-// The entry lines of a playlist file's bytes, in file order.
+// The entry lines of a playlist file's bytes, in file order. One pass over the bytes, whatever
+// the length of their lines.
 std::vector<std::string> parseM3u(std::string_view bytes);
+
+// False for bytes that cannot be a playlist's text: a picture, an MP3 file or a program chosen
+// by mistake. Only the first 4 KiB are looked at. Text never holds a NUL byte, and binary data
+// holds one within its first bytes almost always; other control bytes (all but tab, CR, LF and
+// Ctrl-Z) are as common in binary data as they are rare in file names, so a few of them are let
+// pass and more than 8 refuse the bytes. Every byte from 0x20 up is text in some coding
+// (Latin-1, Windows-1252, UTF-8), and no bytes at all are an empty playlist.
+bool isM3uText(std::string_view bytes);
+
+// False for a line that cannot be a path: one that holds a NUL byte, or one at least as long as
+// the longest path the system takes (PATH_MAX, the NUL that ends it included). Such a line names
+// no file, and is left out without looking for one.
+bool canBePath(std::string_view line);
 
 // The local path that a "file:" URL names, percent-escapes decoded:
 // "file:///home/a/My%20Song.mp3" and "file://localhost/home/a/My%20Song.mp3" give

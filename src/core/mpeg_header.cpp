@@ -1,5 +1,6 @@
 #include "core/mpeg_header.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -55,6 +56,18 @@ std::size_t id3v2TagLength(const unsigned char* bytes, std::size_t count) {
     }
     const std::size_t footer = (bytes[5] & kId3v2FooterFlag) ? kId3v2HeaderLength : 0;
     return kId3v2HeaderLength + bodyLength + footer;
+}
+
+PlayingTime estimatePlayingTime(std::int64_t audioBytes, int kbitPerSecond) {
+    if (audioBytes <= 0 || kbitPerSecond <= 0)
+        return PlayingTime{0};
+    // bytes * 8 bits * 1,000 (ms per s) * 1,000 (us per ms) / (kbit/s * 1,000): no file comes
+    // near the petabyte past which the product would overflow, but a sparse one could claim it.
+    constexpr std::int64_t kMicrosecondsPerByte = 8 * 1000;
+    const std::int64_t bytes =
+        std::min(audioBytes, std::numeric_limits<std::int64_t>::max() / kMicrosecondsPerByte);
+    const std::int64_t numerator = bytes * kMicrosecondsPerByte;
+    return PlayingTime{(numerator + kbitPerSecond / 2) / kbitPerSecond};
 }
 
 std::uint16_t estimateSeconds(std::int64_t audioBytes, int kbitPerSecond) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/playing_time.h"
+
 // What the first MPEG audio frame header of a file tells about its stream.
 struct TFrameHeader {
     int kbitPerSecond = 0; // true bit rate in kbit/s
@@ -23,3 +25,7 @@ std::size_t id3v2TagLength(const unsigned char* bytes, std::size_t count);
 // rounded to the nearest whole number with exact halves going to the even neighbour, and
 // capped at 65,535. Computed exactly in integers.
 std::uint16_t estimateSeconds(std::int64_t audioBytes, int kbitPerSecond);
+
+// The same playing time to the nearest microsecond and without a cap (bits * 1000 /
+// kbit/s microseconds); 0 for no bytes.
+PlayingTime estimatePlayingTime(std::int64_t audioBytes, int kbitPerSecond);

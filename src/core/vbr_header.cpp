@@ -108,6 +108,13 @@ std::uint16_t vbrSeconds(const VbrHeader& header) {
         std::min(roundedQuotient(samplesOf(header), header.sampleRate), kMost));
 }
 
+PlayingTime vbrPlayingTime(const VbrHeader& header) {
+    // At most 2^32 frames of 1152 samples, times a million: below the 64-bit limit.
+    constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
+    return PlayingTime{
+        roundedQuotient(samplesOf(header) * kMicrosecondsPerSecond, header.sampleRate)};
+}
+
 std::int32_t averageKbitPerSecond(const VbrHeader& header, std::int64_t audioBytes) {
     if (audioBytes <= 0)
         return 0;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <span>
 
+#include "core/playing_time.h"
+
 // The Xing/Info or VBRI header that encoders put into the first MPEG audio frame of a file, in
 // place of audio, to say how many frames the whole stream holds. With it the playing time of a
 // variable bit-rate file is known without reading its frames; lame writes an "Info" header of
@@ -27,6 +29,9 @@ std::optional<VbrHeader> readVbrHeader(std::span<const unsigned char> frame);
 // frames x samples per frame / sample rate in whole seconds, rounded to the nearest (exact
 // halves to the even neighbour), at most 65,535.
 std::uint16_t vbrSeconds(const VbrHeader& header);
+
+// The same playing time to the nearest microsecond, without a cap.
+PlayingTime vbrPlayingTime(const VbrHeader& header);
 
 // The average bit rate of `audioBytes` over the stream's playing time, in whole kbit/s
 // (rounded to the nearest); 0 for no bytes, at most the largest std::int32_t.

@@ -52,6 +52,11 @@ int WriteAll(int fd, std::string_view bytes) {
 
 // 0, or the error that stopped the reading.
 int ReadAll(int fd, std::string& out) {
+    // Room for a file of known size at once: grown as it is read, a string of megabytes would be
+    // copied into larger memory again and again.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        out.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);

@@ -81,7 +81,8 @@ int mutagenKbit(const QString& file) {
 char* toString(const Mp3Info& info) {
     return qstrdup(QByteArray("{bitrate " + QByteArray::number(info.bitrate) + ", frequency " +
                               QByteArray::number(info.frequency) + ", duration " +
-                              QByteArray::number(info.duration) + "}"));
+                              QByteArray::number(info.duration) + ", playing time " +
+                              QByteArray::number(info.playingTime.count()) + " us}"));
 }
 
 class TestId3v1PlayingTime : public Mp3FileTest {
@@ -165,54 +166,67 @@ void TestId3v1PlayingTime::headerRule() {
     const int audioBytes = header.isEmpty() ? 0 : kbps ? kbps * 1250 : 3000;
     put(lead + audio(audioBytes, header) + kMarker + block("From the file"));
     QCOMPARE(readMp3Info(path()),
-             (Mp3Info{kbps * 1024, std::uint8_t(frequency), std::uint16_t(duration)}));
+             (Mp3Info{kbps * 1024, std::uint8_t(frequency), std::uint16_t(duration),
+                      std::chrono::seconds(duration)}));
 }
 
 void TestId3v1PlayingTime::rounding_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("duration");
-    QTest::newRow("2.5 s goes to 2") << audio(40000) << 2;
-    QTest::newRow("3.5 s goes to 4") << audio(56000) << 4;
-    QTest::newRow("just under 2.5 s") << audio(39999) << 2;
-    QTest::newRow("just over 2.5 s") << audio(40001) << 3;
-    QTest::newRow("4,000,000 bytes") << audio(4000000) << 250;
-    QTest::newRow("4,000,129 bytes, marked tag") << audio(4000000) + kMarker + block("t") << 250;
-    QTest::newRow("4,000,128 bytes, unmarked tag") << audio(4000000) + block("t") << 250;
-    QTest::newRow("header only") << audio(3) + QByteArray(125, '\0') << 0;
+    QTest::addColumn<qint64>("microseconds"); // the playing time before rounding
+    // 16,000 bytes a second: 16 bytes a millisecond, a byte 62.5 microseconds.
+    QTest::newRow("2.5 s goes to 2") << audio(40000) << 2 << qint64{2500000};
+    QTest::newRow("3.5 s goes to 4") << audio(56000) << 4 << qint64{3500000};
+    QTest::newRow("just under 2.5 s") << audio(39999) << 2 << qint64{2499938};
+    QTest::newRow("just over 2.5 s") << audio(40001) << 3 << qint64{2500063};
+    QTest::newRow("4,000,000 bytes") << audio(4000000) << 250 << qint64{250000000};
+    QTest::newRow("4,000,129 bytes, marked tag")
+        << audio(4000000) + kMarker + block("t") << 250 << qint64{250000000};
+    QTest::newRow("4,000,128 bytes, unmarked tag")
+        << audio(4000000) + block("t") << 250 << qint64{250000000};
+    QTest::newRow("header only: 8 ms") << audio(3) + QByteArray(125, '\0') << 0 << qint64{8000};
 }
 
 void TestId3v1PlayingTime::rounding() {
     QFETCH(QByteArray, file);
     QFETCH(int, duration);
+    QFETCH(qint64, microseconds);
     put(file);
-    QCOMPARE(readMp3Info(path()), (Mp3Info{131072, 44, std::uint16_t(duration)}));
+    QCOMPARE(readMp3Info(path()), (Mp3Info{131072, 44, std::uint16_t(duration),
+                                           std::chrono::microseconds(microseconds)}));
 }
 
 void TestId3v1PlayingTime::vbrHeaderGivesTheTime_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("kbps");
     QTest::addColumn<int>("duration");
-    // 383 frames of 1152 samples at 44.1 kHz play 10.005 s; 100,000 bytes over them are
+    QTest::addColumn<qint64>("microseconds");
+    // 383 frames of 1152 samples at 44.1 kHz play 10.004898 s; 100,000 bytes over them are
     // 79.96 kbit/s. The first frame's 128 kbit/s would give 6.25 s.
     const QByteArray xing = "Xing" + bigEndian32(0x0F) + bigEndian32(383) + bigEndian32(100000);
     const QByteArray vbri = "VBRI" + QByteArray(10, '\1') + bigEndian32(383);
-    QTest::newRow("Xing frame count") << audioWithFirstFrame(100000, 36, xing) << 80 << 10;
+    constexpr qint64 kCounted = 10004898, kEstimated = 6250000;
+    QTest::newRow("Xing frame count")
+        << audioWithFirstFrame(100000, 36, xing) << 80 << 10 << kCounted;
     QTest::newRow("Info frame count, marked ID3v1 tag not counted: the frame header's rate")
-        << audioWithFirstFrame(100000, 36, "Info" + xing.mid(4)) + kMarker + block("t") << 128
-        << 10;
+        << audioWithFirstFrame(100000, 36, "Info" + xing.mid(4)) + kMarker + block("t") << 128 << 10
+        << kCounted;
     QTest::newRow("VBRI frame count, behind an ID3v2 tag, unmarked ID3v1 tag not counted")
-        << id3v2(700, false) + audioWithFirstFrame(100000, 36, vbri) + block("t") << 80 << 10;
+        << id3v2(700, false) + audioWithFirstFrame(100000, 36, vbri) + block("t") << 80 << 10
+        << kCounted;
     QTest::newRow("Xing without a frame count: first-frame estimate")
         << audioWithFirstFrame(100000, 36, "Xing" + bigEndian32(0x0E) + bigEndian32(383)) << 128
-        << 6;
+        << 6 << kEstimated;
 }
 
 void TestId3v1PlayingTime::vbrHeaderGivesTheTime() {
     QFETCH(QByteArray, file);
     QFETCH(int, kbps);
     QFETCH(int, duration);
+    QFETCH(qint64, microseconds);
     put(file);
-    QCOMPARE(readMp3Info(path()), (Mp3Info{kbps * 1024, 44, std::uint16_t(duration)}));
+    QCOMPARE(readMp3Info(path()), (Mp3Info{kbps * 1024, 44, std::uint16_t(duration),
+                                           std::chrono::microseconds(microseconds)}));
 }
 
 void TestId3v1PlayingTime::filesMadeByLame_data() {
@@ -246,6 +260,7 @@ void TestId3v1PlayingTime::filesMadeByLame() {
 
     const Mp3Info info = readMp3Info(path("bare.mp3"));
     QCOMPARE(info.duration, 8);
+    QCOMPARE(roundedSeconds(info.playingTime), 8);
     QCOMPARE(info.frequency, 44);
     // mutagen reads the rate a player shows: exactly for a constant rate; for a varying one it
     // leaves the header's frame out of the bytes, which moves the average by at most 1.
@@ -303,21 +318,26 @@ void TestId3v1PlayingTime::hugeSparseFile_data() {
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<int>("duration");
+    QTest::addColumn<qint64>("microseconds"); // not capped
     // 300 MiB * 8 bits overflows 32 bits; 7864.32 s at 320 kbit/s.
     QTest::newRow("300 MiB at 320 kbit/s")
-        << QByteArray("\xFF\xFB\xE0") << (qint64{300} << 20) << 7864;
+        << QByteArray("\xFF\xFB\xE0") << (qint64{300} << 20) << 7864 << qint64{7864320000};
     QTest::newRow("300 MiB at 8 kbit/s, capped")
-        << QByteArray("\xFF\xE3\x10") << (qint64{300} << 20) << 65535;
-    QTest::newRow("5 GiB, capped") << QByteArray("\xFF\xFB\xE0") << (qint64{5} << 30) << 65535;
+        << QByteArray("\xFF\xE3\x10") << (qint64{300} << 20) << 65535 << qint64{314572800000};
+    QTest::newRow("5 GiB, capped")
+        << QByteArray("\xFF\xFB\xE0") << (qint64{5} << 30) << 65535 << qint64{134217728000};
 }
 
 void TestId3v1PlayingTime::hugeSparseFile() {
     QFETCH(QByteArray, header);
     QFETCH(qint64, size);
     QFETCH(int, duration);
+    QFETCH(qint64, microseconds);
     put(header);
     QVERIFY(::truncate(QFile::encodeName(dir_.filePath("song.mp3")).constData(), size) == 0);
-    QCOMPARE(readMp3Info(path()).duration, duration);
+    const Mp3Info info = readMp3Info(path());
+    QCOMPARE(info.duration, duration);
+    QCOMPARE(info.playingTime.count(), microseconds);
 }
 
 void TestId3v1PlayingTime::sizeDisagreesWithTheFrameCount_data() {
@@ -341,7 +361,8 @@ void TestId3v1PlayingTime::sizeDisagreesWithTheFrameCount() {
     QFETCH(qint64, size);
     put(audioWithFirstFrame(4096, 36, header));
     QVERIFY(::truncate(QFile::encodeName(dir_.filePath("song.mp3")).constData(), size) == 0);
-    QCOMPARE(readMp3Info(path()), (Mp3Info{128 * 1024, 44, 4}));
+    // 153 * 1152 / 44,100 s = 3.9967347 s.
+    QCOMPARE(readMp3Info(path()), (Mp3Info{128 * 1024, 44, 4, std::chrono::microseconds(3996735)}));
     QCOMPARE(mutagenKbit(dir_.filePath("song.mp3")), 128);
 }
 

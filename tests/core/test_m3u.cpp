@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <filesystem>
 #include <iterator>
 #include <stdexcept>
@@ -107,6 +108,56 @@ class TestM3u : public QObject {
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArrayList, entries);
         QCOMPARE(ToList(parseM3u(bytes.toStdString())), entries);
+    }
+
+    void tellsTextFromBinary_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text");
+        const auto bytes = []<std::size_t N>(const char(&literal)[N]) {
+            return QByteArray(literal, N - 1);
+        };
+        QTest::newRow("empty file") << QByteArray() << true;
+        QTest::newRow("UTF-8 with a byte-order mark and a header")
+            << QByteArray("\xEF\xBB\xBF#EXTM3U\r\n/m/R\xC3\xA9veil \xE2\x99\xAB.mp3\r\n") << true;
+        QTest::newRow("Latin-1 and Windows-1252, no header")
+            << QByteArray("/m/caf\xE9 \x80\x93\x9F\xFF.mp3\n") << true;
+        QTest::newRow("tabs, lone CRs and Ctrl-Z padding")
+            << QByteArray("/m/a\tb.mp3\r/m/c.mp3\r\n\x1A\x1A\x1A\x1A\x1A\x1A\x1A\x1A\x1A\x1A")
+            << true;
+        QTest::newRow("a few stray control bytes in names")
+            << QByteArray("/m/\xFF\x01.mp3\n/m/\x1B[1m.mp3\n/m/\x7F\x02\x03\x04\x05\x06\x07.mp3\n")
+            << true;
+        QTest::newRow("NUL at the start") << bytes("\0/m/a.mp3\n") << false;
+        QTest::newRow("NUL as the last byte looked at")
+            << QByteArray(4095, 'a') + QByteArray(1, '\0') << false;
+        QTest::newRow("NUL past the first 4 KiB") << QByteArray(4096, 'a') + bytes("\0") << true;
+        QTest::newRow("NUL after a Ctrl-Z") << bytes("/m/a.mp3\r\n\x1A\0\0") << false;
+        QTest::newRow("nine stray control bytes")
+            << QByteArray("/m/\x01\x02\x03\x04\x05\x06\x07\x08\x0E.mp3\n") << false;
+        QTest::newRow("PNG") << bytes("\x89PNG\r\n\x1A\n\0\0\0\rIHDR") << false;
+        QTest::newRow("MP3 frames without a NUL")
+            << QByteArray("\xFF\xFB\x90\x64") + QByteArray(400, '\x11') << false;
+        QTest::newRow("UTF-16") << bytes("\xFF\xFE/\0m\0/\0a\0") << false;
+    }
+    void tellsTextFromBinary() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+        QCOMPARE(isM3uText(bytes.toStdString()), text);
+    }
+
+    void tellsWhatCanBeAPath_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("path");
+        QTest::newRow("a path") << QByteArray("/m/a.mp3") << true;
+        QTest::newRow("PATH_MAX - 1 bytes") << QByteArray(PATH_MAX - 1, 'a') << true;
+        QTest::newRow("PATH_MAX bytes") << QByteArray(PATH_MAX, 'a') << false;
+        QTest::newRow("5 MB") << QByteArray(5 << 20, 'a') << false;
+        QTest::newRow("a NUL") << QByteArray("/m/a\0b.mp3", 10) << false;
+    }
+    void tellsWhatCanBeAPath() {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, path);
+        QCOMPARE(canBePath(line.toStdString()), path);
     }
 
     void resolvesEntries_data() {

@@ -65,13 +65,17 @@ struct Playlist : Harness {
     // An MP3 file of `seconds` playing time: an FF FB 90 header (128 kbit/s, 44 kHz), audio
     // of 16,000 bytes a second (sparse on disk), then the tag block when one is given.
     QString Mp3(const QString& name, int seconds, const QByteArray& tag = {}) {
+        return Mp3Ms(name, qint64(seconds) * 1000, tag);
+    }
+    // The same for a playing time in milliseconds, 16 bytes each.
+    QString Mp3Ms(const QString& name, qint64 milliseconds, const QByteArray& tag = {}) {
         const QString path = Path(name);
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot create %s", qPrintable(path));
         file.write("\xFF\xFB\x90");
-        file.resize(qint64(seconds) * 16000);
+        file.resize(milliseconds * 16);
         file.seek(file.size());
         file.write(tag);
         return path;
@@ -112,6 +116,13 @@ struct Playlist : Harness {
         }
     }
     void SelectEntry(int row) { partOf<PlaylistList>(form, "playlistList")->selectRow(row); }
+    // A click on a row of the browser's file list, with Shift or Ctrl when given, as the mouse
+    // gives it.
+    void ClickFile(int row, Qt::KeyboardModifiers modifiers = {}) {
+        FileListBox* files = partOf<FileListBox>(form, "fileList");
+        const QRect where = files->visualRect(files->model()->index(row, 0));
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, modifiers, where.center());
+    }
 
     QStringList DisplayNames() const {
         QStringList names;

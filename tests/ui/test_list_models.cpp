@@ -7,6 +7,7 @@
 #include "ui/widgets/file_list_box.h"
 #include "ui/widgets/file_list_model.h"
 #include "ui/widgets/playlist_list.h"
+#include "ui/widgets/playlist_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -84,13 +85,16 @@ void TestListModels::playlistSelectionAndRemoval() {
     QFETCH(QString, nextText);
     PlaylistList list;
     QAbstractItemModelTester tester(list.model());
-    std::vector<std::string> paths = numberedNames(count, ".mp3");
-    std::vector<QString> names;
-    for (const std::string& path : paths)
-        names.push_back(QString::fromStdString(path));
-    list.replaceEntries(paths, names, 7 * count);
+    const std::vector<std::string> paths = numberedNames(count, ".mp3");
+    PlaylistEntries entries;
+    for (int i = 0; i < count; ++i) {
+        const std::string& path = paths[static_cast<std::size_t>(i)];
+        entries.push(path, QString::fromStdString(path), std::chrono::seconds(i));
+    }
+    list.replaceEntries(std::move(entries));
     QCOMPARE(list.entryCount(), count);
-    QCOMPARE(list.totalSeconds(), 7 * count);
+    const qint64 total = qint64{count} * (count - 1) / 2;
+    QCOMPARE(list.totalSeconds(), total);
 
     QSignalSpy selections(&list, &PlaylistList::entrySelectionChanged);
     list.selectRow(select);
@@ -106,6 +110,7 @@ void TestListModels::playlistSelectionAndRemoval() {
     QCOMPARE(counts.size(), 1);
     QCOMPARE(counts.first().first().toInt(), count - 1);
     QCOMPARE(list.entryCount(), count - 1);
+    QCOMPARE(list.totalSeconds(), total - selected); // the removed row's own time
     QCOMPARE(list.text(selected), nextText);
     if (!nextText.isEmpty())
         QCOMPARE(QString::fromStdString(list.paths()[static_cast<std::size_t>(selected)]),
@@ -113,28 +118,46 @@ void TestListModels::playlistSelectionAndRemoval() {
     QCOMPARE(list.paths().size(), static_cast<std::size_t>(count - 1));
 }
 
-// Open's result goes in at once: one count and one total, any selection gone.
+// Open's result goes in at once, and so do the files of one Add: one count and one total each.
+// Replacing drops any selection; appending keeps it.
 void TestListModels::playlistReplacedAtOnce() {
+    using std::chrono::milliseconds;
     PlaylistList list;
     QAbstractItemModelTester tester(list.model());
-    list.appendEntry("/music/a.mp3", "a");
-    list.appendEntry("/music/caf\xE9.mp3", "caf\uFFFD.mp3");
-    list.addSeconds(30);
+    list.appendEntry("/music/a.mp3", "a", milliseconds(300));
+    list.appendEntry("/music/caf\xE9.mp3", "caf\uFFFD.mp3", milliseconds(29700));
     list.selectRow(1);
     QCOMPARE(list.paths()[1], std::string("/music/caf\xE9.mp3"));
     QSignalSpy counts(&list, &PlaylistList::countChanged);
     QSignalSpy totals(&list, &PlaylistList::totalChanged);
-    list.replaceEntries({"/x.mp3"}, {"x"}, 5);
+    PlaylistEntries more;
+    more.push("/m/b.mp3", "b", milliseconds(400));
+    more.push("/m/c.mp3", "c", milliseconds(600));
+    list.appendEntries(std::move(more));
+    QCOMPARE(list.paths(), (std::vector<std::string>{"/music/a.mp3", "/music/caf\xE9.mp3",
+                                                     "/m/b.mp3", "/m/c.mp3"}));
+    QCOMPARE(list.text(3), QStringLiteral("c"));
+    QCOMPARE(list.selectedRow(), 1);
     QCOMPARE(counts.size(), 1);
     QCOMPARE(totals.size(), 1);
-    QCOMPARE(totals.first().first().toInt(), 5);
+    QCOMPARE(totals.first().first().value<PlayingTime>(), PlayingTime(milliseconds(31000)));
+
+    PlaylistEntries one;
+    one.push("/x.mp3", "x", milliseconds(5000));
+    list.replaceEntries(std::move(one));
+    QCOMPARE(counts.size(), 2);
+    QCOMPARE(totals.size(), 2);
+    QCOMPARE(list.playingTime(), PlayingTime(milliseconds(5000)));
     QCOMPARE(list.selectedRow(), -1);
     QCOMPARE(list.text(0), QStringLiteral("x"));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, list.replaceEntries({"/y.mp3"}, {}, 0));
+    PlaylistEntries uneven;
+    uneven.paths = {"/y.mp3"};
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, list.replaceEntries(uneven));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, list.appendEntries(uneven));
     QCOMPARE(list.entryCount(), 1);
     list.clearEntries();
     QCOMPARE(list.entryCount(), 0);
-    QCOMPARE(list.totalSeconds(), 0);
+    QCOMPARE(list.playingTime(), PlayingTime(0));
 }
 
 void TestListModels::fileListRows_data() {

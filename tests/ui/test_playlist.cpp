@@ -14,25 +14,36 @@ class TestPlaylist : public QObject {
     void doubleClickSelectsThenAdds();
     void removeKeepsPairs();
     void removeLastAndNothingSelected();
-    void removeOfVanishedFileKeepsTotal();
+    void removeTakesOffWhatAddBrought();
+    void shortFilesAddUp_data();
+    void shortFilesAddUp();
+    void fileListSelectsSeveral();
+    void addOfSeveralLeavesOutUnreadable();
+    void doubleClickOnShownFolderReadsItAnew();
     void fileInformation_data();
     void fileInformation();
 };
 
 void TestPlaylist::panelTexts_data() {
-    QTest::addColumn<int>("seconds");
+    QTest::addColumn<qint64>("microseconds");
     QTest::addColumn<QString>("total");
-    QTest::newRow("62:05") << 3725 << "62:05";
-    QTest::newRow("10:00") << 600 << "10:00";
-    QTest::newRow("00:59") << 59 << "00:59";
-    QTest::newRow("00:00") << 0 << "00:00";
-    QTest::newRow("1000 minutes") << 60000 << "1000:00";
+    QTest::newRow("62:05") << qint64{3725000000} << "62:05";
+    QTest::newRow("10:00") << qint64{600000000} << "10:00";
+    QTest::newRow("00:59") << qint64{59000000} << "00:59";
+    QTest::newRow("00:00") << qint64{0} << "00:00";
+    QTest::newRow("1000 minutes") << qint64{60000000000} << "1000:00";
+    // The exact total is rounded once, to the nearest second, exact halves to the even one.
+    QTest::newRow("0.4 s") << qint64{400000} << "00:00";
+    QTest::newRow("0.5 s, half to even") << qint64{500000} << "00:00";
+    QTest::newRow("just over 0.5 s") << qint64{500001} << "00:01";
+    QTest::newRow("1.5 s, half to even") << qint64{1500000} << "00:02";
+    QTest::newRow("59.6 s") << qint64{59600000} << "01:00";
 }
 
 void TestPlaylist::panelTexts() {
-    QFETCH(int, seconds);
+    QFETCH(qint64, microseconds);
     QFETCH(QString, total);
-    QCOMPARE(totalText(seconds), total);
+    QCOMPARE(totalText(std::chrono::microseconds(microseconds)), total);
     QCOMPARE(countText(3), QStringLiteral("3 file(s) in playlist"));
 }
 
@@ -151,21 +162,143 @@ void TestPlaylist::removeLastAndNothingSelected() {
     QCOMPARE(p.Panel(1), QStringLiteral("00:00"));
 }
 
-void TestPlaylist::removeOfVanishedFileKeepsTotal() {
+// Remove takes off exactly the time its entry was added with: a file that grew on disk since,
+// or vanished, changes nothing, and the total comes back to what it was to the microsecond.
+void TestPlaylist::removeTakesOffWhatAddBrought() {
     Playlist p;
+    p.Mp3Ms("a.mp3", 300);
+    p.Mp3Ms("b.mp3", 1250);
     p.Mp3("gone.mp3", 30);
-    p.Mp3("kept.mp3", 40);
+    p.Add("a.mp3");
+    const PlayingTime before = p.form->playlist().playingTime();
+    QCOMPARE(before, PlayingTime(std::chrono::milliseconds(300)));
+    p.Add("b.mp3");
     p.Add("gone.mp3");
-    p.Add("kept.mp3");
+    QCOMPARE(p.Panel(1), QStringLiteral("00:32"));
+    p.Mp3("b.mp3", 100);
     QFile::remove(p.Path("gone.mp3"));
-    p.SelectEntry(0);
+
+    p.SelectEntry(2);
     p.Click(partOf<QPushButton>(p.form, "removeButton"));
-    QCOMPARE(p.messages.shown.size(), 1u);
-    QCOMPARE(p.messages.shown[0].caption, QStringLiteral("Reveillo v1.0"));
-    QCOMPARE(p.DisplayNames(), QStringList{"kept.mp3"});
+    QCOMPARE(p.form->playlist().playingTime(), PlayingTime(std::chrono::milliseconds(1550)));
+    QCOMPARE(p.Panel(1), QStringLiteral("00:02"));
+    p.SelectEntry(1);
+    p.Click(partOf<QPushButton>(p.form, "removeButton"));
+    QCOMPARE(p.form->playlist().playingTime(), before);
+    QCOMPARE(p.Panel(1), QStringLiteral("00:00"));
+    QCOMPARE(p.DisplayNames(), QStringList{"a.mp3"});
     QVERIFY(p.Paired());
-    QCOMPARE(p.form->playlist().totalSeconds(), 70);
-    QCOMPARE(p.Panel(1), QStringLiteral("01:10"));
+    QCOMPARE(p.messages.shown.size(), 0u);
+}
+
+void TestPlaylist::shortFilesAddUp_data() {
+    QTest::addColumn<bool>("open");
+    QTest::newRow("opened from a playlist file") << true;
+    QTest::newRow("added all at once from the browser") << false;
+}
+
+// 5,000 files of 0.3 s play 25 minutes; each rounded alone, they would add up to nothing.
+void TestPlaylist::shortFilesAddUp() {
+    QFETCH(bool, open);
+    constexpr int kFiles = 5000;
+    Playlist p;
+    QByteArray list;
+    for (int i = 0; i < kFiles; ++i) {
+        const QString name = QStringLiteral("short %1.mp3").arg(i, 4, 10, QChar('0'));
+        p.Mp3Ms(name, 300);
+        list += name.toUtf8() + "\r\n";
+    }
+    if (open) {
+        p.WriteFile(p.Path("short.m3u"), list);
+        p.Open(p.Path("short.m3u"));
+    } else {
+        p.Select("short 0000.mp3");
+        QTest::keyClick(partOf<FileListBox>(p.form, "fileList"), Qt::Key_A, Qt::ControlModifier);
+        p.Click(partOf<QPushButton>(p.form, "addButton"));
+    }
+    QCOMPARE(p.form->playlist().entryCount(), kFiles);
+    QCOMPARE(p.form->playlist().playingTime(), PlayingTime(std::chrono::seconds(1500)));
+    QCOMPARE(p.form->playlist().totalSeconds(), 1500);
+    QCOMPARE(p.Panel(1), QStringLiteral("25:00"));
+    QCOMPARE(p.DisplayNames().last(), QStringLiteral("short 4999.mp3"));
+    QCOMPARE(p.messages.shown.size(), 0u);
+}
+
+// A plain click selects one file, Shift a run, Ctrl one more or one less, Ctrl+A every file;
+// Add appends the selected files in list order, whatever order they were picked in, and the
+// file information describes the file the cursor stands on.
+void TestPlaylist::fileListSelectsSeveral() {
+    Playlist p;
+    for (int i = 0; i < 5; ++i)
+        p.Mp3(QStringLiteral("%1.mp3").arg(QChar('a' + i)), i + 1);
+    FileListBox* files = partOf<FileListBox>(p.form, "fileList");
+    files->setDirectory(p.music.path());
+    p.ClickFile(3);
+    p.ClickFile(1, Qt::ShiftModifier);
+    QCOMPARE(files->selectedRows(), (std::vector<int>{1, 2, 3}));
+    QCOMPARE(p.Panel(2), QStringLiteral("does not contain a valid id3 tag - 00:02"));
+    p.ClickFile(4, Qt::ControlModifier);
+    p.ClickFile(2, Qt::ControlModifier);
+    QCOMPARE(files->selectedRows(), (std::vector<int>{1, 3, 4}));
+    QCOMPARE(files->selectedPath(), p.Path("b.mp3").toStdString());
+    p.Click(partOf<QPushButton>(p.form, "addButton"));
+    QCOMPARE(p.DisplayNames(), (QStringList{"b.mp3", "d.mp3", "e.mp3"}));
+    QCOMPARE(FullNames(p.form), (QStringList{p.Path("b.mp3"), p.Path("d.mp3"), p.Path("e.mp3")}));
+    QCOMPARE(p.Panel(1), QStringLiteral("00:11"));
+    QVERIFY(p.Paired());
+
+    p.ClickFile(0);
+    QCOMPARE(files->selectedRows(), std::vector<int>{0});
+    QTest::keyClick(files, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(files->selectedRows(), (std::vector<int>{0, 1, 2, 3, 4}));
+    QVERIFY(partOf<QPushButton>(p.form, "addButton")->isEnabled());
+    QCOMPARE(p.Panel(2), QStringLiteral("does not contain a valid id3 tag - 00:01"));
+    QCOMPARE(p.messages.shown.size(), 0u);
+}
+
+// One file that cannot be read does not stop the others: it is left out and named.
+void TestPlaylist::addOfSeveralLeavesOutUnreadable() {
+    Playlist p;
+    p.Tagged("a.mp3", 10);
+    p.WriteFile(p.Path("b short.mp3"), QByteArray(100, 'x'));
+    p.Mp3("c.mp3", 20);
+    p.Select("a.mp3");
+    QTest::keyClick(partOf<FileListBox>(p.form, "fileList"), Qt::Key_A, Qt::ControlModifier);
+    p.Click(partOf<QPushButton>(p.form, "addButton"));
+    QCOMPARE(p.DisplayNames(), (QStringList{"\"Song\" by Band", "c.mp3"}));
+    QCOMPARE(p.Panel(1), QStringLiteral("00:30"));
+    QVERIFY(p.Paired());
+    QCOMPARE(p.messages.shown.size(), 1u);
+    QCOMPARE(p.messages.shown[0].text,
+             QStringLiteral("1 file(s) were not added, because they cannot be read:\nb short.mp3"));
+}
+
+// The folder shown, double-clicked in the directory list, is read anew: files and folders made
+// since appear, and nothing is selected.
+void TestPlaylist::doubleClickOnShownFolderReadsItAnew() {
+    Playlist p;
+    p.Mp3("a.mp3", 1);
+    DirectoryListBox* folders = partOf<DirectoryListBox>(p.form, "directoryList");
+    FileListBox* files = partOf<FileListBox>(p.form, "fileList");
+    folders->setDirectory(p.music.path());
+    QCOMPARE(files->count(), 1);
+    p.Select("a.mp3");
+    p.Mp3("b.mp3", 1);
+    QVERIFY(QDir(p.music.path()).mkdir("new folder"));
+
+    const QModelIndex shown = folders->currentIndex();
+    QCOMPARE(folders->model()->rowCount(shown), 0);
+    const QPoint where = folders->visualRect(shown).center();
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, where);
+    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, where);
+    QCOMPARE(folders->directory(), p.music.path());
+    QCOMPARE(files->count(), 2);
+    QCOMPARE(files->text(1), QStringLiteral("b.mp3"));
+    QCOMPARE(files->selectedRow(), -1);
+    QCOMPARE(p.Panel(2), QString());
+    QCOMPARE(folders->model()->rowCount(folders->currentIndex()), 1);
+    QCOMPARE(folders->model()->index(0, 0, folders->currentIndex()).data().toString(),
+             QStringLiteral("new folder"));
 }
 
 void TestPlaylist::fileInformation_data() {

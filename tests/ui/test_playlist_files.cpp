@@ -9,6 +9,10 @@ class TestPlaylistFiles : public QObject {
     void openReadsLines();
     void openListsSkippedLines();
     void openReplacesOrFails();
+    void openRefusesWhatIsNotText_data();
+    void openRefusesWhatIsNotText();
+    void hugeLineIsLeftOutWhileTheClockRuns_data();
+    void hugeLineIsLeftOutWhileTheClockRuns();
     void saveAndOpenRoundTrip();
     void saveWritesVanishedEntryAsEmptyLine();
     void saveListAsksOnlyForStartName();
@@ -36,6 +40,8 @@ void TestPlaylistFiles::openReadsLines_data() {
                             << QStringList{};
     QTest::newRow("Ctrl-Z inside a line")
         << QByteArray("%a\r\n%b\x1A.mp3\r\n") << ab << fullAb << "01:30" << QStringList{};
+    QTest::newRow("byte-order mark and header") << QByteArray("\xEF\xBB\xBF#EXTM3U\r\n%a\r\n%b\r\n")
+                                                << ab << fullAb << "01:30" << QStringList{};
     QTest::newRow("empty lines and comments")
         << QByteArray("#EXTM3U\r\n\r\n#EXTINF:60,Band A - Song A\r\n%a\n\n\n%b") << ab << fullAb
         << "01:30" << QStringList{};
@@ -139,6 +145,94 @@ void TestPlaylistFiles::openReplacesOrFails() {
     QCOMPARE(p.dialogs.asked.size(), 3u);
     QCOMPARE(p.dialogs.asked[0].filter,
              QStringLiteral("Winplay3 Compatible Playlist (*.m3u)|*.m3u"));
+}
+
+void TestPlaylistFiles::openRefusesWhatIsNotText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    // Every byte of the literal, NULs included.
+    const auto bytes = []<std::size_t N>(const char(&text)[N]) { return QByteArray(text, N - 1); };
+    QTest::newRow("a PNG picture") << bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10");
+    QTest::newRow("an MP3 file with an ID3v2 tag")
+        << bytes("ID3\x03\0\0\0\0\x10\0TIT2\0\0\0\x05\0\0\0Song");
+    QTest::newRow("a NUL after a line of text") << bytes("b.mp3\r\nb.mp3\0\r\n");
+    QTest::newRow("control bytes, no NUL")
+        << QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x0B\x0Cb.mp3\r\n");
+}
+
+// A file that is not text is refused with a message, and the playlist stays as it was.
+void TestPlaylistFiles::openRefusesWhatIsNotText() {
+    QFETCH(QByteArray, bytes);
+    Playlist p;
+    p.Mp3("a.mp3", 60);
+    p.Mp3("b.mp3", 30);
+    p.Add("a.mp3");
+    p.WriteFile(p.Path("not a list.m3u"), bytes);
+    p.Open(p.Path("not a list.m3u"));
+    QCOMPARE(FullNames(p.form), QStringList{p.Path("a.mp3")});
+    QCOMPARE(p.Panel(1), QStringLiteral("01:00"));
+    QVERIFY(p.Paired());
+    QCOMPARE(p.messages.shown.size(), 1u);
+    QCOMPARE(p.messages.shown[0].caption, QStringLiteral("Open playlist"));
+    QCOMPARE(p.messages.shown[0].text,
+             p.Path("not a list.m3u") + " is not a playlist: it is not a text file.");
+    QVERIFY(partOf<QProgressBar>(p.form, "playlistGauge")->isHidden());
+}
+
+void TestPlaylistFiles::hugeLineIsLeftOutWhileTheClockRuns_data() {
+    QTest::addColumn<QByteArray>("hugeLine");
+    QTest::addColumn<QString>("start"); // how the message starts to name it
+    QTest::addColumn<QString>("end");
+    const QByteArray x(5 << 20, 'x');
+    QTest::newRow("a path of 5 MB") << "/music/" + x + ".mp3"
+                                    << "/music/" + QString(30, 'x') << QString(30, 'x') + ".mp3";
+    QTest::newRow("a file URL of 5 MB, named as its path")
+        << "file:///music/" + x + "%20.mp3"
+        << "/music/" + QString(30, 'x') << QString(30, 'x') + " .mp3";
+    QTest::newRow("5 MB of UTF-8") << QString(5 << 19, QChar(0x00E9)).toUtf8()
+                                   << QString(70, QChar(0x00E9)) << QString(70, QChar(0x00E9));
+}
+
+// A line of megabytes among 5,000 ordinary ones: the lines are read in slices with the event
+// loop, and so the clock, running between them; the huge line is left out, and the message
+// that names it stays short.
+void TestPlaylistFiles::hugeLineIsLeftOutWhileTheClockRuns() {
+    QFETCH(QByteArray, hugeLine);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    constexpr int kLines = 5000;
+    Playlist p;
+    p.Mp3("b.mp3", 1);
+    QByteArray bytes = "#EXTM3U\r\nb.mp3\r\n" + hugeLine + "\r\n";
+    for (int i = 1; i < kLines; ++i)
+        bytes += "b.mp3\r\n";
+    p.WriteFile(p.Path("huge.m3u"), bytes);
+
+    // The clock's stand-in: a timer that fires whenever the event loop runs, noting how far the
+    // gauge is each time.
+    QProgressBar* gauge = partOf<QProgressBar>(p.form, "playlistGauge");
+    std::vector<int> gaugeAtTicks;
+    QTimer clock;
+    connect(&clock, &QTimer::timeout, p.form, [&] {
+        if (!gauge->isHidden())
+            gaugeAtTicks.push_back(gauge->value());
+    });
+    clock.start(0);
+    p.Open(p.Path("huge.m3u"));
+    clock.stop();
+
+    const auto inTheMiddle = [&](int value) { return value > 0 && value < kLines + 1; };
+    QVERIFY(std::any_of(gaugeAtTicks.begin(), gaugeAtTicks.end(), inTheMiddle));
+    QCOMPARE(p.form->playlist().entryCount(), kLines);
+    QCOMPARE(p.Panel(1), QStringLiteral("83:20"));
+    QCOMPARE(p.messages.shown.size(), 1u);
+    const QString text = p.messages.shown[0].text;
+    const QStringList shown = text.split('\n');
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown[0].startsWith("1 line(s) of " + p.Path("huge.m3u")), qPrintable(shown[0]));
+    QVERIFY2(shown[1].size() <= 160, qPrintable(QString::number(shown[1].size())));
+    QVERIFY2(shown[1].startsWith(start), qPrintable(shown[1]));
+    QVERIFY2(shown[1].endsWith(end), qPrintable(shown[1]));
+    QCOMPARE(shown[1].count(QChar(0x2026)), 1);
 }
 
 void TestPlaylistFiles::saveAndOpenRoundTrip() {

@@ -7,11 +7,15 @@
 #include <QFile>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
 // How many skipped lines the message names; the rest are only counted.
 constexpr std::size_t kListedSkippedLines = 5;
+// The most characters a message shows of one line: a long path reads in full, a longer line
+// keeps its start and its end (where the file name stands) around an ellipsis.
+constexpr qsizetype kReadableLineLength = 160;
 
 QString Ascii(const std::string& text) {
     return QString::fromStdString(text);
@@ -21,8 +25,63 @@ QString translated(const char* source, const char* comment = nullptr, int n = -1
     return QCoreApplication::translate("PlaylistText", source, comment, n);
 }
 
+QString decodedName(std::string_view bytes) {
+    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+// `text` cut to its first or last `count` characters, a character outside the BMP kept whole
+// or left out whole.
+QString headOf(const QString& text, qsizetype count) {
+    QString head = text.left(count);
+    if (!head.isEmpty() && head.back().isHighSurrogate())
+        head.chop(1);
+    return head;
+}
+QString tailOf(const QString& text, qsizetype count) {
+    QString tail = text.right(count);
+    if (!tail.isEmpty() && tail.front().isLowSurrogate())
+        tail.remove(0, 1);
+    return tail;
+}
+
+// A line of a playlist as the message names it: decoded as a file name, and cut in the middle
+// when it is longer than a reader takes in. Of a line of megabytes only the two ends are
+// decoded; a character takes at most 4 bytes.
+QString readableLine(std::string_view line) {
+    constexpr qsizetype kEnd = (kReadableLineLength - 1) / 2;
+    constexpr auto kEndBytes = static_cast<std::size_t>(kEnd) * 4;
+    const QChar ellipsis(0x2026);
+    if (line.size() > 2 * kEndBytes)
+        return headOf(decodedName(line.substr(0, kEndBytes)), kEnd) + ellipsis +
+               tailOf(decodedName(line.substr(line.size() - kEndBytes)), kEnd);
+    const QString text = decodedName(line);
+    if (text.size() <= kReadableLineLength)
+        return text;
+    return headOf(text, kEnd) + ellipsis + tailOf(text, kEnd);
+}
+
 QString moreText(std::size_t count) {
     return '\n' + translated(QT_TRANSLATE_NOOP("PlaylistText", "... and %1 more")).arg(count);
+}
+
+// The first few of `lines`, each on a line of its own as `shown` gives it, then how many more.
+template <typename Line>
+QString listedLines(const std::vector<Line>& lines,
+                    QString (*shown)(std::string_view) = readableLine) {
+    QString text;
+    for (std::size_t i = 0; i < lines.size() && i < kListedSkippedLines; ++i)
+        text += '\n' + shown(lines[i]);
+    if (lines.size() > kListedSkippedLines)
+        text += moreText(lines.size() - kListedSkippedLines);
+    return text;
+}
+
+// A name with its line breaks and Ctrl-Z spelled out.
+QString nameWithBreaksShown(std::string_view name) {
+    QString shown = readableLine(name);
+    shown.replace('\n', QStringLiteral("\\n")).replace('\r', QStringLiteral("\\r"));
+    shown.replace(QChar(0x1A), QStringLiteral("^Z"));
+    return shown;
 }
 
 } // namespace
@@ -41,8 +100,8 @@ QString countText(std::int32_t count) {
                       count);
 }
 
-QString totalText(std::int32_t seconds) {
-    return Ascii(minutesSecondsText(seconds));
+QString totalText(PlayingTime total) {
+    return Ascii(minutesSecondsText(roundedSeconds(total)));
 }
 
 QString titleByArtistText(const QString& title, const QString& artist) {
@@ -78,32 +137,28 @@ QString fileInformationText(const std::optional<Id3v1Tag>& tag, const Mp3Info& i
              QString::number(info.frequency), QString::number(info.bitrate / 1024));
 }
 
-QString skippedLinesText(const QString& playlist, const std::vector<std::string>& lines) {
+QString skippedLinesText(const QString& playlist, const std::vector<std::string_view>& lines) {
     QString text = translated(QT_TRANSLATE_N_NOOP("PlaylistText",
                                                   "%n line(s) of %1 were left out, because their "
                                                   "files cannot be read:"),
                               nullptr, static_cast<int>(lines.size()))
                        .arg(playlist);
-    for (std::size_t i = 0; i < lines.size() && i < kListedSkippedLines; ++i)
-        text += '\n' + QFile::decodeName(QByteArray::fromStdString(lines[i]));
-    if (lines.size() > kListedSkippedLines)
-        text += moreText(lines.size() - kListedSkippedLines);
-    return text;
+    return text + listedLines(lines);
+}
+
+QString unreadableFilesText(const std::vector<std::string>& names) {
+    return translated(QT_TRANSLATE_N_NOOP("PlaylistText",
+                                          "%n file(s) were not added, because they cannot be "
+                                          "read:"),
+                      nullptr, static_cast<int>(names.size())) +
+           listedLines(names);
 }
 
 QString refusedEntriesText(const std::vector<std::string>& names) {
-    QString text = translated(QT_TRANSLATE_N_NOOP("PlaylistText",
-                                                  "%n file(s) were left out of the playlist file, "
-                                                  "because their names hold a line break or a "
-                                                  "Ctrl-Z:"),
-                              nullptr, static_cast<int>(names.size()));
-    for (std::size_t i = 0; i < names.size() && i < kListedSkippedLines; ++i) {
-        QString shown = QFile::decodeName(QByteArray::fromStdString(names[i]));
-        shown.replace('\n', QStringLiteral("\\n")).replace('\r', QStringLiteral("\\r"));
-        shown.replace(QChar(0x1A), QStringLiteral("^Z"));
-        text += '\n' + shown;
-    }
-    if (names.size() > kListedSkippedLines)
-        text += moreText(names.size() - kListedSkippedLines);
-    return text;
+    return translated(QT_TRANSLATE_N_NOOP("PlaylistText",
+                                          "%n file(s) were left out of the playlist file, "
+                                          "because their names hold a line break or a "
+                                          "Ctrl-Z:"),
+                      nullptr, static_cast<int>(names.size())) +
+           listedLines(names, nameWithBreaksShown);
 }

@@ -37,8 +37,12 @@ DirectoryListBox::DirectoryListBox(QWidget* parent)
     setIndentation(10);
     setUniformRowHeights(true);
     setExpandsOnDoubleClick(false);
-    connect(this, &QTreeView::activated, this,
-            [this](const QModelIndex& index) { setDirectoryPath(model_->pathAt(index)); });
+    connect(this, &QTreeView::activated, this, [this](const QModelIndex& index) {
+        if (index == model_->directoryIndex())
+            reread();
+        else
+            setDirectoryPath(model_->pathAt(index));
+    });
     setDirectoryPath(currentDirectory());
 }
 
@@ -57,6 +61,13 @@ void DirectoryListBox::setDirectoryPath(const std::string& path) {
     if (clean == directory_)
         return;
     directory_ = clean;
+    fill();
+    emit directoryChanged();
+}
+
+void DirectoryListBox::reread() {
+    if (!isDirectory(directory_))
+        return;
     fill();
     emit directoryChanged();
 }

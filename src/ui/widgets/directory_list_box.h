@@ -6,8 +6,9 @@
 class DirectoryTreeModel;
 
 // The directory list: the current directory's ancestors from the root down, opened, and its
-// subdirectories below it. Activating an entry moves there. The directory is kept in the file
-// system's bytes, so a folder whose name is not valid in the desktop's coding can be shown and
+// subdirectories below it. Activating an entry moves there; activating the directory shown
+// reads it anew, for files and folders made since. The directory is kept in the file system's
+// bytes, so a folder whose name is not valid in the desktop's coding can be shown and
 // left like any other.
 class DirectoryListBox : public QTreeView {
     Q_OBJECT
@@ -21,6 +22,9 @@ class DirectoryListBox : public QTreeView {
     // directory shown. A path that is not a directory is ignored.
     void setDirectory(const QString& path);
     void setDirectoryPath(const std::string& path);
+    // Reads the directory shown anew and emits directoryChanged, so that its file list is read
+    // anew too.
+    void reread();
 
   signals:
     void directoryChanged();

@@ -4,9 +4,11 @@
 #include "ui/support/fs_name.h"
 #include "ui/widgets/file_list_model.h"
 
+#include <algorithm>
+
 FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileListModel(this)) {
     setModel(model_);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Every row has the height of the first: a long list is laid out without measuring it.
     setUniformItemSizes(true);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -46,9 +48,28 @@ int FileListBox::findRow(const QString& text) const {
     return found.isEmpty() ? -1 : found.first().row();
 }
 
+// Read from the selection's ranges rather than from a list of its rows: after Ctrl+A in a
+// folder of 100,000 files, each change of the buttons' states asks for the selected row.
 int FileListBox::selectedRow() const {
-    const QModelIndexList selected = selectionModel()->selectedRows();
-    return selected.isEmpty() ? -1 : selected.first().row();
+    const QModelIndex current = selectionModel()->currentIndex();
+    if (current.isValid() && selectionModel()->isSelected(current))
+        return current.row();
+    int first = -1;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        if (first < 0 || range.top() < first)
+            first = range.top();
+    return first;
+}
+
+std::vector<int> FileListBox::selectedRows() const {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    // Ranges come in the order they were selected; a row that two of them share counts once.
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 void FileListBox::selectRow(int row) {
@@ -62,8 +83,17 @@ void FileListBox::selectRow(int row) {
 
 std::string FileListBox::selectedPath() const {
     const int row = selectedRow();
-    if (row < 0)
-        return {};
+    return row < 0 ? std::string() : pathAt(row);
+}
+
+std::vector<std::string> FileListBox::selectedPaths() const {
+    std::vector<std::string> paths;
+    for (const int row : selectedRows())
+        paths.push_back(pathAt(row));
+    return paths;
+}
+
+std::string FileListBox::pathAt(int row) const {
     std::string path = directory_;
     if (!path.ends_with('/'))
         path += '/';

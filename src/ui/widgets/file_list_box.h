@@ -2,12 +2,14 @@
 
 #include <QListView>
 #include <string>
+#include <vector>
 
 class FileListModel;
 
-// The file list: the "*.mp3" files (any letter case, ordinary files only) of one directory,
-// single selection. Each entry keeps its name as the file system stores it, so a name in
-// another coding than the desktop's still names its file; the list shows it decoded.
+// The file list: the "*.mp3" files (any letter case, ordinary files only) of one directory.
+// A click selects one file; Shift and Ctrl with a click or the arrow keys, and Ctrl+A, select
+// several. Each entry keeps its name as the file system stores it, so a name in another coding
+// than the desktop's still names its file; the list shows it decoded.
 class FileListBox : public QListView {
     Q_OBJECT
   public:
@@ -26,14 +28,19 @@ class FileListBox : public QListView {
     QString text(int row) const;
     // The row of the first entry showing `text`, or -1.
     int findRow(const QString& text) const;
-    // The selected row, or -1.
+    // The selected row the cursor stands on, else the first selected row; -1 when none is
+    // selected. Of several selected files, this is the one the file information describes.
     int selectedRow() const;
-    // Selects `row` and makes it current, as a click does; -1 selects nothing.
+    // Every selected row, in list order.
+    std::vector<int> selectedRows() const;
+    // Selects `row` alone and makes it current, as a click does; -1 selects nothing.
     void selectRow(int row);
 
-    // The full path of the selected entry in file-system bytes, or empty when none is
+    // The full path of the selectedRow() entry in file-system bytes, or empty when none is
     // selected.
     std::string selectedPath() const;
+    // The full paths of every selected entry, in list order.
+    std::vector<std::string> selectedPaths() const;
     // The same path as text to show.
     QString fileName() const;
 
@@ -42,6 +49,8 @@ class FileListBox : public QListView {
     void changed();
 
   private:
+    std::string pathAt(int row) const;
+
     FileListModel* model_;
     std::string directory_;
     bool refilling_ = false;

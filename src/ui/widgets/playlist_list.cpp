@@ -19,6 +19,10 @@ const std::vector<std::string>& PlaylistList::paths() const {
     return model_->paths();
 }
 
+PlayingTime PlaylistList::playingTime() const {
+    return model_->total();
+}
+
 QString PlaylistList::text(int row) const {
     return model_->nameAt(row);
 }
@@ -37,30 +41,33 @@ void PlaylistList::selectRow(int row) {
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
 
-void PlaylistList::appendEntry(const std::string& path, const QString& displayName) {
-    model_->append(path, displayName);
-    emit countChanged(entryCount());
+void PlaylistList::appendEntry(const std::string& path, const QString& displayName,
+                               PlayingTime playingTime) {
+    model_->append(path, displayName, playingTime);
+    announceChange();
+}
+
+void PlaylistList::appendEntries(PlaylistEntries entries) {
+    model_->append(std::move(entries));
+    announceChange();
 }
 
 std::string PlaylistList::takeEntry(int row) {
     std::string path = model_->take(row);
-    emit countChanged(entryCount());
+    announceChange();
     return path;
 }
 
 void PlaylistList::clearEntries() {
-    replaceEntries({}, {}, 0);
+    replaceEntries({});
 }
 
-void PlaylistList::replaceEntries(std::vector<std::string> paths, std::vector<QString> names,
-                                  std::int32_t totalSeconds) {
-    model_->replace(std::move(paths), std::move(names));
-    totalSeconds_ = totalSeconds;
+void PlaylistList::replaceEntries(PlaylistEntries entries) {
+    model_->replace(std::move(entries));
+    announceChange();
+}
+
+void PlaylistList::announceChange() {
     emit countChanged(entryCount());
-    emit totalChanged(totalSeconds_);
-}
-
-void PlaylistList::addSeconds(std::int32_t seconds) {
-    totalSeconds_ += seconds;
-    emit totalChanged(totalSeconds_);
+    emit totalChanged(playingTime());
 }

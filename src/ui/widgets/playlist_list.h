@@ -1,15 +1,18 @@
 #pragma once
 
+#include "core/playing_time.h"
+
 #include <QListView>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class PlaylistModel;
+struct PlaylistEntries;
 
-// The playlist: one row per entry, each with the full path of its file and the name it shows
-// (kept in one model, so list, paths and count cannot disagree), and the playing time of all
-// entries. Single selection.
+// The playlist: one row per entry, each with the full path of its file, the name it shows and
+// its playing time (kept in one model, so list, paths, count and total cannot disagree), and
+// the playing time of all entries. Single selection.
 class PlaylistList : public QListView {
     Q_OBJECT
   public:
@@ -17,7 +20,10 @@ class PlaylistList : public QListView {
 
     int entryCount() const;
     const std::vector<std::string>& paths() const;
-    std::int32_t totalSeconds() const { return totalSeconds_; }
+    // The exact sum of the entries' playing times, and the same rounded to whole seconds once,
+    // as panel 1 shows it.
+    PlayingTime playingTime() const;
+    std::int64_t totalSeconds() const { return roundedSeconds(playingTime()); }
     // The name an entry shows; empty for a row that does not exist.
     QString text(int row) const;
     // The selected row, or -1.
@@ -25,21 +31,24 @@ class PlaylistList : public QListView {
     // Selects `row` and makes it current, as a click does; -1 selects nothing.
     void selectRow(int row);
 
-    void appendEntry(const std::string& path, const QString& displayName);
-    // Removes the entry at `row` and returns its path.
+    void appendEntry(const std::string& path, const QString& displayName,
+                     PlayingTime playingTime = PlayingTime{0});
+    // Appends these entries after the last, in their order, in one step.
+    void appendEntries(PlaylistEntries entries);
+    // Removes the entry at `row`, and its playing time from the total, and returns its path.
     std::string takeEntry(int row);
     void clearEntries();
-    // Puts these entries and their total playing time in place of the list's, in one step.
-    void replaceEntries(std::vector<std::string> paths, std::vector<QString> names,
-                        std::int32_t totalSeconds);
-    void addSeconds(std::int32_t seconds);
+    // Puts these entries in place of the list's, in one step.
+    void replaceEntries(PlaylistEntries entries);
 
   signals:
     void countChanged(int count);
-    void totalChanged(std::int32_t seconds);
+    // The exact total; whoever shows it rounds it.
+    void totalChanged(PlayingTime total);
     void entrySelectionChanged();
 
   private:
+    void announceChange();
+
     PlaylistModel* model_;
-    std::int32_t totalSeconds_ = 0;
 };

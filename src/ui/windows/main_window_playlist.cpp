@@ -12,6 +12,7 @@
 #include "ui/support/playlist_text.h"
 #include "ui/support/services.h"
 #include "ui/support/sliced_work.h"
+#include "ui/widgets/playlist_model.h"
 #include "ui_main_window.h"
 
 #include <stdexcept>
@@ -21,17 +22,22 @@ namespace {
 const QString kTemporaryPlaylistName = QStringLiteral("temporary mp3 playlist.m3u");
 
 // The entries of a playlist file as Open probes them, kept apart from the playlist until every
-// line is read, so that an abandoned Open leaves no half-read list behind.
+// line is read, so that an abandoned Open leaves no half-read list behind. The lines left out
+// are kept as views of the lines read, which outlive them: a line can be megabytes long.
 struct OpenedEntries {
-    std::vector<std::string> paths;
-    std::vector<QString> names;
-    std::int32_t seconds = 0;
-    std::vector<std::string> skipped;
+    PlaylistEntries entries;
+    std::vector<std::string_view> skipped;
 
-    // Takes one line whose file is `path`; a file that cannot be probed (missing, unreadable, a
-    // directory) leaves the line out. A plain absolute path of a file that was just opened is
-    // already its own long name, which spares the lookup on every line.
-    void add(const std::string& path, const std::string& line) {
+    // Takes one line of the playlist file `playlist`. A line that cannot be a path (megabytes
+    // long, or holding a NUL) is left out at once; so is one whose file cannot be probed
+    // (missing, unreadable, a directory). A plain absolute path of a file that was just opened
+    // is already its own long name, which spares the lookup on every line.
+    void add(const std::string& line, const std::string& playlist) {
+        if (!canBePath(line)) {
+            skipped.push_back(line);
+            return;
+        }
+        const std::string path = resolveM3uEntry(line, playlist);
         Mp3Probe probe;
         try {
             probe = probeMp3(path);
@@ -39,9 +45,26 @@ struct OpenedEntries {
             skipped.push_back(line);
             return;
         }
-        paths.push_back(isPlainAbsolutePath(path) ? path : longPathForm(path));
-        names.push_back(openedDisplayName(probe.tag, line));
-        seconds += probe.info.duration;
+        entries.push(isPlainAbsolutePath(path) ? path : longPathForm(path),
+                     openedDisplayName(probe.tag, line), probe.info.playingTime);
+    }
+};
+
+// The files of an Add of several, probed in list order; a file that cannot be probed is left
+// out and named afterwards, so that one bad file does not stop the rest.
+struct AddedEntries {
+    PlaylistEntries entries;
+    std::vector<std::string> skipped;
+
+    void add(const std::string& path) {
+        Mp3Probe probe;
+        try {
+            probe = probeMp3(path);
+        } catch (const FileError&) {
+            skipped.push_back(path.substr(path.rfind('/') + 1));
+            return;
+        }
+        entries.push(path, addedDisplayName(probe.tag, fileNameText(path)), probe.info.playingTime);
     }
 };
 
@@ -71,29 +94,45 @@ void MainWindow::connectPlaylistHandlers() {
     connect(ui->playlistList, &PlaylistList::countChanged, this,
             [this](int count) { ui->statusBar->setPanelText(0, countText(count)); });
     connect(ui->playlistList, &PlaylistList::totalChanged, this,
-            [this](std::int32_t seconds) { ui->statusBar->setPanelText(1, totalText(seconds)); });
+            [this](PlayingTime total) { ui->statusBar->setPanelText(1, totalText(total)); });
 }
 
-// The tag is read before anything is appended: a file too short for a tag raises an error,
-// and nothing is added then. An error of the probe ends the handler with the entry added and
-// counted but its time not in the total.
+// Appends the browser's selected files in list order. One file is probed (its tag and playing
+// time, one open) before anything is appended: an error, such as a file too short for a tag,
+// ends the handler with nothing added. Several are probed in slices that keep the clock and an
+// alarm going and that Escape abandons (nothing added); they go in at once at the end, those
+// that cannot be probed left out and named in one message.
 void MainWindow::onAddClicked() {
-    const std::string file = ui->fileList->selectedPath();
-    if (file.empty())
+    const std::vector<std::string> files = ui->fileList->selectedPaths();
+    if (files.empty())
         return;
-    ui->playlistList->appendEntry(file, addedDisplayName(readTag(file), fileNameText(file)));
-    ui->playlistList->addSeconds(readMp3Info(file).duration);
+    if (files.size() == 1) {
+        const std::string& file = files.front();
+        const Mp3Probe probe = probeMp3(file);
+        ui->playlistList->appendEntry(file, addedDisplayName(probe.tag, fileNameText(file)),
+                                      probe.info.playingTime);
+        return;
+    }
+    AddedEntries added;
+    added.entries.reserve(files.size());
+    if (!SlicedWork(this, ui->playlistGauge).run(files.size(), [&](std::size_t i) {
+            added.add(files[i]);
+        }))
+        return;
+    ui->playlistList->appendEntries(std::move(added.entries));
+    if (!added.skipped.empty())
+        services_.messages->show(tr("Playlist"), unreadableFilesText(added.skipped),
+                                 MbOk | MbIconInformation);
 }
 
-// The entry's time is probed again from its file after it is gone from the list; an error
-// of that probe leaves the total as it was.
+// The entry takes off the total exactly the time it was added with, whether or not its file is
+// still there.
 void MainWindow::onRemoveClicked() {
     const int row = ui->playlistList->selectedRow();
     if (row < 0)
         return;
-    const std::string path = ui->playlistList->takeEntry(row);
+    ui->playlistList->takeEntry(row);
     ui->playlistList->selectRow(-1);
-    ui->playlistList->addSeconds(-readMp3Info(path).duration);
 }
 
 void MainWindow::onFileListChanged() {
@@ -106,27 +145,41 @@ void MainWindow::onFileListChanged() {
     showFileStatus(fileInformationText(probe.tag, probe.info));
 }
 
-// Replaces the playlist with the entries of a chosen M3U file. The playlist is emptied once the
-// file is chosen; the entries go in all at once when every line is read, and an abandoned or
-// failed Open leaves the playlist empty rather than half read. Relative lines name files beside
-// the playlist file; lines whose files cannot be read are left out and listed in one message at
-// the end.
+// Replaces the playlist with the entries of a chosen M3U file. A file that is not text (a
+// picture or an MP3 file chosen by mistake) is refused and the playlist stays as it was. Any
+// other is read: the playlist is emptied, and the entries go in all at once when every line
+// is read, so an abandoned or failed Open leaves the playlist empty rather than half read.
+// Reading the file and splitting its lines is one pass over its bytes; the lines are probed
+// in slices. Relative lines name files beside the playlist file; lines whose files cannot be
+// read are left out and listed in one message at the end.
 void MainWindow::onOpenClicked() {
     if (!openPlaylistDialog_.execute(*services_.dialogs))
         return;
-    ui->playlistList->clearEntries();
     const std::string playlist = fileNameBytes(openPlaylistDialog_.fileName);
-    const std::vector<std::string> lines = parseM3u(readWholeFile(playlist));
+    std::string bytes;
+    try {
+        bytes = readWholeFile(playlist);
+    } catch (...) {
+        ui->playlistList->clearEntries(); // a failed Open leaves the playlist empty
+        throw;
+    }
+    if (!isM3uText(bytes)) {
+        services_.messages->show(
+            tr("Open playlist"),
+            tr("%1 is not a playlist: it is not a text file.").arg(openPlaylistDialog_.fileName),
+            MbOk | MbIconStop);
+        return;
+    }
+    ui->playlistList->clearEntries();
+    const std::vector<std::string> lines = parseM3u(bytes);
     OpenedEntries opened;
-    opened.paths.reserve(lines.size());
-    opened.names.reserve(lines.size());
+    opened.entries.reserve(lines.size());
     const bool read = SlicedWork(this, ui->playlistGauge).run(lines.size(), [&](std::size_t i) {
-        opened.add(resolveM3uEntry(lines[i], playlist), lines[i]);
+        opened.add(lines[i], playlist);
     });
     if (!read)
         return;
-    ui->playlistList->replaceEntries(std::move(opened.paths), std::move(opened.names),
-                                     opened.seconds);
+    ui->playlistList->replaceEntries(std::move(opened.entries));
     if (!opened.skipped.empty())
         services_.messages->show(tr("Open playlist"),
                                  skippedLinesText(openPlaylistDialog_.fileName, opened.skipped),

@@ -482,7 +482,8 @@ Datei anlegen?</translation>
     </message>
     <message>
         <location/>
-        <location filename="../src/ui/windows/main_window_playlist.cpp" line="+147"/>
+        <location filename="../src/ui/windows/main_window_playlist.cpp" line="+124"/>
+        <location line="+76"/>
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
@@ -715,9 +716,15 @@ Datei anlegen?</translation>
         <translation>Umwandlung in kurze Dateinamen nicht möglich!</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/main_window_playlist.cpp" line="-16"/>
+        <location filename="../src/ui/windows/main_window_playlist.cpp" line="-32"/>
+        <location line="+16"/>
         <source>Open playlist</source>
         <translation>Playlist öffnen</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>%1 is not a playlist: it is not a text file.</source>
+        <translation>%1 ist keine Playlist: Es ist keine Textdatei.</translation>
     </message>
     <message>
         <location filename="../src/ui/windows/main_window.ui"/>
@@ -851,12 +858,12 @@ Datei anlegen?</translation>
 <context>
     <name>PlaylistText</name>
     <message>
-        <location filename="../src/ui/support/playlist_text.cpp" line="+25"/>
+        <location filename="../src/ui/support/playlist_text.cpp" line="+64"/>
         <source>... and %1 more</source>
         <translation>… und %1 weitere</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+35"/>
         <source>%n file(s) in playlist</source>
         <translation>
             <numerusform>%n Datei in der Playlist</numerusform>
@@ -892,7 +899,15 @@ Datei anlegen?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location line="+9"/>
+        <source>%n file(s) were not added, because they cannot be read:</source>
+        <translation>
+            <numerusform>%n Datei wurde nicht hinzugefügt, weil sie nicht lesbar ist:</numerusform>
+            <numerusform>%n Dateien wurden nicht hinzugefügt, weil sie nicht lesbar sind:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
         <source>%n file(s) were left out of the playlist file, because their names hold a line break or a Ctrl-Z:</source>
         <translation>
             <numerusform>%n Datei fehlt in der Playlist-Datei, weil ihr Name einen Zeilenumbruch oder ein Strg-Z enthält:</numerusform>

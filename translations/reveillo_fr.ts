@@ -482,7 +482,8 @@ Créer le fichier&#xa0;?</translation>
     </message>
     <message>
         <location/>
-        <location filename="../src/ui/windows/main_window_playlist.cpp" line="+147"/>
+        <location filename="../src/ui/windows/main_window_playlist.cpp" line="+124"/>
+        <location line="+76"/>
         <source>Playlist</source>
         <translation>Liste</translation>
     </message>
@@ -715,9 +716,15 @@ Créer le fichier&#xa0;?</translation>
         <translation>impossible de convertir en noms de fichier courts&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/main_window_playlist.cpp" line="-16"/>
+        <location filename="../src/ui/windows/main_window_playlist.cpp" line="-32"/>
+        <location line="+16"/>
         <source>Open playlist</source>
         <translation>Ouvrir une liste de lecture</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>%1 is not a playlist: it is not a text file.</source>
+        <translation>%1 n&apos;est pas une liste de lecture&#xa0;: ce n&apos;est pas un fichier texte.</translation>
     </message>
     <message>
         <location filename="../src/ui/windows/main_window.ui"/>
@@ -851,12 +858,12 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>PlaylistText</name>
     <message>
-        <location filename="../src/ui/support/playlist_text.cpp" line="+25"/>
+        <location filename="../src/ui/support/playlist_text.cpp" line="+64"/>
         <source>... and %1 more</source>
         <translation>… et %1 de plus</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+35"/>
         <source>%n file(s) in playlist</source>
         <translation>
             <numerusform>%n fichier dans la liste</numerusform>
@@ -892,7 +899,15 @@ Créer le fichier&#xa0;?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location line="+9"/>
+        <source>%n file(s) were not added, because they cannot be read:</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas été ajouté, car il est illisible&#xa0;:</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas été ajoutés, car ils sont illisibles&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
         <source>%n file(s) were left out of the playlist file, because their names hold a line break or a Ctrl-Z:</source>
         <translation>
             <numerusform>%n fichier a été exclu du fichier de liste, car son nom contient un saut de ligne ou un Ctrl-Z&#xa0;:</numerusform>

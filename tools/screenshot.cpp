@@ -73,9 +73,9 @@ int main(int argc, char* argv[]) {
         save(&set.tagEditor(), out.filePath("tag.png"));
         save(&set.aboutDialog(), out.filePath("about.png"));
         FileDialog playlist;
-        AlarmDialog alarm(playlist, *services.dialogs, &set.setupDialog());
+        AlarmDialog alarm(playlist, *services.dialogs, *services.clock, &set.setupDialog());
         Alarm gym{true, "Gym", 6, 30, 0x2A, std::nullopt, "/home/user/Music/gym.m3u"};
-        alarm.setAlarm(gym, QDate::currentDate());
+        alarm.setAlarm(gym);
         save(&alarm, out.filePath("alarm-dialog.png"));
         set.setupDialog().findChild<QPushButton*>(QStringLiteral("testAlarmButton"))->click();
         QTimer::singleShot(300, &app, [&] {

@@ -97,7 +97,7 @@ void AlarmEngine::volumeBarsMoved(std::uint32_t volume) {
 }
 
 QString AlarmEngine::nextAlarmText(const LocalDateTime& now) const {
-    return nextRingDisplayText(nextRingAt(now));
+    return nextRingDisplayText(nextRingAt(now), now);
 }
 
 std::optional<std::int64_t> AlarmEngine::stayAwakeFromMs(const LocalDateTime& now) const {

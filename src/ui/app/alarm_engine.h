@@ -44,7 +44,8 @@ class AlarmEngine : public QObject {
     static constexpr std::int64_t kStayAwakeMs = 3 * 60 * 1000;
 
     // What rings next, from the day rows and listed alarms as they stand and a pending snooze:
-    // "Next alarm: <weekday> <hh:mm>", "Snoozed until <hh:mm>" or "No alarm set".
+    // "Next alarm: <weekday> <hh:mm>" (with the date from six days ahead), "Snoozed until
+    // <hh:mm>" or "No alarm set".
     QString nextAlarmText(const LocalDateTime& now) const;
     // The first local ms at which the next alarm after `now` (a snooze too) is less than
     // kStayAwakeMs away; none when nothing is set.

@@ -5,12 +5,17 @@
 #include "core/number_format.h"
 #include "core/time_units.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
+std::string hourMinuteText(int hour, int minute) {
+    return twoDigits(static_cast<std::uint16_t>(hour)) + ":" +
+           twoDigits(static_cast<std::uint16_t>(minute));
+}
+
 std::string hourMinuteText(const LocalDateTime& moment) {
-    return twoDigits(static_cast<std::uint16_t>(moment.hour)) + ":" +
-           twoDigits(static_cast<std::uint16_t>(moment.minute));
+    return hourMinuteText(moment.hour, moment.minute);
 }
 
 std::string monthName(int month) {
@@ -48,4 +53,17 @@ std::string snoozedUntilText(const LocalDateTime& moment) {
 
 int daysAhead(const LocalDateTime& moment, const LocalDateTime& now) {
     return static_cast<int>(floorDiv(localMsOf(moment), kDayMs) - floorDiv(localMsOf(now), kDayMs));
+}
+
+std::string ringingAlarmsText(std::span<const RingingAlarm> alarms, const LocalDateTime& shown) {
+    const bool eachTimed = std::any_of(alarms.begin(), alarms.end(), [&](const RingingAlarm& a) {
+        return a.hour != shown.hour || a.minute != shown.minute;
+    });
+    std::string text;
+    for (const RingingAlarm& alarm : alarms) {
+        text += (text.empty() ? "" : ", ") + alarm.label;
+        if (eachTimed)
+            text += " " + hourMinuteText(alarm.hour, alarm.minute);
+    }
+    return text;
 }

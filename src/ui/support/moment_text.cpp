@@ -78,6 +78,14 @@ QString nextRingDisplayText(const std::optional<NextRing>& next, const LocalDate
                                 now);
 }
 
+QString ringingMomentDisplayText(const LocalDateTime& moment,
+                                 const std::vector<RingingAlarm>& alarms) {
+    if (alarms.empty())
+        return momentDisplayText(moment);
+    return QCoreApplication::translate("AlarmText", "%1 \u2014 %2")
+        .arg(QString::fromStdString(ringingAlarmsText(alarms, moment)), momentDisplayText(moment));
+}
+
 QString missedAlarmDisplayText(const LocalDateTime& moment, const QString& names) {
     if (names.isEmpty())
         return QCoreApplication::translate("AlarmText", "Missed alarm: %1")

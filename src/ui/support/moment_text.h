@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 // The texts that name a day and a moment to the user, in the user's language. In English
 // they are the core's texts, the weekday spelled as the clock spells it ("Thuesday",
@@ -32,6 +33,11 @@ QString nextAlarmDisplayText(const std::optional<LocalDateTime>& moment, const L
 
 // What rings next: "Next alarm: ..." as above, "Snoozed until HH:MM" or "No alarm set".
 QString nextRingDisplayText(const std::optional<NextRing>& next, const LocalDateTime& now);
+
+// The alarms that ring at `moment` with it: "<weekday> HH:MM" alone when none is
+// named, else "Gym, Dentist — Monday 07:00" (see ringingAlarmsText).
+QString ringingMomentDisplayText(const LocalDateTime& moment,
+                                 const std::vector<RingingAlarm>& alarms);
 
 // "Missed alarm: <weekday> HH:MM", or with the names of the listed alarms
 // that were missed: "Missed alarm: Gym — Friday 06:30".

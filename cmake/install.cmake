@@ -1,7 +1,7 @@
 # Where `cmake --install` (and so the Debian package) puts Reveillo:
 #   bin/reveillo
 #   lib/reveillo/reveillo-wake                      the wake helper (given cap_wake_alarm)
-#   share/reveillo/README.RTF                      the release notes
+#   share/reveillo/README{,.de,.fr}.RTF             the release notes, English, German, French
 #   share/applications/<app id>.desktop             the menu entry
 #   share/icons/hicolor/{scalable,NxN}/apps/<app id>.{svg,png}
 #   share/metainfo/<app id>.metainfo.xml            AppStream data for software centres
@@ -31,7 +31,8 @@ install(CODE "
     endif()
   endif()
 ")
-install(FILES ${PROJECT_SOURCE_DIR}/README.RTF DESTINATION ${CMAKE_INSTALL_DATADIR}/reveillo)
+install(FILES ${PROJECT_SOURCE_DIR}/README.RTF ${PROJECT_SOURCE_DIR}/README.de.RTF
+              ${PROJECT_SOURCE_DIR}/README.fr.RTF DESTINATION ${CMAKE_INSTALL_DATADIR}/reveillo)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${RV_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/data/${RV_APP_ID}.metainfo.xml

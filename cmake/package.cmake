@@ -18,11 +18,15 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "alarm clock that wakes you with MP3 music
 # Lines of at most 80 characters, as Debian's control files want them.
 set(CPACK_PACKAGE_DESCRIPTION "Reveillo is a desktop alarm clock for X11 (and XWayland). For each
 day of the week you set an hour, a minute and an MP3 file or M3U playlist;
-at that minute Reveillo starts an MP3 player such as mpv on it.
+at that minute Reveillo starts an MP3 player such as mpv on it. As many
+named alarms as you like ring besides, on chosen days or once on a date.
 
-It also offers a playlist editor with a file browser, M3U playlist files,
-Play, Shuffle Play and Play Now, a playing-time estimate for MP3 files, an
-ID3v1 tag editor and a left/right volume control.")
+A ringing alarm offers Stop and Snooze in its window and in a desktop
+notification, sounds a tone of its own when the player cannot play, and can
+wake the computer from suspend. Reveillo also offers a playlist editor with
+a file browser, M3U playlist files, Play, Shuffle Play and Play Now, a
+playing-time estimate for MP3 files, an ID3v1 tag editor and a left/right
+volume control. It speaks English, German and French.")
 # The libraries come from dpkg-shlibdeps; Qt's X11 platform plugin is no
 # library the program links, but without it no window can open.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -24,12 +24,12 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/about_dialog.cpp" line="+43"/>
+        <location filename="../src/ui/windows/about_dialog.cpp" line="+45"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>&lt;p&gt;&lt;i&gt;The release notes were not found at %1.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;i&gt;Die Versionshinweise wurden unter %1 nicht gefunden.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -278,7 +278,7 @@
 <context>
     <name>AlarmSession</name>
     <message>
-        <location filename="../src/ui/app/alarm_session.cpp" line="+189"/>
+        <location filename="../src/ui/app/alarm_session.cpp" line="+190"/>
         <source>Alarm: %1</source>
         <translation>Wecker: %1</translation>
     </message>
@@ -296,7 +296,7 @@
 <context>
     <name>AlarmText</name>
     <message>
-        <location filename="../src/ui/support/moment_text.cpp" line="+43"/>
+        <location filename="../src/ui/support/moment_text.cpp" line="+67"/>
         <source>No alarm set</source>
         <translation>Kein Wecker gestellt</translation>
     </message>
@@ -306,12 +306,17 @@
         <translation>Nächster Wecker: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Snoozed until %1</source>
         <translation>Schlummern bis %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Missed alarm: %1</source>
         <translation>Verpasster Wecker: %1</translation>
     </message>
@@ -339,7 +344,7 @@
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/alarm_window.cpp" line="+47"/>
+        <location filename="../src/ui/windows/alarm_window.cpp" line="+46"/>
         <source>Alarm %1: %2</source>
         <translation>Wecker %1: %2</translation>
     </message>
@@ -1427,7 +1432,7 @@ Datei anlegen?</translation>
 <context>
     <name>Weekday</name>
     <message>
-        <location filename="../src/ui/support/moment_text.cpp" line="-48"/>
+        <location filename="../src/ui/support/moment_text.cpp" line="-78"/>
         <source>Sunday</source>
         <translation>Sonntag</translation>
     </message>

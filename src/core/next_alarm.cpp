@@ -37,10 +37,10 @@ std::optional<NextRing> nextRing(const AlarmRule::RowReader& readRow,
     return std::nullopt;
 }
 
-std::string nextRingText(const std::optional<NextRing>& next) {
+std::string nextRingText(const std::optional<NextRing>& next, const LocalDateTime& now) {
     if (next && next->snooze)
         return snoozedUntilText(next->moment);
-    return nextAlarmText(next ? std::optional<LocalDateTime>(next->moment) : std::nullopt);
+    return nextAlarmText(next ? std::optional<LocalDateTime>(next->moment) : std::nullopt, now);
 }
 
 LocalDateTime rowMoment(int weekday, const AlarmRow& row, const LocalDateTime& now) {

@@ -3,6 +3,7 @@
 #include "core/user_dirs.h"
 #include "core/whole_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
@@ -164,6 +165,20 @@ std::string releaseNotesPath(const std::string& programDir) {
         return installed.string();
     }
     return beside;
+}
+
+std::string localizedReleaseNotesPath(const std::string& releaseNotes,
+                                      const std::string& language) {
+    // A language is a code of letters: nothing in it can lead out of the folder.
+    const bool letters =
+        !language.empty() &&
+        std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (!letters)
+        return releaseNotes;
+    const fs::path english(releaseNotes);
+    const fs::path localized = english.parent_path() / (english.stem().string() + "." + language +
+                                                        english.extension().string());
+    return Exists(localized.string()) ? localized.string() : releaseNotes;
 }
 
 namespace {

@@ -59,6 +59,11 @@ std::string musicDirectory(const std::string& configHome, const std::string& hom
 // name beside the executable, so an error names that place.
 std::string releaseNotesPath(const std::string& programDir);
 
+// The release notes in a language ("de", "fr"): "README.de.RTF" beside
+// `releaseNotes` when that file exists, else `releaseNotes` itself, the
+// English notes, for English and for a language without notes of its own.
+std::string localizedReleaseNotesPath(const std::string& releaseNotes, const std::string& language);
+
 // The per-user folder for the single-instance lock and socket:
 // $XDG_RUNTIME_DIR when it is an absolute path to a folder, else the user's
 // cache folder, else /tmp/reveillo-<uid> (made private to the user, and used

@@ -1,11 +1,14 @@
 #pragma once
 // Moments of local time as the alarm tests write them: a day of December 2026
-// and a time, or a QDateTime taken apart into the fields the core reads.
+// and a time, or a QDateTime taken apart into the fields the core reads; and a
+// time zone for a test's daylight-saving nights.
 
 #include "core/local_time.h"
 
 #include <QDateTime>
 #include <QString>
+#include <cstdlib>
+#include <ctime>
 
 // 2026-12-14 is a Monday (weekday 2): 13 is a Sunday, 19 a Saturday.
 inline LocalDateTime At(int day, int h, int m, int s, int ms = 0) {
@@ -38,3 +41,26 @@ inline LocalDateTime At(const QDateTime& when) {
 inline QDateTime Dt(int day, const QString& time) {
     return QDateTime(QDate(2026, 12, day), QTime::fromString(time, "hh:mm:ss.zzz"));
 }
+
+// Runs the test in a time zone with daylight saving, whatever the machine's.
+class ZoneScope {
+  public:
+    explicit ZoneScope(const char* zone) {
+        if (const char* tz = std::getenv("TZ"))
+            old_ = tz;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneScope() {
+        if (old_.isEmpty())
+            unsetenv("TZ");
+        else
+            setenv("TZ", old_.toLocal8Bit().constData(), 1);
+        tzset();
+    }
+    ZoneScope(const ZoneScope&) = delete;
+    ZoneScope& operator=(const ZoneScope&) = delete;
+
+  private:
+    QString old_;
+};

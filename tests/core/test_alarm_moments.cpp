@@ -67,27 +67,6 @@ QDateTime shown(std::int64_t localMs) {
     return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
 }
 
-// Runs the test in a time zone with daylight saving, whatever the machine's.
-class ZoneScope {
-  public:
-    explicit ZoneScope(const char* zone) {
-        if (const char* tz = std::getenv("TZ"))
-            old_ = tz;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneScope() {
-        if (old_.isEmpty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", old_.toLocal8Bit().constData(), 1);
-        tzset();
-    }
-
-  private:
-    QString old_;
-};
-
 } // namespace
 
 class TestAlarmMoments : public QObject {

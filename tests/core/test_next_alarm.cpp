@@ -22,9 +22,15 @@ class TestNextAlarm : public QObject {
             << "Next alarm: Wednesday 06:30" << QDate(2026, 12, 16);
         QTest::newRow("week wrap") << QStringList{"2=07:05"} << Dt(19, "20:00:00.000")
                                    << "Next alarm: Monday 07:05" << QDate(2026, 12, 21);
-        QTest::newRow("only today, passed: a week on")
-            << QStringList{"2=07:00"} << Dt(14, "08:00:00.000") << "Next alarm: Monday 07:00"
-            << QDate(2026, 12, 21);
+        QTest::newRow("only today, passed: a week on, by its date")
+            << QStringList{"2=07:00"} << Dt(14, "08:00:00.000")
+            << "Next alarm: Monday 21 December 07:00" << QDate(2026, 12, 21);
+        QTest::newRow("yesterday's weekday: six days on, by its date")
+            << QStringList{"1=07:00"} << Dt(14, "08:00:00.000")
+            << "Next alarm: Sunday 20 December 07:00" << QDate(2026, 12, 20);
+        QTest::newRow("five days on: the weekday alone")
+            << QStringList{"7=07:00"} << Dt(14, "23:59:00.000") << "Next alarm: Saterday 07:00"
+            << QDate(2026, 12, 19);
         QTest::newRow("exactly now fires now, so the next is later")
             << QStringList{"2=07:00", "3=07:00"} << Dt(14, "07:00:00.000")
             << "Next alarm: Thuesday 07:00" << QDate(2026, 12, 15);
@@ -58,7 +64,7 @@ class TestNextAlarm : public QObject {
         }
         const std::optional<LocalDateTime> next =
             ::nextAlarm([&](int weekday) { return table[weekday]; }, At(now));
-        QCOMPARE(QString::fromStdString(nextAlarmText(next)), text);
+        QCOMPARE(QString::fromStdString(nextAlarmText(next, At(now))), text);
         QCOMPARE(next ? QDate(next->year, next->month, next->day) : QDate(), date);
     }
 
@@ -91,8 +97,8 @@ class TestNextAlarm : public QObject {
         };
         const std::optional<LocalDateTime> snoozeAt =
             snooze.isValid() ? std::optional<LocalDateTime>(At(snooze)) : std::nullopt;
-        QCOMPARE(QString::fromStdString(nextRingText(::nextRing(rows, snoozeAt, At(14, 7, 0, 30)))),
-                 text);
+        const LocalDateTime now = At(14, 7, 0, 30);
+        QCOMPARE(QString::fromStdString(nextRingText(::nextRing(rows, snoozeAt, now), now)), text);
     }
 
     // A listed alarm counts beside the rows and the snooze; the clock at
@@ -121,8 +127,8 @@ class TestNextAlarm : public QObject {
             listed.push_back(a);
         }
         const std::optional<LocalDateTime> snooze = At(14, 7, 9, 30);
-        QCOMPARE(QString::fromStdString(
-                     nextRingText(::nextRing(rows, snooze, At(14, 7, 0, 30), listed))),
+        const LocalDateTime now = At(14, 7, 0, 30);
+        QCOMPARE(QString::fromStdString(nextRingText(::nextRing(rows, snooze, now, listed), now)),
                  text);
     }
 

@@ -15,6 +15,7 @@ class TestRtfReader : public QObject {
     void convert_data();
     void convert();
     void deepNestingIsCapped();
+    void shippedReadmeIsFormatted_data();
     void shippedReadmeIsFormatted();
     void randomInputGivesWellFormedHtml();
     void largeInputStaysLinear();
@@ -261,14 +262,28 @@ void TestRtfReader::deepNestingIsCapped() {
     QVERIFY2(Html(result).contains(">deep after<"), result.html.c_str());
 }
 
+void TestRtfReader::shippedReadmeIsFormatted_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("English") << "README.RTF"
+                             << "What this version does";
+    QTest::newRow("German") << "README.de.RTF"
+                            << "Was diese Version kann";
+    QTest::newRow("French") << "README.fr.RTF"
+                            << "Ce que fait cette version";
+}
+
 void TestRtfReader::shippedReadmeIsFormatted() {
-    QFile file(QFINDTESTDATA("../../README.RTF"));
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-    const RtfResult result = Read(file.readAll());
+    QFETCH(QString, file);
+    QFETCH(QString, heading);
+    QFile notes(QFINDTESTDATA("../../" + file));
+    QVERIFY2(notes.open(QIODevice::ReadOnly), qPrintable(file));
+    const RtfResult result = Read(notes.readAll());
     QVERIFY(result.isRichText);
     VerifyShape(result);
     const QString html = Html(result);
-    QVERIFY(html.contains("<b>What this version does</b>"));
+    QVERIFY2(html.contains("<b>" + heading + "</b>"), qPrintable(html.left(600)));
+    QVERIFY(!html.contains(QChar(0xFFFD)));
     QVERIFY(html.contains(u"• "_qs));
     QVERIFY(html.contains("mpv"));
     QVERIFY(!html.contains("Arial"));

@@ -40,6 +40,7 @@ dpkg-query -L reveillo >"$work/files"
 
 helper=/usr/lib/reveillo/reveillo-wake
 for file in /usr/bin/reveillo $helper /usr/share/reveillo/README.RTF \
+            /usr/share/reveillo/README.de.RTF /usr/share/reveillo/README.fr.RTF \
             /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/$id.svg \
             /usr/share/icons/hicolor/48x48/apps/$id.png; do

@@ -14,12 +14,14 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/reveillo lib/reveillo/reveillo-wake share/reveillo/README.RTF share/applications/$id.desktop \
+for file in bin/reveillo lib/reveillo/reveillo-wake share/applications/$id.desktop \
             share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
-cmp -s "$prefix/share/reveillo/README.RTF" "$(dirname "$0")/../../README.RTF" ||
-  fail "the installed README.RTF differs from the shipped one"
+for notes in README.RTF README.de.RTF README.fr.RTF; do
+  cmp -s "$prefix/share/reveillo/$notes" "$(dirname "$0")/../../$notes" ||
+    fail "the installed $notes is missing or differs from the shipped one"
+done
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"

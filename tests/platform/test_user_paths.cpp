@@ -135,6 +135,33 @@ class TestUserPaths : public QObject {
         QCOMPARE(QString::fromStdString(::releaseNotesPath(str(bin))), bin + "README.RTF");
     }
 
+    // A language's notes beside the English ones when they are there; the
+    // English notes otherwise, and for a "language" that is no code of letters.
+    void localizedReleaseNotesPath_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German, there") << "de"
+                                       << "README.de.RTF";
+        QTest::newRow("French, not there") << "fr"
+                                           << "README.RTF";
+        QTest::newRow("English") << ""
+                                 << "README.RTF";
+        QTest::newRow("not a language") << "../de"
+                                        << "README.RTF";
+    }
+    void localizedReleaseNotesPath() {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        const QString share = dir("notes/share/reveillo/");
+        QVERIFY(QDir().mkpath(share));
+        touch(share + "README.RTF");
+        touch(share + "README.de.RTF");
+        touch(dir("notes/share/") + "README.de.RTF");
+        QCOMPARE(QString::fromStdString(
+                     ::localizedReleaseNotesPath(str(share + "README.RTF"), str(language))),
+                 share + expected);
+    }
+
     // The runtime folder when the session gives one; otherwise the private
     // cache folder under the home folder.
     void instanceFolder() {

@@ -1,6 +1,7 @@
 #include "fakes/fake_services.h"
 
 #include "ui/support/about_text.h"
+#include "ui/support/translations.h"
 #include "ui/windows/about_dialog.h"
 #include "ui/windows/main_window.h"
 
@@ -23,6 +24,14 @@ QTextCharFormat FormatOf(const QTextDocument* document, const QString& text) {
     }
     return {};
 }
+
+// The program speaks a language ("" for English) while the object lives.
+struct Language {
+    explicit Language(const QString& language) { installTranslations(*qApp, language); }
+    ~Language() { installTranslations(*qApp, QString()); }
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+};
 
 QString BuiltInPlainText() {
     QTextDocument document;
@@ -89,18 +98,74 @@ class TestAbout : public QObject {
         QVERIFY(!FormatOf(document, "Plain").font().bold());
     }
 
-    // The README that ships with the program reads as rich text: bold headings.
+    // The notes that ship with the program, all three beside it, read as rich
+    // text in the language spoken: bold headings, the settings file where it
+    // lives, what a ringing alarm offers.
+    void shippedReadme_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QStringList>("offers");
+        QTest::newRow("English") << ""
+                                 << "Picking a player"
+                                 << QStringList{"More alarms.", "Snooze", "notification",
+                                                "Waking the computer."};
+        QTest::newRow("German") << "de"
+                                << "Einen Player wählen"
+                                << QStringList{"Weitere Wecker.", "Schlummern", "Benachrichtigung",
+                                               "Den Computer aufwecken."};
+        QTest::newRow("French") << "fr"
+                                << "Choisir un lecteur"
+                                << QStringList{"Autres réveils.", "Répéter", "notification",
+                                               "Réveiller l’ordinateur."};
+    }
     void shippedReadme() {
-        QFile shipped(QStringLiteral(RV_SOURCE_DIR "/README.RTF"));
-        QVERIFY(shipped.open(QIODevice::ReadOnly));
-        const QByteArray readme = shipped.readAll();
-        Start(&readme);
+        QFETCH(QString, language);
+        QFETCH(QString, heading);
+        QFETCH(QStringList, offers);
+        const Language spoken(language);
+        set_ = std::make_unique<Harness>();
+        set_->WritePlayerSettings();
+        for (const char* name : {"README.RTF", "README.de.RTF", "README.fr.RTF"})
+            QVERIFY(QFile::copy(QStringLiteral(RV_SOURCE_DIR "/") + name,
+                                set_->programDir.filePath(name)));
+        set_->Create();
         QVERIFY(set_->messages.shown.empty());
         const QTextDocument* document =
             partOf<QTextEdit>(aboutDialog(), "releaseNotesView")->document();
-        QVERIFY(!document->toPlainText().contains("\\rtf"));
-        QVERIFY(FormatOf(document, "Picking a player").font().bold());
-        QVERIFY(document->toPlainText() != BuiltInPlainText());
+        const QString text = document->toPlainText();
+        QVERIFY(!text.contains("\\rtf"));
+        QVERIFY2(FormatOf(document, heading).font().bold(), qPrintable(text.left(300)));
+        QVERIFY(text.contains("~/.config/reveillo/REVEILLO.INI"));
+        for (const QString& offer : offers)
+            QVERIFY2(text.contains(offer), qPrintable(offer));
+        QVERIFY(text != BuiltInPlainText());
+    }
+
+    // German and French have notes of their own beside README.RTF; a language
+    // without its file reads README.RTF.
+    void notesInTheLanguageSpoken_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("shown");
+        const QStringList all{"README.RTF", "README.de.RTF", "README.fr.RTF"};
+        QTest::newRow("English") << "" << all << "Notes README.RTF";
+        QTest::newRow("German") << "de" << all << "Notes README.de.RTF";
+        QTest::newRow("French") << "fr" << all << "Notes README.fr.RTF";
+        QTest::newRow("French without its notes")
+            << "fr" << QStringList{"README.RTF", "README.de.RTF"} << "Notes README.RTF";
+    }
+    void notesInTheLanguageSpoken() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, files);
+        QFETCH(QString, shown);
+        const Language spoken(language);
+        set_ = std::make_unique<Harness>();
+        set_->WritePlayerSettings();
+        for (const QString& file : files)
+            set_->WriteProgramFile(file, "{\\rtf1 Notes " + file.toUtf8() + "}");
+        set_->Create();
+        QVERIFY(set_->messages.shown.empty());
+        QCOMPARE(partOf<QTextEdit>(aboutDialog(), "releaseNotesView")->toPlainText(), shown);
     }
 
     // No README at all: the window says where it looked, above its own text.

@@ -17,12 +17,14 @@
 namespace {
 
 // The window set on stand-ins with the real notifier on the test's own bus;
-// Monday's alarm at 07:00 rings for `ringMinutes`.
+// Monday's alarm at 07:00 rings for `ringMinutes`, with the listed alarms of
+// `moreAlarms` (settings file sections).
 struct RingingMachine : Harness {
     QTemporaryDir music;
     DbusNotifier dbus;
 
-    RingingMachine(const QString& busAddress, int ringMinutes) : dbus(busAddress.toStdString()) {
+    RingingMachine(const QString& busAddress, int ringMinutes, const QByteArray& moreAlarms = {})
+        : dbus(busAddress.toStdString()) {
         services.notifier = &dbus;
         QFile song(music.filePath("wake up.mp3"));
         song.open(QIODevice::WriteOnly);
@@ -33,7 +35,8 @@ struct RingingMachine : Harness {
                              QByteArray::number(ringMinutes) + "\r\n" +
                              "[Playlists]\r\nMondayPlaylist=" + QFile::encodeName(song.fileName()) +
                              "\r\n[Alarms Enabled]\r\nMondayEnabled=1\r\n"
-                             "[Alarms Time]\r\nMonday Hour=7\r\nMonday Mins=0\r\n");
+                             "[Alarms Time]\r\nMonday Hour=7\r\nMonday Mins=0\r\n" +
+                             moreAlarms);
         WriteReadme();
         clock.Set(14, 6, 59, 59);
         Create();
@@ -135,6 +138,21 @@ class TestAlarmNotice : public QObject {
         QCOMPARE(m.launcher.stops, 2);
         QTRY_VERIFY(!shownAlarmWindow());
         QTRY_COMPARE(closedIds(*mock_), (std::vector<uint>{1, 2}));
+    }
+
+    // Alarms of one minute ring once: the notification names every one, the
+    // weekday row by its weekday.
+    void namesEveryAlarmOfTheMinute() {
+        RingingMachine m(bus_.address(), 30,
+                         "[Alarm 1]\r\nEnabled=1\r\nName=Gym\r\nHour=7\r\nMinute=0\r\n"
+                         "Days=Mon\r\n[Alarm 2]\r\nEnabled=1\r\nName=Dentist\r\nHour=7\r\n"
+                         "Minute=0\r\nDays=Mon Thu\r\n");
+        QVERIFY(m.session());
+        QTRY_COMPARE(mock_->calls("Notify").size(), std::size_t{1});
+        const QVariantList notify = mock_->calls("Notify").front().args;
+        QCOMPARE(notify.value(3).toString(),
+                 QString::fromUtf8("Alarm: Monday, Gym, Dentist \u2014 Monday 07:00"));
+        QCOMPARE(notify.value(4).toString(), QString("wake up.mp3"));
     }
 
     // However the ring ends, the notification is withdrawn, and with it its

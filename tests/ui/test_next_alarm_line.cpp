@@ -1,10 +1,12 @@
 // The main window's "Next alarm" line through the window set, on a set clock:
 // it names the moment that then rings, whether the setup window's rows are
 // saved or not, after a ring, a snooze, a Stop, a missed alarm and midnight;
-// and the setup window says when its values are not the saved ones.
+// and the setup window says when its values are not the saved ones; a ring six
+// days or more ahead is named by its date, in the language spoken.
 #include "fakes/fake_services.h"
 #include "setup_controls.h"
 #include "ui/app/alarm_engine.h"
+#include "ui/support/translations.h"
 #include "ui/windows/alarm_window.h"
 
 #include <QtTest>
@@ -59,6 +61,28 @@ struct Week : Harness {
     QString nextAlarmLine() const { return partOf<QLabel>(mainWindow(), "nextAlarmLabel")->text(); }
 };
 
+// One weekday's row rings at 16:40; the clock stands at Thursday 2026-12-17
+// `time` ("hh:mm"), the program speaks `language` ("" for English).
+struct OneRow : Harness {
+    explicit OneRow(int weekday, const QString& time, const QString& language) {
+        static const char* const kIniDays[] = {"Sunday",   "Monday", "Thuesday", "Wednesday",
+                                               "Thursday", "Friday", "Saterday"};
+        const QByteArray day = kIniDays[weekday - 1];
+        WriteProgramFile("REVEILLO.INI", "[Reveillo v1.0]\r\nWinplay3Location=/bin/true\r\n"
+                                         "[Alarms Enabled]\r\n" +
+                                             day + "Enabled=1\r\n[Alarms Time]\r\n" + day +
+                                             " Hour=16\r\n" + day + " Mins=40\r\n");
+        const QTime at = QTime::fromString(time, "hh:mm");
+        clock.Set(17, at.hour(), at.minute(), 0);
+        installTranslations(*qApp, language);
+        Start(*this);
+    }
+    ~OneRow() {
+        windowSet.reset();
+        installTranslations(*qApp, QString());
+    }
+};
+
 QDateTime At(int day, const QString& time) {
     return QDateTime(QDate(2026, 12, day), QTime::fromString(time, "hh:mm:ss"));
 }
@@ -103,7 +127,7 @@ class TestNextAlarmLine : public QObject {
             << QStringList{"at 14 07:20:00"} << "Next alarm: Thuesday 07:00" << At(15, "07:00:00");
         QTest::newRow("midnight") << QStringList{"tuesdayHourSpin=0", "at 14 23:59:59",
                                                  "at 15 00:00:00"}
-                                  << "Next alarm: Monday 07:00" << At(21, "07:00:00");
+                                  << "Next alarm: Monday 21 December 07:00" << At(21, "07:00:00");
     }
     void nameTheMomentThatRings() {
         QFETCH(QStringList, steps);
@@ -121,6 +145,56 @@ class TestNextAlarmLine : public QObject {
         QCOMPARE(week.launcher.started.size(), started);
         week.tickAt(rings.date().day(), rings.time().toString("hh:mm:ss"));
         QCOMPARE(week.launcher.started.size(), started + 1);
+    }
+
+    // A weekday alone names a day of the coming week; from six days ahead
+    // (yesterday's weekday, then today's) the line names the date as well, as
+    // the language spoken writes it.
+    void namesTheDateFromSixDaysAhead_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("weekday"); // of the row ringing at 16:40, 1 = Sunday
+        QTest::addColumn<QString>("now"); // on Thursday 2026-12-17
+        QTest::addColumn<QString>("text");
+        QTest::newRow("today") << "" << 5 << "12:00"
+                               << "Next alarm: Thursday 16:40";
+        QTest::newRow("1 day") << "" << 6 << "12:00"
+                               << "Next alarm: Friday 16:40";
+        QTest::newRow("2 days") << "" << 7 << "12:00"
+                                << "Next alarm: Saterday 16:40";
+        QTest::newRow("3 days") << "" << 1 << "12:00"
+                                << "Next alarm: Sunday 16:40";
+        QTest::newRow("4 days") << "" << 2 << "12:00"
+                                << "Next alarm: Monday 16:40";
+        QTest::newRow("5 days") << "" << 3 << "12:00"
+                                << "Next alarm: Thuesday 16:40";
+        QTest::newRow("6 days: yesterday's weekday") << "" << 4 << "12:00"
+                                                     << "Next alarm: Wednesday 23 December 16:40";
+        QTest::newRow("7 days: today's weekday, next week")
+            << "" << 5 << "17:00"
+            << "Next alarm: Thursday 24 December 16:40";
+        QTest::newRow("German, 5 days") << "de" << 3 << "12:00"
+                                        << "Nächster Wecker: Dienstag 16:40";
+        QTest::newRow("German, 6 days") << "de" << 4 << "12:00"
+                                        << "Nächster Wecker: Mittwoch 23. Dezember 16:40";
+        QTest::newRow("German, 7 days") << "de" << 5 << "17:00"
+                                        << "Nächster Wecker: Donnerstag 24. Dezember 16:40";
+        QTest::newRow("French, 1 day") << "fr" << 6 << "12:00"
+                                       << "Prochaine alarme\u00a0: Vendredi 16:40";
+        QTest::newRow("French, 6 days") << "fr" << 4 << "12:00"
+                                        << "Prochaine alarme\u00a0: Mercredi 23 décembre 16:40";
+        QTest::newRow("French, 7 days") << "fr" << 5 << "17:00"
+                                        << "Prochaine alarme\u00a0: Jeudi 24 décembre 16:40";
+    }
+    void namesTheDateFromSixDaysAhead() {
+        QFETCH(QString, language);
+        QFETCH(int, weekday);
+        QFETCH(QString, now);
+        QFETCH(QString, text);
+        OneRow row(weekday, now, language);
+        const QLabel* line = partOf<QLabel>(mainWindow(), "nextAlarmLabel");
+        QCOMPARE(line->text(), text);
+        QVERIFY2(line->contentsRect().width() >= line->fontMetrics().horizontalAdvance(text),
+                 "the line is cut off");
     }
 
     // Any edit of a kept value brings the line beside SAVE; SAVE, Undo or

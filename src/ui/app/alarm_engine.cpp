@@ -1,32 +1,34 @@
 #include "ui/app/alarm_engine.h"
 
 #include "core/idle_wake.h"
+#include "core/local_zone.h"
 #include "core/next_alarm.h"
 #include "platform/notifier.h"
 #include "ui/app/alarm_session.h"
+#include "ui/support/alarm_list_model.h"
 #include "ui/support/moment_text.h"
+
+#include <algorithm>
 
 AlarmEngine::AlarmEngine(const AlarmParts& parts, const AlarmSchedule& schedule, QObject* parent)
     : QObject(parent), parts_(parts), schedule_(schedule), rule_(parts.clock->now()) {}
 
 namespace {
 
-// The names of the listed alarms among `refs`, those without one left out.
-std::vector<std::string> namesOf(const std::vector<AlarmRef>& refs,
-                                 const std::vector<Alarm>& alarms) {
-    std::vector<std::string> names;
-    for (const AlarmRef& ref : refs)
-        if (ref.kind == AlarmRef::Kind::Listed && ref.index < static_cast<int>(alarms.size()) &&
-            !alarms[static_cast<std::size_t>(ref.index)].name.empty())
-            names.push_back(alarms[static_cast<std::size_t>(ref.index)].name);
-    return names;
+// A listed alarm as the user knows it: by its name, or when it has none, by
+// when it rings, as the setup window's list shows it ("Mon Wed Fri").
+std::string labelOf(const Alarm& alarm) {
+    return alarm.name.empty() ? AlarmListModel::whenText(alarm).toStdString() : alarm.name;
 }
 
-std::string joined(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : ", ") + name;
-    return text;
+// Alarms are shown at the time they were set for. When daylight saving skipped
+// one of them to the time of another, they differ: then the time they all ring
+// is shown, and each alarm's own time beside its name.
+LocalDateTime shownMoment(const LocalDateTime& setFor, const std::vector<RingingAlarm>& alarms) {
+    const bool atSetTime = std::all_of(alarms.begin(), alarms.end(), [&](const RingingAlarm& a) {
+        return a.hour == setFor.hour && a.minute == setFor.minute;
+    });
+    return atSetTime ? setFor : localDateTimeAt(shownLocalMs(localMsOf(setFor)));
 }
 
 } // namespace
@@ -41,12 +43,14 @@ void AlarmEngine::tick(const LocalDateTime& now) {
         return;
     const std::vector<Alarm> alarms = schedule_.alarms();
     for (std::size_t i = 0; i < tick.missed.size(); ++i)
-        report(missedAlarmDisplayText(
-            tick.missed[i], QString::fromStdString(joined(namesOf(tick.missedBy[i], alarms)))));
-    if (tick.fired)
-        startSession(setupFor(tick.firedBy, alarms, tick.fired->weekday), *tick.fired, now);
-    else
+        reportMissed(tick.missed[i], ringingAlarms(tick.missedBy[i], alarms));
+    if (tick.fired) {
+        AlarmSetup setup = setupFor(tick.firedBy, alarms, tick.fired->weekday);
+        const LocalDateTime moment = shownMoment(*tick.fired, setup.ringingAlarms);
+        startSession(std::move(setup), moment, now);
+    } else {
         emit nextAlarmChanged();
+    }
     finishOnceAlarms(tick, alarms);
 }
 
@@ -58,8 +62,34 @@ AlarmSetup AlarmEngine::setupFor(const std::vector<AlarmRef>& refs,
     if (!refs.empty() && refs.front().kind == AlarmRef::Kind::Listed &&
         refs.front().index < static_cast<int>(alarms.size()))
         setup.playlistPath = alarms[static_cast<std::size_t>(refs.front().index)].playlist;
-    setup.alarmNames = namesOf(refs, alarms);
+    setup.ringingAlarms = ringingAlarms(refs, alarms);
     return setup;
+}
+
+// Every alarm among `refs`, a weekday row by its weekday; a row alone goes
+// unnamed, as the day shown with it names it.
+std::vector<RingingAlarm> AlarmEngine::ringingAlarms(const std::vector<AlarmRef>& refs,
+                                                     const std::vector<Alarm>& alarms) const {
+    if (refs.size() == 1 && refs.front().kind == AlarmRef::Kind::WeekdayRow)
+        return {};
+    std::vector<RingingAlarm> ringing;
+    for (const AlarmRef& ref : refs) {
+        if (ref.kind == AlarmRef::Kind::WeekdayRow) {
+            const AlarmRow row = schedule_.row(ref.index);
+            ringing.push_back({dayText(ref.index).toStdString(), row.hour, row.minute});
+        } else if (ref.index < static_cast<int>(alarms.size())) {
+            const Alarm& alarm = alarms[static_cast<std::size_t>(ref.index)];
+            ringing.push_back({labelOf(alarm), alarm.hour, alarm.minute});
+        }
+    }
+    return ringing;
+}
+
+void AlarmEngine::reportMissed(const LocalDateTime& setFor,
+                               const std::vector<RingingAlarm>& missed) {
+    const LocalDateTime moment = shownMoment(setFor, missed);
+    report(
+        missedAlarmDisplayText(moment, QString::fromStdString(ringingAlarmsText(missed, moment))));
 }
 
 void AlarmEngine::finishOnceAlarms(const AlarmTick& tick, const std::vector<Alarm>& alarms) {
@@ -97,7 +127,7 @@ void AlarmEngine::volumeBarsMoved(std::uint32_t volume) {
 }
 
 QString AlarmEngine::nextAlarmText(const LocalDateTime& now) const {
-    return nextRingDisplayText(nextRingAt(now));
+    return nextRingDisplayText(nextRingAt(now), now);
 }
 
 std::optional<std::int64_t> AlarmEngine::stayAwakeFromMs(const LocalDateTime& now) const {

@@ -44,7 +44,8 @@ class AlarmEngine : public QObject {
     static constexpr std::int64_t kStayAwakeMs = 3 * 60 * 1000;
 
     // What rings next, from the day rows and listed alarms as they stand and a pending snooze:
-    // "Next alarm: <weekday> <hh:mm>", "Snoozed until <hh:mm>" or "No alarm set".
+    // "Next alarm: <weekday> <hh:mm>" (with the date from six days ahead), "Snoozed until
+    // <hh:mm>" or "No alarm set".
     QString nextAlarmText(const LocalDateTime& now) const;
     // The first local ms at which the next alarm after `now` (a snooze too) is less than
     // kStayAwakeMs away; none when nothing is set.
@@ -60,7 +61,8 @@ class AlarmEngine : public QObject {
   signals:
     // A session rang (again, after a snooze): the alarm window shows it.
     void ringing(AlarmSession* session);
-    // "Missed alarm: <weekday> <hh:mm>", also sent as a desktop notification.
+    // "Missed alarm: <weekday> <hh:mm>" (with the names of listed alarms: "Missed alarm:
+    // Gym — Friday 06:30"), also sent as a desktop notification.
     void missedAlarm(const QString& text);
     // A once-alarm of the list (by its place) rang or was missed: it is done.
     void onceAlarmDone(int index);
@@ -77,6 +79,9 @@ class AlarmEngine : public QObject {
     void startSession(AlarmSetup setup, const LocalDateTime& moment, const LocalDateTime& now);
     AlarmSetup setupFor(const std::vector<AlarmRef>& refs, const std::vector<Alarm>& alarms,
                         int weekday) const;
+    std::vector<RingingAlarm> ringingAlarms(const std::vector<AlarmRef>& refs,
+                                            const std::vector<Alarm>& alarms) const;
+    void reportMissed(const LocalDateTime& setFor, const std::vector<RingingAlarm>& missed);
     void finishOnceAlarms(const AlarmTick& tick, const std::vector<Alarm>& alarms);
     void report(const QString& text);
 

@@ -186,7 +186,8 @@ void AlarmSession::showNotice() {
     const QString playlist =
         QFileInfo(QFile::decodeName(QByteArray::fromStdString(setup_.playlistPath))).fileName();
     Notice notice;
-    notice.summary = tr("Alarm: %1").arg(momentDisplayText(moment_)).toStdString();
+    notice.summary =
+        tr("Alarm: %1").arg(ringingMomentDisplayText(moment_, setup_.ringingAlarms)).toStdString();
     notice.body = playlist.toStdString();
     notice.actions = {{kSnoozeAction, tr("Snooze").toStdString()},
                       {kStopAction, tr("Stop").toStdString()}};

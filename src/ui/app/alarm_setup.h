@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/alarm_text.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,9 +22,9 @@ struct AlarmSetup {
     int fadeSeconds = 0;      // 0: the volume is not faded in
     std::uint32_t volume = 0; // the volume bars' word: left low, right high 16 bits
     int ringMinutes = 30;     // 1..180: a ring nobody stops ends by itself after this long
-    // The names of the alarms that ring together, the one whose playlist
-    // plays first; a weekday row's is empty.
-    std::vector<std::string> alarmNames;
+    // The alarms that ring together, the one whose playlist plays first; none
+    // for a weekday row alone, which the day shown names well enough.
+    std::vector<RingingAlarm> ringingAlarms;
 };
 
 // What an alarm reaches outside the program.

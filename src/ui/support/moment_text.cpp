@@ -1,8 +1,12 @@
 #include "ui/support/moment_text.h"
 
 #include "core/number_format.h"
+#include "ui/support/translations.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -38,18 +42,48 @@ QString momentDisplayText(const LocalDateTime& moment) {
     return dayText(moment.weekday) + ' ' + hoursMinutes(moment);
 }
 
-QString nextAlarmDisplayText(const std::optional<LocalDateTime>& moment) {
+namespace {
+
+// The day and month as the spoken language's locale writes them, from its long date
+// without the weekday and the year: "24 December", "24. Dezember", "24 décembre".
+QString dayMonthText(const QDate& date) {
+    const QString language = spokenLanguage();
+    const QLocale locale =
+        language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedKingdom) : QLocale(language);
+    static const QRegularExpression weekdayAndYear(QStringLiteral("d{4}[^dMy]*|[^dMy]*y+"));
+    const QString format = locale.dateFormat(QLocale::LongFormat).remove(weekdayAndYear).trimmed();
+    return locale.toString(date, format);
+}
+
+} // namespace
+
+QString datedMomentDisplayText(const LocalDateTime& moment) {
+    return dayText(moment.weekday) + ' ' +
+           dayMonthText(QDate(moment.year, moment.month, moment.day)) + ' ' + hoursMinutes(moment);
+}
+
+QString nextAlarmDisplayText(const std::optional<LocalDateTime>& moment, const LocalDateTime& now) {
     if (!moment)
         return QCoreApplication::translate("AlarmText", "No alarm set");
     return QCoreApplication::translate("AlarmText", "Next alarm: %1")
-        .arg(momentDisplayText(*moment));
+        .arg(daysAhead(*moment, now) >= kDatedDaysAhead ? datedMomentDisplayText(*moment)
+                                                        : momentDisplayText(*moment));
 }
 
-QString nextRingDisplayText(const std::optional<NextRing>& next) {
+QString nextRingDisplayText(const std::optional<NextRing>& next, const LocalDateTime& now) {
     if (next && next->snooze)
         return QCoreApplication::translate("AlarmText", "Snoozed until %1")
             .arg(hoursMinutes(next->moment));
-    return nextAlarmDisplayText(next ? std::optional<LocalDateTime>(next->moment) : std::nullopt);
+    return nextAlarmDisplayText(next ? std::optional<LocalDateTime>(next->moment) : std::nullopt,
+                                now);
+}
+
+QString ringingMomentDisplayText(const LocalDateTime& moment,
+                                 const std::vector<RingingAlarm>& alarms) {
+    if (alarms.empty())
+        return momentDisplayText(moment);
+    return QCoreApplication::translate("AlarmText", "%1 \u2014 %2")
+        .arg(QString::fromStdString(ringingAlarmsText(alarms, moment)), momentDisplayText(moment));
 }
 
 QString missedAlarmDisplayText(const LocalDateTime& moment, const QString& names) {

@@ -9,6 +9,7 @@
 namespace {
 
 const char* const kTranslatorName = "reveilloTranslator";
+const char* const kOwnTranslations = ":/i18n";
 
 QString languageOf(const QString& uiLanguage) {
     return QLocale(uiLanguage).name().section('_', 0, 0);
@@ -33,10 +34,22 @@ bool addTranslator(QCoreApplication& app, const QString& file, const QString& di
 
 } // namespace
 
+QString spokenLanguage() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr)
+        return {};
+    for (const QTranslator* translator : app->findChildren<QTranslator*>(
+             QLatin1String(kTranslatorName), Qt::FindDirectChildrenOnly)) {
+        if (translator->filePath().startsWith(QLatin1String(kOwnTranslations)))
+            return languageOf(translator->language());
+    }
+    return {};
+}
+
 QStringList translatedLanguages() {
     QStringList languages;
-    const QStringList files =
-        QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("reveillo_*.qm")}, QDir::Files);
+    const QStringList files = QDir(QLatin1String(kOwnTranslations))
+                                  .entryList({QStringLiteral("reveillo_*.qm")}, QDir::Files);
     for (const QString& file : files)
         languages << file.section('_', 1).section('.', 0, 0);
     return languages;
@@ -62,5 +75,6 @@ bool installTranslations(QCoreApplication& app, const QString& language) {
     // translations Qt installs beside itself.
     addTranslator(app, QStringLiteral("qtbase_") + language,
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return addTranslator(app, QStringLiteral("reveillo_") + language, QStringLiteral(":/i18n"));
+    return addTranslator(app, QStringLiteral("reveillo_") + language,
+                         QLatin1String(kOwnTranslations));
 }

@@ -16,6 +16,10 @@ QStringList translatedLanguages();
 // or empty (English) when English comes first or none is spoken.
 QString translationLanguage(const QStringList& uiLanguages);
 
+// The language of Reveillo's translation installed in the application ("de", "fr"), or
+// empty when it speaks English: what the dates and the release notes follow.
+QString spokenLanguage();
+
 // Puts Reveillo's and Qt's own translations for `language` into the application, in
 // place of any installed before; an empty language leaves the English texts.
 // Returns whether Reveillo's translation was found.

@@ -4,10 +4,12 @@
 #include "ui/support/error_box.h"
 #include "ui/support/picture_backdrop.h"
 #include "ui/support/services.h"
+#include "ui/support/translations.h"
 #include "ui/support/window_look.h"
 #include "ui_about_dialog.h"
 
 #include "core/rtf_reader.h"
+#include "platform/paths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +47,9 @@ void AboutDialog::setUpReleaseNotesView() {
 }
 
 void AboutDialog::loadReleaseNotes() {
-    const QString fileName = services_.releaseNotesFile;
+    const QString fileName = QFile::decodeName(QByteArray::fromStdString(
+        localizedReleaseNotesPath(QFile::encodeName(services_.releaseNotesFile).toStdString(),
+                                  spokenLanguage().toStdString())));
     if (!QFileInfo::exists(fileName)) {
         ui->releaseNotesView->setHtml(tr("<p><i>The release notes were not found at %1.</i></p>")
                                           .arg(fileName.toHtmlEscaped()) +

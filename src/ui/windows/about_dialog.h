@@ -15,9 +15,11 @@ class AboutDialog : public QDialog {
     explicit AboutDialog(Services& services);
     ~AboutDialog() override;
 
-    // The release notes "README.RTF" replace the built-in text. When there is
-    // no such file the window says so above the built-in text; when it cannot
-    // be read the built-in text stays and the error goes to the caller.
+    // The release notes "README.RTF" replace the built-in text; in German or
+    // French, "README.de.RTF" or "README.fr.RTF" beside it when that is there.
+    // When there is no such file the window says so above the built-in text;
+    // when it cannot be read the built-in text stays and the error goes to the
+    // caller.
     void loadReleaseNotes();
 
   public slots:

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 AlarmWindow::AlarmWindow(AlarmSession* session, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::AlarmWindow>()), session_(session) {
@@ -30,13 +31,11 @@ AlarmWindow::~AlarmWindow() = default;
 
 void AlarmWindow::showSession() {
     const LocalDateTime moment = session_->moment();
+    const std::vector<RingingAlarm>& alarms = session_->setup().ringingAlarms;
     ui_->dayLabel->setText(dayText(moment.weekday));
-    // The alarm's name, and those of the others due at the same minute.
-    QStringList names;
-    for (const std::string& name : session_->setup().alarmNames)
-        names << QString::fromStdString(name);
-    ui_->nameLabel->setText(names.join(QStringLiteral(", ")));
-    ui_->nameLabel->setVisible(!names.isEmpty());
+    // Every alarm that rings, each beside its own time when it was set for another.
+    ui_->nameLabel->setText(QString::fromStdString(ringingAlarmsText(alarms, moment)));
+    ui_->nameLabel->setVisible(!alarms.empty());
     ui_->timeLabel->setText(
         QString::fromStdString(twoDigits(static_cast<std::uint16_t>(moment.hour)) + ":" +
                                twoDigits(static_cast<std::uint16_t>(moment.minute))));
@@ -44,8 +43,11 @@ void AlarmWindow::showSession() {
         QFile::decodeName(QByteArray::fromStdString(session_->setup().playlistPath));
     ui_->playlistLabel->setText(QFileInfo(playlist).fileName());
     setAccessibleDescription(
-        tr("Alarm %1: %2").arg(momentDisplayText(moment), ui_->playlistLabel->text()));
+        tr("Alarm %1: %2")
+            .arg(ringingMomentDisplayText(moment, alarms), ui_->playlistLabel->text()));
     ui_->reasonLabel->setText(session_->reason());
+    // Many or long names wrap: the window grows to show every line of them.
+    resize(width(), std::max(height(), heightForWidth(width())));
 }
 
 void AlarmWindow::present() {

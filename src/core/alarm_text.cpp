@@ -61,9 +61,13 @@ std::string ringingAlarmsText(std::span<const RingingAlarm> alarms, const LocalD
     });
     std::string text;
     for (const RingingAlarm& alarm : alarms) {
-        text += (text.empty() ? "" : ", ") + alarm.label;
-        if (eachTimed)
-            text += " " + hourMinuteText(alarm.hour, alarm.minute);
+        if (!text.empty())
+            text += ", ";
+        text += alarm.label;
+        if (eachTimed) {
+            text += ' ';
+            text += hourMinuteText(alarm.hour, alarm.minute);
+        }
     }
     return text;
 }

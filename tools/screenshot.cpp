@@ -28,7 +28,7 @@ namespace {
 // Prints messages instead of showing them, so nothing waits for a click.
 class PrintedMessages : public MessageBoxes {
   public:
-    void show(const QString& caption, const QString& text, unsigned) override {
+    void show(QWidget*, const QString& caption, const QString& text, unsigned) override {
         std::fprintf(stderr, "[%s] %s\n", qPrintable(caption), qPrintable(text));
     }
 };

@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-bool FileDialog::execute(FileDialogs& dialogs) {
-    std::optional<QString> chosen = dialogs.run(*this);
+bool FileDialog::execute(FileDialogs& dialogs, QWidget* window) {
+    std::optional<QString> chosen = dialogs.run(window, *this);
     if (!chosen || chosen->isEmpty())
         return false;
     fileName = *chosen;

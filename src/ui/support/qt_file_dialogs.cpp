@@ -37,19 +37,25 @@ QString WithDefaultExtension(const FileDialog& dialog, const QString& name) {
     return name + '.' + dialog.defaultExt;
 }
 
-bool ConfirmCreate(const FileDialog& dialog, const QString& name) {
+bool ConfirmCreate(QFileDialog& box, const FileDialog& dialog, const QString& name) {
     if (!dialog.createPrompt || QFileInfo::exists(name))
         return true;
-    return QMessageBox::question(
-               nullptr, dialog.title,
-               QCoreApplication::translate("FileDialog", "%1 does not exist.\nCreate the file?")
-                   .arg(QDir::toNativeSeparators(name))) == QMessageBox::Yes;
+    QMessageBox question(
+        QMessageBox::Question, dialog.title,
+        QCoreApplication::translate("FileDialog", "%1 does not exist.\nCreate the file?")
+            .arg(QDir::toNativeSeparators(name)),
+        QMessageBox::Yes | QMessageBox::No, &box);
+    question.setWindowModality(Qt::WindowModal);
+    return question.exec() == QMessageBox::Yes;
 }
 
 } // namespace
 
-std::optional<QString> QtFileDialogs::run(const FileDialog& dialog) {
-    QFileDialog box(nullptr, dialog.title, QString(), QString());
+std::optional<QString> QtFileDialogs::run(QWidget* window, const FileDialog& dialog) {
+    QFileDialog box(window, dialog.title, QString(), QString());
+    // Modal to its window alone: a ringing alarm's window and the tray icon's menu answer
+    // while it is up.
+    box.setWindowModality(Qt::WindowModal);
     box.setOption(QFileDialog::DontUseNativeDialog);
     box.setAcceptMode(dialog.kind == FileDialog::Save ? QFileDialog::AcceptSave
                                                       : QFileDialog::AcceptOpen);
@@ -66,7 +72,7 @@ std::optional<QString> QtFileDialogs::run(const FileDialog& dialog) {
         box.selectFile(start);
     while (box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty()) {
         const QString name = WithDefaultExtension(dialog, box.selectedFiles().first());
-        if (ConfirmCreate(dialog, name))
+        if (ConfirmCreate(box, dialog, name))
             return name;
     }
     return std::nullopt;

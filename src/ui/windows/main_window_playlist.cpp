@@ -112,7 +112,7 @@ void MainWindow::onFileListChanged() {
 // the playlist file; lines whose files cannot be read are left out and listed in one message at
 // the end.
 void MainWindow::onOpenClicked() {
-    if (!openPlaylistDialog_.execute(*services_.dialogs))
+    if (!openPlaylistDialog_.execute(*services_.dialogs, this))
         return;
     ui->playlistList->clearEntries();
     const std::string playlist = fileNameBytes(openPlaylistDialog_.fileName);
@@ -128,7 +128,7 @@ void MainWindow::onOpenClicked() {
     ui->playlistList->replaceEntries(std::move(opened.paths), std::move(opened.names),
                                      opened.seconds);
     if (!opened.skipped.empty())
-        services_.messages->show(tr("Open playlist"),
+        services_.messages->show(this, tr("Open playlist"),
                                  skippedLinesText(openPlaylistDialog_.fileName, opened.skipped),
                                  MbOk | MbIconInformation);
 }
@@ -144,7 +144,7 @@ std::string MainWindow::m3uText(const std::vector<std::string>& lines) {
     }
     const M3uEntrySplit split = splitWritableM3uEntries(lines);
     if (!split.refused.empty())
-        services_.messages->show(tr("Playlist"), refusedEntriesText(split.refused),
+        services_.messages->show(this, tr("Playlist"), refusedEntriesText(split.refused),
                                  MbOk | MbIconInformation);
     return formatM3u(split.writable);
 }
@@ -165,7 +165,7 @@ bool MainWindow::writePlaylist(const std::vector<std::string>& paths, const QStr
 }
 
 void MainWindow::onSaveAsClicked() {
-    if (!savePlaylistDialog_.execute(*services_.dialogs))
+    if (!savePlaylistDialog_.execute(*services_.dialogs, this))
         return;
     writePlaylist(ui->playlistList->paths(), savePlaylistDialog_.fileName);
 }
@@ -174,7 +174,7 @@ void MainWindow::onSaveAsClicked() {
 // name last confirmed.
 void MainWindow::onSaveListClicked() {
     if (savePlaylistDialog_.fileName == QStringLiteral("reveillo.m3u") &&
-        !savePlaylistDialog_.execute(*services_.dialogs))
+        !savePlaylistDialog_.execute(*services_.dialogs, this))
         return;
     if (savePlaylistDialog_.fileName.isEmpty())
         return;

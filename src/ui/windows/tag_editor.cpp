@@ -134,7 +134,7 @@ void TagEditor::onSaveClicked() {
     writeTag(file, fields());
     const std::optional<Id3v1Tag> written = readTag(file);
     if (!written) {
-        services_.messages->show(tr("Error %1").arg(128),
+        services_.messages->show(this, tr("Error %1").arg(128),
                                  tr("Unable to write ID3 Tag to the file you "
                                     "specified, be sure you are NOT currently playing "
                                     "it! Click CANCEL if you changed your mind."),
@@ -180,12 +180,12 @@ void TagEditor::activated() {
         return;
     reloadOnActivate_ = false;
     activeSinceLoad_ = false;
-    runGuarded(*services_.messages, [this] { loadFields(); });
+    runGuarded(*services_.messages, this, [this] { loadFields(); });
 }
 
 // Escape clicks Cancel.
 void TagEditor::reject() {
-    runGuarded(*services_.messages, [this] { onCancelClicked(); });
+    runGuarded(*services_.messages, this, [this] { onCancelClicked(); });
 }
 
 void TagEditor::closeEvent(QCloseEvent* event) {

@@ -62,7 +62,7 @@ std::optional<QString> QtFileDialogs::run(QWidget* window, const FileDialog& dia
     box.setFileMode(dialog.kind == FileDialog::Save ? QFileDialog::AnyFile
                                                     : QFileDialog::ExistingFile);
     box.setOption(QFileDialog::DontConfirmOverwrite);
-    box.setNameFilter(dialog.filterDescription() + " (" + dialog.filterPatterns().join(' ') + ")");
+    box.setNameFilter(dialog.shownFilter());
     if (dialog.executablesOnly)
         box.setProxyModel(new ExecutableFilter);
     const QString start = StartPath(dialog);

@@ -10,6 +10,7 @@
 
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -61,7 +62,8 @@ enum class Opening {
     PlayerBrowse,
     SetupMessage,
     AlarmDialogBrowse,
-    TagEditorError
+    TagEditorError,
+    FileNotFound // the Open dialog's own warning about a name typed that is not there
 };
 
 inline void openDialog(DialogDesk& desk, Opening opening) {
@@ -77,6 +79,14 @@ inline void openDialog(DialogDesk& desk, Opening opening) {
     case Opening::CloseQuestion:
         main->close();
         return;
+    case Opening::FileNotFound: // runs in the Open dialog, which stays open after its warning
+        QTimer::singleShot(0, main, [main] {
+            auto* files = main->findChild<QFileDialog*>();
+            files->selectFile(QStringLiteral("not there.m3u"));
+            static_cast<QDialog*>(files)->accept(); // as Enter in it does
+            files->reject();
+        });
+        return click(main, "openButton");
     case Opening::TagEditorError: // the file went away: its tag cannot be written
         click(main, "editTagButton");
         QFile::remove(desk.song);
@@ -110,6 +120,8 @@ inline QWidget* ownerOf(Opening opening) {
         return setupDialog()->findChild<AlarmDialog*>();
     case Opening::TagEditorError:
         return tagEditor();
+    case Opening::FileNotFound:
+        return mainWindow()->findChild<QFileDialog*>();
     default:
         return mainWindow();
     }

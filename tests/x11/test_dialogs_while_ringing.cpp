@@ -112,6 +112,8 @@ class TestDialogsWhileRinging : public QObject {
                                                << "Escape";
         QTest::newRow("tag editor's error") << Opening::TagEditorError << "QMessageBox"
                                             << "alt+s";
+        QTest::newRow("Open dialog's own warning") << Opening::FileNotFound << "QMessageBox"
+                                                   << "click";
     }
     void alarmWindowAndTrayWorkPastTheDialog() {
         QFETCH(Opening, opening);

@@ -2,6 +2,7 @@
 
 #include "ui/support/file_dialog.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QMessageBox>
 #include <QSortFilterProxyModel>
+#include <QWindow>
 
 namespace {
 
@@ -21,6 +23,26 @@ class ExecutableFilter : public QSortFilterProxyModel {
             return true;
         const QFileInfo info = model->fileInfo(model->index(row, 0, parent));
         return info.isDir() || (info.isFile() && info.isExecutable());
+    }
+};
+
+// The file dialog's own questions and warnings ("File not found", "Are you sure you want to
+// delete") are application-modal as Qt makes them: each is made modal to the file dialog
+// instead, as it is polished, before it is shown. Its native window exists by then and keeps
+// the modality it was made with unless told as well.
+class OwnBoxesWindowModal : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished) {
+            auto* box = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child());
+            if (box != nullptr && box->isWindow() && !box->isVisible() &&
+                box->windowModality() == Qt::ApplicationModal) {
+                box->setWindowModality(Qt::WindowModal);
+                if (QWindow* handle = box->windowHandle())
+                    handle->setModality(Qt::WindowModal);
+            }
+        }
+        return QObject::eventFilter(watched, event);
     }
 };
 
@@ -56,6 +78,8 @@ std::optional<QString> QtFileDialogs::run(QWidget* window, const FileDialog& dia
     // Modal to its window alone: a ringing alarm's window and the tray icon's menu answer
     // while it is up.
     box.setWindowModality(Qt::WindowModal);
+    OwnBoxesWindowModal ownBoxes;
+    box.installEventFilter(&ownBoxes);
     box.setOption(QFileDialog::DontUseNativeDialog);
     box.setAcceptMode(dialog.kind == FileDialog::Save ? QFileDialog::AcceptSave
                                                       : QFileDialog::AcceptOpen);

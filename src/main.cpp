@@ -4,6 +4,7 @@
 #include "startup/start_up.h"
 #include "ui/app/system_services.h"
 #include "ui/app/window_set.h"
+#include "ui/support/app_identity.h"
 #include "ui/support/translations.h"
 #include "ui/windows/main_window.h"
 
@@ -21,10 +22,7 @@ int main(int argc, char* argv[]) {
     if (const auto status = settleInstance(instance)) {
         return *status;
     }
-    // Qt adds the display name to window titles that do not end with it:
-    // "Reveillo", "SETUP — Reveillo".
-    QApplication::setApplicationName(QStringLiteral("Reveillo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Reveillo"));
+    identifyApplication();
     QApplication::setQuitOnLastWindowClosed(false); // the main window's close decides
 
     SystemServices system;

@@ -4,6 +4,7 @@
 // PROGRAMDIR stands in for the executable's directory (REVEILLO.INI, README.RTF).
 #include "ui/app/system_services.h"
 #include "ui/app/window_set.h"
+#include "ui/support/app_identity.h"
 #include "ui/support/services.h"
 #include "ui/support/translations.h"
 #include "ui/support/window_look.h"
@@ -28,7 +29,7 @@ namespace {
 // Prints messages instead of showing them, so nothing waits for a click.
 class PrintedMessages : public MessageBoxes {
   public:
-    void show(const QString& caption, const QString& text, unsigned) override {
+    void show(QWidget*, const QString& caption, const QString& text, unsigned) override {
         std::fprintf(stderr, "[%s] %s\n", qPrintable(caption), qPrintable(text));
     }
 };
@@ -47,7 +48,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Reveillo"));
+    identifyApplication();
     // In the language of LANGUAGE / LC_ALL / LC_MESSAGES / LANG, as the program itself.
     installTranslations(app, translationLanguage(QLocale::system().uiLanguages()));
     SystemServices system;

@@ -57,14 +57,16 @@ struct ShownMessage {
     QString caption;
     QString text;
     unsigned flags;
+    QWidget* window = nullptr; // the window it was shown over
 };
 
 // Records message boxes instead of showing them.
 class RecordedMessages : public MessageBoxes {
   public:
     std::vector<ShownMessage> shown;
-    void show(const QString& caption, const QString& text, unsigned flags) override {
-        shown.push_back({caption, text, flags});
+    void show(QWidget* window, const QString& caption, const QString& text,
+              unsigned flags) override {
+        shown.push_back({caption, text, flags, window});
     }
     QStringList Texts() const {
         QStringList texts;
@@ -80,7 +82,7 @@ class ScriptedDialogs : public FileDialogs {
   public:
     std::deque<std::optional<QString>> answers;
     std::vector<FileDialog> asked;
-    std::optional<QString> run(const FileDialog& dialog) override {
+    std::optional<QString> run(QWidget*, const FileDialog& dialog) override {
         asked.push_back(dialog);
         if (answers.empty() || !answers.front()) {
             if (!answers.empty())

@@ -13,55 +13,13 @@
 #include <unistd.h>
 
 // Xlib's macros (None, Bool, ...) would confuse moc and Qt's headers: after them.
-#include <X11/Xlib.h>
+#include "x11/foreign_window.h"
 
 namespace {
 
 AlarmWindow* activeAlarmWindow() {
     return qobject_cast<AlarmWindow*>(QApplication::activeWindow());
 }
-
-// A window of another program, opened as a player opens its window.
-class ForeignWindow {
-  public:
-    ForeignWindow() : display_(XOpenDisplay(nullptr)) {
-        window_ =
-            XCreateSimpleWindow(display_, DefaultRootWindow(display_), 10, 10, 230, 160, 0, 0, 0);
-        XStoreName(display_, window_, "WinPlay3");
-        XMapWindow(display_, window_);
-        XSync(display_, False);
-    }
-    ~ForeignWindow() {
-        XDestroyWindow(display_, window_);
-        XCloseDisplay(display_);
-    }
-    ForeignWindow(const ForeignWindow&) = delete;
-    ForeignWindow& operator=(const ForeignWindow&) = delete;
-
-    // Asks the window manager to activate the window, as the user choosing it in a pager.
-    void activate() {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window_;
-        event.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = 2;
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display_, DefaultRootWindow(display_), False,
-                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
-        XSync(display_, False);
-    }
-    bool hasKeyboard() const {
-        Window focus = 0;
-        int revert = 0;
-        XGetInputFocus(display_, &focus, &revert);
-        return focus == window_;
-    }
-
-  private:
-    Display* display_;
-    Window window_ = 0;
-};
 
 } // namespace
 

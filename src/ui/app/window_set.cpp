@@ -174,7 +174,8 @@ void WindowSet::connectAlarm() {
 }
 
 // The setup window's Test alarm rings at once; its edited rows, and its wake
-// box, count from the moment they are edited.
+// box, count from the moment they are edited. It is not hidden under a ringing
+// alarm's window.
 void WindowSet::connectSetupAlarms() {
     AlarmEngine* engine = engine_.get();
     QObject::connect(setup_.get(), &SetupDialog::testAlarmRequested, engine,
@@ -183,6 +184,11 @@ void WindowSet::connectSetupAlarms() {
                      &AlarmEngine::testListedAlarm);
     QObject::connect(setup_.get(), &SetupDialog::alarmRowsEdited, main_.get(),
                      [this] { showNextAlarm(); });
+    // While an alarm rings the setup window shares the alarm window's layer above the others:
+    // working in it, or in a dialog of it, brings it above the alarm window.
+    QObject::connect(engine, &AlarmEngine::sessionChanged, setup_.get(),
+                     [this] { keepOnTop(setup_.get(), engine_->ringsNow()); });
+    keepOnTop(setup_.get(), engine->ringsNow());
     WakeTimers* timers = services_.wakeTimers;
     if (timers == nullptr)
         return;

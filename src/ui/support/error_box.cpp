@@ -4,6 +4,13 @@
 #include "ui/support/problem_text.h"
 #include "ui/support/services.h"
 
-void showErrorBox(MessageBoxes& messages, const std::exception& error) {
-    messages.show(appTitle(), errorText(error) + ".", MbIconStop | MbOk);
+#include <QWidget>
+
+void showErrorBox(MessageBoxes& messages, QWidget* window, const std::exception& error) {
+    messages.show(window, appTitle(), errorText(error) + ".", MbIconStop | MbOk);
+}
+
+QWidget* windowOf(QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget != nullptr ? widget->window() : nullptr;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class FileDialogs;
+class QWidget;
 
 // A file dialog's settings and the state it keeps from one use to the next:
 // the file name last confirmed and the directory it starts in.
@@ -20,10 +21,14 @@ class FileDialog {
     bool createPrompt = false;    // ask before creating a file that does not exist
     bool executablesOnly = false; // list only executable files
 
-    // Runs the dialog; on a confirmed, non-empty name stores it and returns true.
-    bool execute(FileDialogs& dialogs);
+    // Runs the dialog over `window`; on a confirmed, non-empty name stores it and returns true.
+    bool execute(FileDialogs& dialogs, QWidget* window);
 
     // The filter's description and its patterns ("*.m3u", "*.mp3").
     QString filterDescription() const;
     QStringList filterPatterns() const;
+    // The filter as the dialog shows it and reads its patterns from: the description, its
+    // patterns once, in parentheses and separated by spaces ("Winplay3 Compatible Playlist
+    // (*.m3u)"). A description that names them already keeps its words.
+    QString shownFilter() const;
 };

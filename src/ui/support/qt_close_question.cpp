@@ -20,7 +20,9 @@ bool QtCloseQuestion::keepRunning(QWidget* parent) {
     box.setDefaultButton(keep);
     // Escape and the title bar's close button keep the alarms, as the default does.
     box.setEscapeButton(keep);
-    box.setWindowModality(Qt::ApplicationModal);
+    // Modal to the main window alone: a ringing alarm's window and the tray icon's menu answer
+    // while it is up.
+    box.setWindowModality(Qt::WindowModal);
     box.exec(); // a nested loop: the clock keeps ticking behind the box
     return box.clickedButton() != quit;
 }

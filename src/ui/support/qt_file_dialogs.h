@@ -2,8 +2,8 @@
 
 #include "ui/support/services.h"
 
-// File dialogs on screen.
+// File dialogs on screen, modal to the window that opens them.
 class QtFileDialogs : public FileDialogs {
   public:
-    std::optional<QString> run(const FileDialog& dialog) override;
+    std::optional<QString> run(QWidget* window, const FileDialog& dialog) override;
 };

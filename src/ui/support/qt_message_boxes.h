@@ -2,8 +2,10 @@
 
 #include "ui/support/services.h"
 
-// Message boxes on screen: application-modal, with the caption, text and icon given.
+// Message boxes on screen, modal to the window that shows them, with the caption, text and
+// icon given.
 class QtMessageBoxes : public MessageBoxes {
   public:
-    void show(const QString& caption, const QString& text, unsigned flags) override;
+    void show(QWidget* window, const QString& caption, const QString& text,
+              unsigned flags) override;
 };

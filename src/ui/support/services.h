@@ -22,23 +22,27 @@ enum MessageFlags : unsigned {
     MbIconInformation = 0x40,
 };
 
-// The application's one message box: owned by the application, the other
-// windows take no input while it is up, its answer is never used.
+// The application's message box, its answer never used. It belongs to the window
+// that shows it: that window takes no input while it is up, every other window
+// (the ringing alarm's, the tray icon's menu) does. A box of no window holds none.
 class MessageBoxes {
   public:
     virtual ~MessageBoxes() = default;
-    virtual void show(const QString& caption, const QString& text, unsigned flags) = 0;
+    virtual void show(QWidget* window, const QString& caption, const QString& text,
+                      unsigned flags) = 0;
 };
 
-// Runs a file dialog; returns the confirmed file name, or nothing when cancelled.
+// Runs a file dialog over `window`, which alone takes no input while it is up;
+// returns the confirmed file name, or nothing when cancelled.
 class FileDialogs {
   public:
     virtual ~FileDialogs() = default;
-    virtual std::optional<QString> run(const FileDialog& dialog) = 0;
+    virtual std::optional<QString> run(QWidget* window, const FileDialog& dialog) = 0;
 };
 
 // Asks, when the main window is closed with an alarm set and the user has
-// not chosen yet, whether Reveillo keeps running for its alarms.
+// not chosen yet, whether Reveillo keeps running for its alarms. The question
+// holds the main window only.
 class CloseQuestion {
   public:
     virtual ~CloseQuestion() = default;

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 void showWindow(QWidget* window) {
     constexpr const char* placed = "rvPlaced";
@@ -34,4 +35,16 @@ void minimizeShownWindows() {
         if (window->isVisible() && (type == Qt::Window || type == Qt::Dialog))
             window->showMinimized();
     }
+}
+
+void keepOnTop(QWidget* window, bool onTop) {
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (flags == window->windowFlags())
+        return;
+    // The widget keeps the flags for the native window it makes when first shown; a native
+    // window that exists already is told directly, so it stays where it is, shown.
+    window->overrideWindowFlags(flags);
+    if (QWindow* handle = window->windowHandle())
+        handle->setFlags(flags);
 }

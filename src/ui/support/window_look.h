@@ -12,3 +12,7 @@ void setUpWindowLook(QWidget* window);
 
 // Sends every shown top-level window of the program to the taskbar.
 void minimizeShownWindows();
+
+// Puts a top-level window into the layer of windows that stay on top of the others, or takes
+// it out, without hiding it (as setWindowFlags would): its dialogs follow it there.
+void keepOnTop(QWidget* window, bool onTop);

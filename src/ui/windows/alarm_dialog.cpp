@@ -90,7 +90,7 @@ Alarm AlarmDialog::alarm() const {
 }
 
 void AlarmDialog::onBrowseClicked() {
-    if (playlistDialog_.execute(dialogs_))
+    if (playlistDialog_.execute(dialogs_, this))
         ui->playlistEdit->setText(playlistDialog_.fileName);
 }
 

@@ -212,7 +212,7 @@ void MainWindow::setClockRunning(bool running) {
 }
 
 void MainWindow::endProgram() {
-    runGuarded(*services_.messages, [this] { movePlayerWindowAside(); });
+    runGuarded(*services_.messages, this, [this] { movePlayerWindowAside(); });
     // The program ends with its secondary windows; not quit(): that asks
     // every window, and the setup window never closes.
     QCoreApplication::exit(0);

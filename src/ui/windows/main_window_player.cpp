@@ -33,7 +33,7 @@ void MainWindow::showClock(const LocalDateTime& now) {
 
 void MainWindow::launchPlayer(const std::string& path) {
     if (path.empty()) {
-        services_.messages->show(tr("DICK HEAD!"),
+        services_.messages->show(this, tr("DICK HEAD!"),
                                  tr("Nothing to play? what the hell do you think "
                                     "you're doing?"),
                                  MbOk);
@@ -41,7 +41,7 @@ void MainWindow::launchPlayer(const std::string& path) {
     }
     const std::string player = fileNameBytes(playerPath_ ? playerPath_() : QString());
     if (const std::optional<PlayerProblem> problem = playerProblem(player)) {
-        services_.messages->show(tr("Player"), playerProblemText(player, *problem),
+        services_.messages->show(this, tr("Player"), playerProblemText(player, *problem),
                                  MbOk | MbIconStop);
         return; // there is no program to start
     }
@@ -56,7 +56,8 @@ void MainWindow::launchPlayer(const std::string& path) {
 std::string MainWindow::shortName(const std::string& path) {
     std::optional<std::string> shortForm = shortPathForm(path);
     if (!shortForm) {
-        services_.messages->show(tr("error!"), tr("unable to convert to short file names!"), MbOk);
+        services_.messages->show(this, tr("error!"), tr("unable to convert to short file names!"),
+                                 MbOk);
         return {};
     }
     return std::move(*shortForm);

@@ -121,7 +121,7 @@ void MainWindow::onAddClicked() {
         return;
     ui->playlistList->appendEntries(std::move(added.entries));
     if (!added.skipped.empty())
-        services_.messages->show(tr("Playlist"), unreadableFilesText(added.skipped),
+        services_.messages->show(this, tr("Playlist"), unreadableFilesText(added.skipped),
                                  MbOk | MbIconInformation);
 }
 
@@ -153,7 +153,7 @@ void MainWindow::onFileListChanged() {
 // in slices. Relative lines name files beside the playlist file; lines whose files cannot be
 // read are left out and listed in one message at the end.
 void MainWindow::onOpenClicked() {
-    if (!openPlaylistDialog_.execute(*services_.dialogs))
+    if (!openPlaylistDialog_.execute(*services_.dialogs, this))
         return;
     const std::string playlist = fileNameBytes(openPlaylistDialog_.fileName);
     std::string bytes;
@@ -165,7 +165,7 @@ void MainWindow::onOpenClicked() {
     }
     if (!isM3uText(bytes)) {
         services_.messages->show(
-            tr("Open playlist"),
+            this, tr("Open playlist"),
             tr("%1 is not a playlist: it is not a text file.").arg(openPlaylistDialog_.fileName),
             MbOk | MbIconStop);
         return;
@@ -181,7 +181,7 @@ void MainWindow::onOpenClicked() {
         return;
     ui->playlistList->replaceEntries(std::move(opened.entries));
     if (!opened.skipped.empty())
-        services_.messages->show(tr("Open playlist"),
+        services_.messages->show(this, tr("Open playlist"),
                                  skippedLinesText(openPlaylistDialog_.fileName, opened.skipped),
                                  MbOk | MbIconInformation);
 }
@@ -197,7 +197,7 @@ std::string MainWindow::m3uText(const std::vector<std::string>& lines) {
     }
     const M3uEntrySplit split = splitWritableM3uEntries(lines);
     if (!split.refused.empty())
-        services_.messages->show(tr("Playlist"), refusedEntriesText(split.refused),
+        services_.messages->show(this, tr("Playlist"), refusedEntriesText(split.refused),
                                  MbOk | MbIconInformation);
     return formatM3u(split.writable);
 }
@@ -218,7 +218,7 @@ bool MainWindow::writePlaylist(const std::vector<std::string>& paths, const QStr
 }
 
 void MainWindow::onSaveAsClicked() {
-    if (!savePlaylistDialog_.execute(*services_.dialogs))
+    if (!savePlaylistDialog_.execute(*services_.dialogs, this))
         return;
     writePlaylist(ui->playlistList->paths(), savePlaylistDialog_.fileName);
 }
@@ -227,7 +227,7 @@ void MainWindow::onSaveAsClicked() {
 // name last confirmed.
 void MainWindow::onSaveListClicked() {
     if (savePlaylistDialog_.fileName == QStringLiteral("reveillo.m3u") &&
-        !savePlaylistDialog_.execute(*services_.dialogs))
+        !savePlaylistDialog_.execute(*services_.dialogs, this))
         return;
     if (savePlaylistDialog_.fileName.isEmpty())
         return;

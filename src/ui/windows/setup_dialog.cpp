@@ -92,7 +92,7 @@ void SetupDialog::connectHandlers() {
     onClick(ui->undoButton, &SetupDialog::onUndoClicked);
     onClick(ui->playerBrowseButton, &SetupDialog::onPlayerBrowseClicked);
     connect(ui->autostartCheck, &QCheckBox::clicked, this, [this, &messages](bool checked) {
-        runGuarded(messages, [&] { onAutostartClicked(checked); });
+        runGuarded(messages, this, [&] { onAutostartClicked(checked); });
     });
     connect(ui->keepRunningCheck, &QCheckBox::clicked, this, [this](bool checked) {
         keepRunningChoice_ = checked;
@@ -107,7 +107,7 @@ void SetupDialog::connectHandlers() {
     });
     for (int weekday = 1; weekday <= 7; ++weekday) {
         connect(row(weekday).browse, &QPushButton::clicked, this, [this, &messages, weekday] {
-            runGuarded(messages, [&] { onBrowseClicked(weekday); });
+            runGuarded(messages, this, [&] { onBrowseClicked(weekday); });
         });
     }
 }
@@ -289,7 +289,7 @@ void SetupDialog::setReloadAction(std::function<void()> reload) {
 
 void SetupDialog::onSaveClicked() {
     if (playerPath().isEmpty()) {
-        services_.messages->show(tr("Error!"),
+        services_.messages->show(this, tr("Error!"),
                                  tr("You must specify a path for Winplay3 before exiting setup!"),
                                  MbIconInformation | MbOk);
         return;
@@ -315,7 +315,7 @@ void SetupDialog::onUndoClicked() {
 
 // Puts the file the user confirms into the edit; a cancelled dialog changes nothing.
 void SetupDialog::browseInto(FileDialog& dialog, QLineEdit* edit) {
-    if (dialog.execute(*services_.dialogs))
+    if (dialog.execute(*services_.dialogs, this))
         edit->setText(dialog.fileName);
 }
 
@@ -417,5 +417,5 @@ void SetupDialog::showTestAlarmTarget() {
 }
 
 void SetupDialog::leaveWithoutSaving() {
-    runGuarded(*services_.messages, [this] { onOkClicked(); });
+    runGuarded(*services_.messages, this, [this] { onOkClicked(); });
 }

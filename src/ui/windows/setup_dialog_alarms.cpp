@@ -144,11 +144,11 @@ bool SetupDialog::alarmListKeyPressed(QEvent* event) {
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        runGuarded(*services_.messages, [this] { onEditAlarmClicked(); });
+        runGuarded(*services_.messages, this, [this] { onEditAlarmClicked(); });
         return true;
     }
     if (key == Qt::Key_Delete) {
-        runGuarded(*services_.messages, [this] { onRemoveAlarmClicked(); });
+        runGuarded(*services_.messages, this, [this] { onRemoveAlarmClicked(); });
         return true;
     }
     return false;

@@ -166,7 +166,7 @@ bool TagEditor::refuseCharactersOutsideLatin1() {
     }
     if (!firstField)
         return false;
-    services_.messages->show(appTitle(),
+    services_.messages->show(this, appTitle(),
                              tr("An ID3 tag can only hold Western European (Latin-1) "
                                 "characters. Please replace these characters: %1")
                                  .arg(outside.join(u' ')),
@@ -181,7 +181,7 @@ void TagEditor::showWriteFailure(const QString& reason) {
                       "currently playing it! Click CANCEL if you changed your mind.");
     if (!reason.isEmpty())
         text += u'\n' + reason;
-    services_.messages->show(tr("Error %1").arg(128), text, MbIconStop | MbOk);
+    services_.messages->show(this, tr("Error %1").arg(128), text, MbIconStop | MbOk);
 }
 
 void TagEditor::onCancelClicked() {
@@ -218,12 +218,12 @@ void TagEditor::activated() {
         return;
     reloadOnActivate_ = false;
     activeSinceLoad_ = false;
-    runGuarded(*services_.messages, [this] { loadFields(); });
+    runGuarded(*services_.messages, this, [this] { loadFields(); });
 }
 
 // Escape clicks Cancel.
 void TagEditor::reject() {
-    runGuarded(*services_.messages, [this] { onCancelClicked(); });
+    runGuarded(*services_.messages, this, [this] { onCancelClicked(); });
 }
 
 void TagEditor::closeEvent(QCloseEvent* event) {

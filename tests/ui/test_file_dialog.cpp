@@ -1,4 +1,4 @@
-// A file dialog's filter as the dialog shows it: the description with its patterns once, in
+// A file dialog's filter as the dialog shows it: the filter's words with its patterns once, in
 // the form the dialog reads its patterns from.
 #include "ui/support/file_dialog.h"
 

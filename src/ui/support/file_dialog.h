@@ -27,8 +27,8 @@ class FileDialog {
     // The filter's description and its patterns ("*.m3u", "*.mp3").
     QString filterDescription() const;
     QStringList filterPatterns() const;
-    // The filter as the dialog shows it and reads its patterns from: the description, its
+    // The filter as the dialog shows it and reads its patterns from: the filter's words, its
     // patterns once, in parentheses and separated by spaces ("Winplay3 Compatible Playlist
-    // (*.m3u)"). A description that names them already keeps its words.
+    // (*.m3u)"). Words that name them already are kept as they are.
     QString shownFilter() const;
 };

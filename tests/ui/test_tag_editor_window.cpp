@@ -14,8 +14,9 @@ enum class Outcome { Saved, Wiped, Untouched };
 // up and gives it back when it goes.
 class FocusTakingMessages : public RecordedMessages {
   public:
-    void show(const QString& caption, const QString& text, unsigned flags) override {
-        RecordedMessages::show(caption, text, flags);
+    void show(QWidget* window, const QString& caption, const QString& text,
+              unsigned flags) override {
+        RecordedMessages::show(window, caption, text, flags);
         QDialog box;
         box.show();
         box.activateWindow();

@@ -14,6 +14,7 @@ class ForeignWindow {
         window_ =
             XCreateSimpleWindow(display_, DefaultRootWindow(display_), 10, 10, 230, 160, 0, 0, 0);
         XStoreName(display_, window_, "WinPlay3");
+        XSelectInput(display_, window_, FocusChangeMask);
         XMapWindow(display_, window_);
         XSync(display_, False);
     }
@@ -44,11 +45,23 @@ class ForeignWindow {
         return focus == window_;
     }
 
+    // How many times the window has been given the keyboard so far.
+    int keyboardGains() {
+        while (XPending(display_) > 0) {
+            XEvent event{};
+            XNextEvent(display_, &event);
+            if (event.type == FocusIn && event.xfocus.detail != NotifyPointer)
+                ++keyboardGains_;
+        }
+        return keyboardGains_;
+    }
+
     Window id() const { return window_; }
 
   private:
     Display* display_;
     Window window_ = 0;
+    int keyboardGains_ = 0;
 };
 
 // The client windows the window manager manages, from the bottom of the stack to the top

@@ -8,6 +8,7 @@
 #include "ui/windows/alarm_dialog.h"
 #include "ui/windows/alarm_window.h"
 #include <QPushButton>
+#include <algorithm>
 
 // Xlib follows Qt's headers.
 #include "x11/desktop.h"
@@ -15,26 +16,23 @@
 
 namespace {
 
-// Where a window stands in the stack, 0 at the bottom; -1 when it is not stacked.
-int stackPlace(Window window) {
+Window windowId(const QWidget* window) {
+    return static_cast<Window>(window->winId());
+}
+
+// True when every window of `lower` stands under every window of `upper`, all read from one
+// reading of the stack, so a restack between two readings cannot mix two orders.
+bool stackedUnder(const std::vector<Window>& lower, const std::vector<Window>& upper) {
     Display* display = XOpenDisplay(nullptr);
     const std::vector<Window> order = stackingOrder(display);
     XCloseDisplay(display);
-    for (std::size_t place = 0; place < order.size(); ++place)
-        if (order[place] == window)
-            return static_cast<int>(place);
-    return -1;
-}
-
-int stackPlace(const QWidget* window) {
-    return stackPlace(static_cast<Window>(window->winId()));
-}
-
-// True when every window of `lower` stands under every window of `upper`.
-bool stackedUnder(const std::vector<int>& lower, const std::vector<int>& upper) {
-    for (int low : lower)
-        for (int up : upper)
-            if (low < 0 || up < 0 || low >= up)
+    const auto place = [&order](Window window) {
+        const auto found = std::find(order.begin(), order.end(), window);
+        return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+    };
+    for (Window low : lower)
+        for (Window up : upper)
+            if (place(low) < 0 || place(up) < 0 || place(low) >= place(up))
                 return false;
     return true;
 }
@@ -66,39 +64,47 @@ class TestAlarmStacking : public QObject {
         ForeignWindow other;
         other.activate();
         QTRY_VERIFY(other.hasKeyboard());
-        QTRY_VERIFY(stackedUnder({stackPlace(setupDialog())}, {stackPlace(other.id())}));
+        QTRY_VERIFY(stackedUnder({windowId(setupDialog())}, {other.id()}));
 
         partOf<QPushButton>(setupDialog(), "testAlarmButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(shownAlarmWindow() != nullptr, 10000);
         AlarmWindow* alarm = shownAlarmWindow();
         QTRY_VERIFY(stackedUnder(
-            {stackPlace(mainWindow()), stackPlace(other.id()), stackPlace(setupDialog())},
-            {stackPlace(alarm)}));
+            {windowId(mainWindow()), other.id(), windowId(setupDialog())},
+            {windowId(alarm)}));
 
-        // Another program's window, chosen, stays under the alarm window.
+        // The first window of another program that takes the keyboard while the alarm rings
+        // is taken for the player's window: the alarm window takes the keyboard back once.
+        const int gains = other.keyboardGains();
+        other.activate();
+        QTRY_VERIFY(other.keyboardGains() > gains && !other.hasKeyboard());
+        QTRY_VERIFY(alarm->isActiveWindow());
+        // Another program's window, chosen, stays under the alarm window. The window manager
+        // has handled every earlier request once it gives that window the keyboard, so the
+        // setup window is still under the alarm window then too.
         other.activate();
         QTRY_VERIFY(other.hasKeyboard());
-        QVERIFY(stackedUnder({stackPlace(other.id())}, {stackPlace(alarm)}));
+        QVERIFY(stackedUnder({other.id(), windowId(setupDialog())}, {windowId(alarm)}));
 
         QVERIFY(clickTitleBar(setupDialog()));
-        QTRY_VERIFY(stackedUnder({stackPlace(alarm)}, {stackPlace(setupDialog())}));
+        QTRY_VERIFY(stackedUnder({windowId(alarm)}, {windowId(setupDialog())}));
         QVERIFY(
-            stackedUnder({stackPlace(mainWindow()), stackPlace(other.id())}, {stackPlace(alarm)}));
+            stackedUnder({windowId(mainWindow()), other.id()}, {windowId(alarm)}));
 
         partOf<QPushButton>(setupDialog(), "addAlarmButton")->click();
         auto* dialog = setupDialog()->findChild<AlarmDialog*>();
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QTRY_VERIFY(
-            stackedUnder({stackPlace(alarm), stackPlace(setupDialog())}, {stackPlace(dialog)}));
+            stackedUnder({windowId(alarm), windowId(setupDialog())}, {windowId(dialog)}));
         QVERIFY(
-            stackedUnder({stackPlace(mainWindow()), stackPlace(other.id())}, {stackPlace(alarm)}));
+            stackedUnder({windowId(mainWindow()), other.id()}, {windowId(alarm)}));
         dialog->reject();
 
         set.windowSet->alarmEngine().stop();
         QTRY_VERIFY(shownAlarmWindow() == nullptr);
         other.activate();
-        QTRY_VERIFY(stackedUnder({stackPlace(setupDialog())}, {stackPlace(other.id())}));
+        QTRY_VERIFY(stackedUnder({windowId(setupDialog())}, {other.id()}));
     }
 };
 

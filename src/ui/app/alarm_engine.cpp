@@ -166,10 +166,12 @@ void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment,
     }
     auto* session = new AlarmSession(parts_, std::move(setup), this);
     session_ = session;
+    // What follows the session's state (the setup window's layer among them) changes before
+    // the alarm's window shows, so that window is the last one raised.
     connect(session, &AlarmSession::rang, this, [this, session] {
-        emit ringing(session);
-        emit nextAlarmChanged();
         emit sessionChanged();
+        emit nextAlarmChanged();
+        emit ringing(session);
     });
     connect(session, &AlarmSession::silenced, this, &AlarmEngine::nextAlarmChanged);
     connect(session, &AlarmSession::missed, this, &AlarmEngine::report);

@@ -69,9 +69,8 @@ class TestAlarmStacking : public QObject {
         partOf<QPushButton>(setupDialog(), "testAlarmButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(shownAlarmWindow() != nullptr, 10000);
         AlarmWindow* alarm = shownAlarmWindow();
-        QTRY_VERIFY(stackedUnder(
-            {windowId(mainWindow()), other.id(), windowId(setupDialog())},
-            {windowId(alarm)}));
+        QTRY_VERIFY(stackedUnder({windowId(mainWindow()), other.id(), windowId(setupDialog())},
+                                 {windowId(alarm)}));
 
         // The first window of another program that takes the keyboard while the alarm rings
         // is taken for the player's window: the alarm window takes the keyboard back once.
@@ -88,17 +87,14 @@ class TestAlarmStacking : public QObject {
 
         QVERIFY(clickTitleBar(setupDialog()));
         QTRY_VERIFY(stackedUnder({windowId(alarm)}, {windowId(setupDialog())}));
-        QVERIFY(
-            stackedUnder({windowId(mainWindow()), other.id()}, {windowId(alarm)}));
+        QVERIFY(stackedUnder({windowId(mainWindow()), other.id()}, {windowId(alarm)}));
 
         partOf<QPushButton>(setupDialog(), "addAlarmButton")->click();
         auto* dialog = setupDialog()->findChild<AlarmDialog*>();
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QTRY_VERIFY(
-            stackedUnder({windowId(alarm), windowId(setupDialog())}, {windowId(dialog)}));
-        QVERIFY(
-            stackedUnder({windowId(mainWindow()), other.id()}, {windowId(alarm)}));
+        QTRY_VERIFY(stackedUnder({windowId(alarm), windowId(setupDialog())}, {windowId(dialog)}));
+        QVERIFY(stackedUnder({windowId(mainWindow()), other.id()}, {windowId(alarm)}));
         dialog->reject();
 
         set.windowSet->alarmEngine().stop();

@@ -6,13 +6,9 @@
 
 #include <QPushButton>
 #include <QTest>
-#include <csignal>
-#include <cstdio>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 // Xlib's macros (None, Bool, ...) would confuse moc and Qt's headers: after them.
+#include "x11/desktop.h"
 #include "x11/foreign_window.h"
 
 namespace {
@@ -63,34 +59,8 @@ class TestAlarmWindowFocus : public QObject {
     }
 };
 
-// openbox runs before the application connects to the display, so that Qt finds a window
-// manager that activates windows, as on a desktop.
 int main(int argc, char** argv) {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "needs an X server (run under Xvfb)\n");
-        return 2;
-    }
-    pid_t openbox = 0;
-    char name[] = "openbox";
-    char* args[] = {name, nullptr};
-    if (posix_spawnp(&openbox, name, nullptr, nullptr, args, environ) != 0) {
-        std::fprintf(stderr, "openbox is missing (scripts/setup)\n");
-        return 2;
-    }
-    const Atom manager = XInternAtom(display, "WM_S0", False);
-    for (int tries = 0; tries < 500 && XGetSelectionOwner(display, manager) == 0; ++tries)
-        usleep(20000); // waiting for openbox to take the screen, up to 10 s
-    int status = 2;
-    {
-        QApplication app(argc, argv);
-        TestAlarmWindowFocus test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    kill(openbox, SIGTERM);
-    waitpid(openbox, nullptr, 0);
-    XCloseDisplay(display);
-    return status;
+    return runOnDesktop<TestAlarmWindowFocus>(argc, argv, false);
 }
 
 #include "test_alarm_window_focus.moc"

@@ -6,7 +6,6 @@
 #include "fakes/fake_services.h"
 #include "ui/support/problem_text.h"
 #include "x11/keys.h"
-#include "x11/window_manager.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -14,6 +13,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+
+// Xlib's macros (None, Bool, ...) would confuse moc and Qt's headers: after them.
+#include "x11/desktop.h"
 
 namespace {
 
@@ -115,10 +117,7 @@ class TestSetupFitsScreen : public QObject {
 };
 
 int main(int argc, char** argv) {
-    const WindowManager openbox;
-    QApplication app(argc, argv);
-    TestSetupFitsScreen test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnDesktop<TestSetupFitsScreen>(argc, argv, false);
 }
 
 #include "test_setup_fits_screen.moc"

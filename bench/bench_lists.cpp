@@ -12,9 +12,9 @@
 #include "ratio_reporter.h"
 
 #include "core/m3u.h"
-#include "ui/widgets/directory_list_box.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/setup_dialog.h"
+#include "widgets/directory_list_box.h"
+#include "windows/main_window.h"
+#include "windows/setup_dialog.h"
 
 #include <benchmark/benchmark.h>
 

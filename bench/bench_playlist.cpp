@@ -14,8 +14,8 @@
 
 #include "core/m3u.h"
 #include "core/shuffle.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/setup_dialog.h"
+#include "windows/main_window.h"
+#include "windows/setup_dialog.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The cost of one 100 ms tick of the main window, against an empty slot call.
 #include "fakes/fake_services.h"
-#include "ui/windows/main_window.h"
+#include "windows/main_window.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

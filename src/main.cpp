@@ -1,12 +1,12 @@
 // Reveillo start-up: the application, its services, the four windows, the message loop.
+#include "app/app_identity.h"
+#include "app/system_services.h"
+#include "app/window_set.h"
 #include "startup/bring_to_front.h"
 #include "startup/single_instance.h"
 #include "startup/start_up.h"
-#include "ui/app/system_services.h"
-#include "ui/app/window_set.h"
-#include "ui/support/app_identity.h"
-#include "ui/support/translations.h"
-#include "ui/windows/main_window.h"
+#include "texts/translations.h"
+#include "windows/main_window.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -2,19 +2,19 @@
 // four main ones, a listed alarm's dialog and the window of a ringing test alarm.
 // Usage: reveillo_screenshot OUTDIR PROGRAMDIR
 // PROGRAMDIR stands in for the executable's directory (REVEILLO.INI, README.RTF).
-#include "ui/app/system_services.h"
-#include "ui/app/window_set.h"
-#include "ui/support/app_identity.h"
-#include "ui/support/services.h"
-#include "ui/support/translations.h"
-#include "ui/support/window_look.h"
-#include "ui/widgets/file_list_box.h"
-#include "ui/windows/about_dialog.h"
-#include "ui/windows/alarm_dialog.h"
-#include "ui/windows/alarm_window.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/setup_dialog.h"
-#include "ui/windows/tag_editor.h"
+#include "app/app_identity.h"
+#include "app/system_services.h"
+#include "app/window_set.h"
+#include "texts/translations.h"
+#include "widgets/file_list_box.h"
+#include "widgets/services.h"
+#include "widgets/window_look.h"
+#include "windows/about_dialog.h"
+#include "windows/alarm_dialog.h"
+#include "windows/alarm_window.h"
+#include "windows/main_window.h"
+#include "windows/setup_dialog.h"
+#include "windows/tag_editor.h"
 
 #include <QApplication>
 #include <QDate>

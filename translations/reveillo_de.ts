@@ -4,7 +4,7 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/ui/windows/about_dialog.ui"/>
+        <location filename="../src/windows/about_dialog.ui"/>
         <source>About Reveillo</source>
         <translation>Über Reveillo</translation>
     </message>
@@ -24,7 +24,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/about_dialog.cpp" line="+45"/>
+        <location filename="../src/windows/about_dialog.cpp" line="+45"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -37,7 +37,7 @@
 <context>
     <name>AlarmDialog</name>
     <message>
-        <location filename="../src/ui/windows/alarm_dialog.ui"/>
+        <location filename="../src/windows/alarm_dialog.ui"/>
         <source>Alarm</source>
         <translation>Wecker</translation>
     </message>
@@ -189,7 +189,7 @@
 <context>
     <name>AlarmListModel</name>
     <message>
-        <location filename="../src/ui/support/alarm_list_model.cpp" line="+15"/>
+        <location filename="../src/texts/date_text.cpp" line="+14"/>
         <source>Mon</source>
         <translation>Mo</translation>
     </message>
@@ -224,13 +224,13 @@
         <translation>So</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+44"/>
+        <location filename="../src/windows/alarm_list_model.cpp" line="+29"/>
+        <location line="+32"/>
         <source>On</source>
         <translation>An</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-32"/>
         <source>Off</source>
         <translation>Aus</translation>
     </message>
@@ -240,7 +240,7 @@
         <translation>[%1] nicht lesbar</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/texts/date_text.cpp" line="+14"/>
         <source>Once on %1</source>
         <translation>Einmal am %1</translation>
     </message>
@@ -255,7 +255,7 @@
         <translation>Nie</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/windows/alarm_list_model.cpp" line="+26"/>
         <source>Time</source>
         <translation>Uhrzeit</translation>
     </message>
@@ -278,7 +278,7 @@
 <context>
     <name>AlarmSession</name>
     <message>
-        <location filename="../src/ui/app/alarm_session.cpp" line="+190"/>
+        <location filename="../src/alarm/alarm_session.cpp" line="+190"/>
         <source>Alarm: %1</source>
         <translation>Wecker: %1</translation>
     </message>
@@ -296,7 +296,7 @@
 <context>
     <name>AlarmText</name>
     <message>
-        <location filename="../src/ui/support/moment_text.cpp" line="+67"/>
+        <location filename="../src/texts/moment_text.cpp" line="+67"/>
         <source>No alarm set</source>
         <translation>Kein Wecker gestellt</translation>
     </message>
@@ -329,7 +329,7 @@
 <context>
     <name>AlarmWindow</name>
     <message>
-        <location filename="../src/ui/windows/alarm_window.ui"/>
+        <location filename="../src/windows/alarm_window.ui"/>
         <source>Reveillo alarm</source>
         <translation>Reveillo-Wecker</translation>
     </message>
@@ -344,7 +344,7 @@
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/alarm_window.cpp" line="+46"/>
+        <location filename="../src/windows/alarm_window.cpp" line="+38"/>
         <source>Alarm %1: %2</source>
         <translation>Wecker %1: %2</translation>
     </message>
@@ -352,7 +352,7 @@
 <context>
     <name>CloseQuestion</name>
     <message>
-        <location filename="../src/ui/support/qt_close_question.cpp" line="+10"/>
+        <location filename="../src/services/qt_close_question.cpp" line="+10"/>
         <source>Your alarms ring only while Reveillo runs.</source>
         <translation>Ihre Wecker klingeln nur, solange Reveillo läuft.</translation>
     </message>
@@ -370,7 +370,7 @@
 <context>
     <name>DateText</name>
     <message>
-        <location filename="../src/ui/support/date_text.cpp" line="+7"/>
+        <location filename="../src/texts/date_text.cpp" line="-16"/>
         <source>yyyy-MM-dd</source>
         <translation>dd.MM.yyyy</translation>
     </message>
@@ -378,7 +378,7 @@
 <context>
     <name>FileDialog</name>
     <message>
-        <location filename="../src/ui/support/qt_file_dialogs.cpp" line="+45"/>
+        <location filename="../src/services/qt_file_dialogs.cpp" line="+67"/>
         <source>%1 does not exist.
 Create the file?</source>
         <translation>%1 gibt es nicht.
@@ -388,7 +388,7 @@ Datei anlegen?</translation>
 <context>
     <name>FileProblem</name>
     <message>
-        <location filename="../src/ui/support/problem_text.cpp" line="+20"/>
+        <location filename="../src/texts/problem_text.cpp" line="+20"/>
         <source>Unable to follow %1: %2</source>
         <translation>Dem Verweis %1 kann nicht gefolgt werden: %2</translation>
     </message>
@@ -476,7 +476,7 @@ Datei anlegen?</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/windows/main_window.ui"/>
+        <location filename="../src/windows/main_window.ui"/>
         <source>Reveillo</source>
         <translation>Reveillo</translation>
     </message>
@@ -487,7 +487,7 @@ Datei anlegen?</translation>
     </message>
     <message>
         <location/>
-        <location filename="../src/ui/windows/main_window_playlist.cpp" line="+124"/>
+        <location filename="../src/windows/main_window_playlist.cpp" line="+124"/>
         <location line="+76"/>
         <source>Playlist</source>
         <translation>Playlist</translation>
@@ -681,7 +681,7 @@ Datei anlegen?</translation>
         <translation type="vanished">INFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/main_window.cpp" line="+105"/>
+        <location filename="../src/windows/main_window.cpp" line="+105"/>
         <source>Save playlist as...</source>
         <translation>Playlist speichern unter …</translation>
     </message>
@@ -696,7 +696,7 @@ Datei anlegen?</translation>
         <translation>Winplay3-kompatible Playlist (*.m3u)|*.m3u</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/main_window_player.cpp" line="+36"/>
+        <location filename="../src/windows/main_window_player.cpp" line="+36"/>
         <source>DICK HEAD!</source>
         <translation>DUMMKOPF!</translation>
     </message>
@@ -721,7 +721,7 @@ Datei anlegen?</translation>
         <translation>Umwandlung in kurze Dateinamen nicht möglich!</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/main_window_playlist.cpp" line="-32"/>
+        <location filename="../src/windows/main_window_playlist.cpp" line="-32"/>
         <location line="+16"/>
         <source>Open playlist</source>
         <translation>Playlist öffnen</translation>
@@ -732,7 +732,7 @@ Datei anlegen?</translation>
         <translation>%1 ist keine Playlist: Es ist keine Textdatei.</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/main_window.ui"/>
+        <location filename="../src/windows/main_window.ui"/>
         <source>&amp;Add &gt;&gt;</source>
         <translation>&amp;Dazu &gt;&gt;</translation>
     </message>
@@ -795,7 +795,7 @@ Datei anlegen?</translation>
 <context>
     <name>PlayerFailure</name>
     <message>
-        <location filename="../src/ui/app/player_failure_text.cpp" line="+17"/>
+        <location filename="../src/texts/player_failure_text.cpp" line="+17"/>
         <source>No player is set in the setup window</source>
         <translation>In den Einstellungen ist kein Player eingetragen</translation>
     </message>
@@ -820,7 +820,7 @@ Datei anlegen?</translation>
         <translation>Der Player %1 endete sofort, und keine andere Instanz von ihm läuft</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/problem_text.cpp" line="+62"/>
+        <location filename="../src/texts/problem_text.cpp" line="+62"/>
         <source>No playlist or MP3 file is set for this alarm</source>
         <translation>Für diesen Wecker ist keine Playlist und keine MP3-Datei eingetragen</translation>
     </message>
@@ -863,7 +863,7 @@ Datei anlegen?</translation>
 <context>
     <name>PlaylistText</name>
     <message>
-        <location filename="../src/ui/support/playlist_text.cpp" line="+64"/>
+        <location filename="../src/texts/playlist_text.cpp" line="+64"/>
         <source>... and %1 more</source>
         <translation>… und %1 weitere</translation>
     </message>
@@ -923,7 +923,7 @@ Datei anlegen?</translation>
 <context>
     <name>ProfileRefusal</name>
     <message>
-        <location filename="../src/ui/support/problem_text.cpp" line="-75"/>
+        <location filename="../src/texts/problem_text.cpp" line="-75"/>
         <source>Cannot store the section name &quot;%1&quot; in a profile file</source>
         <translation>Der Abschnittsname „%1“ kann nicht in einer Einstellungsdatei gespeichert werden</translation>
     </message>
@@ -946,7 +946,7 @@ Datei anlegen?</translation>
 <context>
     <name>SetupDialog</name>
     <message>
-        <location filename="../src/ui/windows/setup_dialog.ui"/>
+        <location filename="../src/windows/setup_dialog.ui"/>
         <source>SETUP</source>
         <translation>EINSTELLUNGEN</translation>
     </message>
@@ -1111,7 +1111,7 @@ Datei anlegen?</translation>
         <translation>&amp;Sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog.cpp" line="+57"/>
+        <location filename="../src/windows/setup_dialog.cpp" line="+57"/>
         <source>Settings are kept in %1</source>
         <translation>Die Einstellungen stehen in %1</translation>
     </message>
@@ -1171,7 +1171,7 @@ Datei anlegen?</translation>
         <translation>Lässt den Wecker für %1 jetzt klingeln, um den Ton zu prüfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog.ui"/>
+        <location filename="../src/windows/setup_dialog.ui"/>
         <source>Ring for</source>
         <translation>Dauer</translation>
     </message>
@@ -1231,7 +1231,7 @@ Datei anlegen?</translation>
         <translation>Den Wecker entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog_alarms.cpp" line="+105"/>
+        <location filename="../src/windows/setup_dialog_alarms.cpp" line="+105"/>
         <source>Add alarm</source>
         <translation>Wecker hinzufügen</translation>
     </message>
@@ -1246,7 +1246,7 @@ Datei anlegen?</translation>
         <translation>%1 der Einstellungsdatei war nicht lesbar: bleibt wie geschrieben und aus, bis Sie ihn bearbeiten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog_page.cpp" line="+30"/>
+        <location filename="../src/windows/setup_dialog_page.cpp" line="+30"/>
         <source>Scroll the setup window up and down</source>
         <translation>Das Einstellungsfenster auf und ab rollen</translation>
     </message>
@@ -1259,7 +1259,7 @@ Datei anlegen?</translation>
 <context>
     <name>SleepWatch</name>
     <message>
-        <location filename="../src/ui/app/system_services.cpp" line="+24"/>
+        <location filename="../src/app/system_services.cpp" line="+24"/>
         <source>Setting the wake-up for the next alarm</source>
         <translation>Die Weckzeit für den nächsten Alarm wird gestellt</translation>
     </message>
@@ -1280,7 +1280,7 @@ Datei anlegen?</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/widgets/status_bar.cpp" line="+23"/>
+        <location filename="../src/widgets/status_bar.cpp" line="+23"/>
         <source>Files in the playlist</source>
         <translation>Dateien in der Playlist</translation>
     </message>
@@ -1298,7 +1298,7 @@ Datei anlegen?</translation>
 <context>
     <name>TagEditor</name>
     <message>
-        <location filename="../src/ui/windows/tag_editor.ui"/>
+        <location filename="../src/windows/tag_editor.ui"/>
         <source>Mpeg3 Layer TAG Editor</source>
         <translation>MPEG-1 Layer 3 Tag-Editor</translation>
     </message>
@@ -1358,7 +1358,7 @@ Datei anlegen?</translation>
         <translation>&amp;Abbruch</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/tag_editor.cpp" line="+170"/>
+        <location filename="../src/windows/tag_editor.cpp" line="+170"/>
         <source>An ID3 tag can only hold Western European (Latin-1) characters. Please replace these characters: %1</source>
         <translation>Ein ID3-Tag kann nur westeuropäische Zeichen (Latin-1) enthalten. Bitte ersetzen Sie diese Zeichen: %1</translation>
     </message>
@@ -1376,7 +1376,7 @@ Datei anlegen?</translation>
 <context>
     <name>TrayIcon</name>
     <message>
-        <location filename="../src/ui/app/tray_icon.cpp" line="+8"/>
+        <location filename="../src/app/tray_icon.cpp" line="+8"/>
         <source>&amp;Show Reveillo</source>
         <translation>Reveillo &amp;zeigen</translation>
     </message>
@@ -1394,7 +1394,7 @@ Datei anlegen?</translation>
 <context>
     <name>WakeStatus</name>
     <message>
-        <location filename="../src/ui/app/wake_status_text.cpp" line="+10"/>
+        <location filename="../src/texts/wake_status_text.cpp" line="+10"/>
         <source>The computer is not woken for alarms: while it is suspended, no alarm rings.</source>
         <translation>Der Computer wird für Wecker nicht aufgeweckt: Während er im Bereitschaftsmodus ist, klingelt kein Wecker.</translation>
     </message>
@@ -1432,7 +1432,7 @@ Datei anlegen?</translation>
 <context>
     <name>Weekday</name>
     <message>
-        <location filename="../src/ui/support/moment_text.cpp" line="-78"/>
+        <location filename="../src/texts/moment_text.cpp" line="-78"/>
         <source>Sunday</source>
         <translation>Sonntag</translation>
     </message>
@@ -1470,7 +1470,7 @@ Datei anlegen?</translation>
 <context>
     <name>WindowSet</name>
     <message>
-        <location filename="../src/ui/app/window_set.cpp" line="+408"/>
+        <location filename="../src/app/window_set.cpp" line="+414"/>
         <source>Reveillo keeps running for your alarms. Start it again to open its window.</source>
         <translation>Reveillo läuft für Ihre Wecker weiter. Starten Sie es erneut, um sein Fenster zu öffnen.</translation>
     </message>

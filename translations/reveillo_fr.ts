@@ -4,7 +4,7 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/ui/windows/about_dialog.ui"/>
+        <location filename="../src/windows/about_dialog.ui"/>
         <source>About Reveillo</source>
         <translation>À propos de Reveillo</translation>
     </message>
@@ -24,7 +24,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/about_dialog.cpp" line="+45"/>
+        <location filename="../src/windows/about_dialog.cpp" line="+45"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -37,7 +37,7 @@
 <context>
     <name>AlarmDialog</name>
     <message>
-        <location filename="../src/ui/windows/alarm_dialog.ui"/>
+        <location filename="../src/windows/alarm_dialog.ui"/>
         <source>Alarm</source>
         <translation>Réveil</translation>
     </message>
@@ -189,7 +189,7 @@
 <context>
     <name>AlarmListModel</name>
     <message>
-        <location filename="../src/ui/support/alarm_list_model.cpp" line="+15"/>
+        <location filename="../src/texts/date_text.cpp" line="+14"/>
         <source>Mon</source>
         <translation>lun</translation>
     </message>
@@ -224,13 +224,13 @@
         <translation>dim</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+44"/>
+        <location filename="../src/windows/alarm_list_model.cpp" line="+29"/>
+        <location line="+32"/>
         <source>On</source>
         <translation>Activé</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-32"/>
         <source>Off</source>
         <translation>Désactivé</translation>
     </message>
@@ -240,7 +240,7 @@
         <translation>[%1] illisible</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/texts/date_text.cpp" line="+14"/>
         <source>Once on %1</source>
         <translation>Une fois le %1</translation>
     </message>
@@ -255,7 +255,7 @@
         <translation>Jamais</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/windows/alarm_list_model.cpp" line="+26"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
@@ -278,7 +278,7 @@
 <context>
     <name>AlarmSession</name>
     <message>
-        <location filename="../src/ui/app/alarm_session.cpp" line="+190"/>
+        <location filename="../src/alarm/alarm_session.cpp" line="+190"/>
         <source>Alarm: %1</source>
         <translation>Réveil : %1</translation>
     </message>
@@ -296,7 +296,7 @@
 <context>
     <name>AlarmText</name>
     <message>
-        <location filename="../src/ui/support/moment_text.cpp" line="+67"/>
+        <location filename="../src/texts/moment_text.cpp" line="+67"/>
         <source>No alarm set</source>
         <translation>Aucune alarme réglée</translation>
     </message>
@@ -329,7 +329,7 @@
 <context>
     <name>AlarmWindow</name>
     <message>
-        <location filename="../src/ui/windows/alarm_window.ui"/>
+        <location filename="../src/windows/alarm_window.ui"/>
         <source>Reveillo alarm</source>
         <translation>Alarme Reveillo</translation>
     </message>
@@ -344,7 +344,7 @@
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/alarm_window.cpp" line="+46"/>
+        <location filename="../src/windows/alarm_window.cpp" line="+38"/>
         <source>Alarm %1: %2</source>
         <translation>Alarme %1&#xa0;: %2</translation>
     </message>
@@ -352,7 +352,7 @@
 <context>
     <name>CloseQuestion</name>
     <message>
-        <location filename="../src/ui/support/qt_close_question.cpp" line="+10"/>
+        <location filename="../src/services/qt_close_question.cpp" line="+10"/>
         <source>Your alarms ring only while Reveillo runs.</source>
         <translation>Vos réveils ne sonnent que tant que Reveillo fonctionne.</translation>
     </message>
@@ -370,7 +370,7 @@
 <context>
     <name>DateText</name>
     <message>
-        <location filename="../src/ui/support/date_text.cpp" line="+7"/>
+        <location filename="../src/texts/date_text.cpp" line="-16"/>
         <source>yyyy-MM-dd</source>
         <translation>dd/MM/yyyy</translation>
     </message>
@@ -378,7 +378,7 @@
 <context>
     <name>FileDialog</name>
     <message>
-        <location filename="../src/ui/support/qt_file_dialogs.cpp" line="+45"/>
+        <location filename="../src/services/qt_file_dialogs.cpp" line="+67"/>
         <source>%1 does not exist.
 Create the file?</source>
         <translation>%1 n’existe pas.
@@ -388,7 +388,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>FileProblem</name>
     <message>
-        <location filename="../src/ui/support/problem_text.cpp" line="+20"/>
+        <location filename="../src/texts/problem_text.cpp" line="+20"/>
         <source>Unable to follow %1: %2</source>
         <translation>Impossible de suivre le lien %1&#xa0;: %2</translation>
     </message>
@@ -476,7 +476,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/windows/main_window.ui"/>
+        <location filename="../src/windows/main_window.ui"/>
         <source>Reveillo</source>
         <translation>Reveillo</translation>
     </message>
@@ -487,7 +487,7 @@ Créer le fichier&#xa0;?</translation>
     </message>
     <message>
         <location/>
-        <location filename="../src/ui/windows/main_window_playlist.cpp" line="+124"/>
+        <location filename="../src/windows/main_window_playlist.cpp" line="+124"/>
         <location line="+76"/>
         <source>Playlist</source>
         <translation>Liste</translation>
@@ -681,7 +681,7 @@ Créer le fichier&#xa0;?</translation>
         <translation type="vanished">INFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/main_window.cpp" line="+105"/>
+        <location filename="../src/windows/main_window.cpp" line="+105"/>
         <source>Save playlist as...</source>
         <translation>Enregistrer la liste de lecture sous…</translation>
     </message>
@@ -696,7 +696,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>Liste de lecture compatible Winplay3 (*.m3u)|*.m3u</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/main_window_player.cpp" line="+36"/>
+        <location filename="../src/windows/main_window_player.cpp" line="+36"/>
         <source>DICK HEAD!</source>
         <translation>ANDOUILLE&#xa0;!</translation>
     </message>
@@ -721,7 +721,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>impossible de convertir en noms de fichier courts&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/main_window_playlist.cpp" line="-32"/>
+        <location filename="../src/windows/main_window_playlist.cpp" line="-32"/>
         <location line="+16"/>
         <source>Open playlist</source>
         <translation>Ouvrir une liste de lecture</translation>
@@ -732,7 +732,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>%1 n&apos;est pas une liste de lecture&#xa0;: ce n&apos;est pas un fichier texte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/main_window.ui"/>
+        <location filename="../src/windows/main_window.ui"/>
         <source>&amp;Add &gt;&gt;</source>
         <translation>&amp;Ajout &gt;&gt;</translation>
     </message>
@@ -795,7 +795,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>PlayerFailure</name>
     <message>
-        <location filename="../src/ui/app/player_failure_text.cpp" line="+17"/>
+        <location filename="../src/texts/player_failure_text.cpp" line="+17"/>
         <source>No player is set in the setup window</source>
         <translation>Aucun lecteur n’est indiqué dans les réglages</translation>
     </message>
@@ -820,7 +820,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>Le lecteur %1 s’est terminé aussitôt, et aucune autre instance de ce lecteur ne tourne</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/problem_text.cpp" line="+62"/>
+        <location filename="../src/texts/problem_text.cpp" line="+62"/>
         <source>No playlist or MP3 file is set for this alarm</source>
         <translation>Aucune liste de lecture ni aucun fichier MP3 n’est choisi pour ce réveil</translation>
     </message>
@@ -863,7 +863,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>PlaylistText</name>
     <message>
-        <location filename="../src/ui/support/playlist_text.cpp" line="+64"/>
+        <location filename="../src/texts/playlist_text.cpp" line="+64"/>
         <source>... and %1 more</source>
         <translation>… et %1 de plus</translation>
     </message>
@@ -923,7 +923,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>ProfileRefusal</name>
     <message>
-        <location filename="../src/ui/support/problem_text.cpp" line="-75"/>
+        <location filename="../src/texts/problem_text.cpp" line="-75"/>
         <source>Cannot store the section name &quot;%1&quot; in a profile file</source>
         <translation>Impossible d&apos;enregistrer le nom de section «&#xa0;%1&#xa0;» dans un fichier de paramètres</translation>
     </message>
@@ -946,7 +946,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>SetupDialog</name>
     <message>
-        <location filename="../src/ui/windows/setup_dialog.ui"/>
+        <location filename="../src/windows/setup_dialog.ui"/>
         <source>SETUP</source>
         <translation>RÉGLAGES</translation>
     </message>
@@ -1111,7 +1111,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>&amp;Sauver</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog.cpp" line="+57"/>
+        <location filename="../src/windows/setup_dialog.cpp" line="+57"/>
         <source>Settings are kept in %1</source>
         <translation>Les réglages sont enregistrés dans %1</translation>
     </message>
@@ -1171,7 +1171,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>Fait sonner maintenant le réveil du %1, pour vérifier le son</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog.ui"/>
+        <location filename="../src/windows/setup_dialog.ui"/>
         <source>Ring for</source>
         <translation>Durée</translation>
     </message>
@@ -1231,7 +1231,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>Supprimer le réveil</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog_alarms.cpp" line="+105"/>
+        <location filename="../src/windows/setup_dialog_alarms.cpp" line="+105"/>
         <source>Add alarm</source>
         <translation>Ajouter un réveil</translation>
     </message>
@@ -1246,7 +1246,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>Impossible de lire %1 du fichier de réglages : conservé tel quel, et désactivé, jusqu&apos;à modification.</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/setup_dialog_page.cpp" line="+30"/>
+        <location filename="../src/windows/setup_dialog_page.cpp" line="+30"/>
         <source>Scroll the setup window up and down</source>
         <translation>Faire défiler la fenêtre des réglages vers le haut ou le bas</translation>
     </message>
@@ -1259,7 +1259,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>SleepWatch</name>
     <message>
-        <location filename="../src/ui/app/system_services.cpp" line="+24"/>
+        <location filename="../src/app/system_services.cpp" line="+24"/>
         <source>Setting the wake-up for the next alarm</source>
         <translation>Réglage du réveil de l&apos;ordinateur pour la prochaine alarme</translation>
     </message>
@@ -1280,7 +1280,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/widgets/status_bar.cpp" line="+23"/>
+        <location filename="../src/widgets/status_bar.cpp" line="+23"/>
         <source>Files in the playlist</source>
         <translation>Fichiers de la liste de lecture</translation>
     </message>
@@ -1298,7 +1298,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>TagEditor</name>
     <message>
-        <location filename="../src/ui/windows/tag_editor.ui"/>
+        <location filename="../src/windows/tag_editor.ui"/>
         <source>Mpeg3 Layer TAG Editor</source>
         <translation>Éditeur de tags MPEG-1 Layer 3</translation>
     </message>
@@ -1358,7 +1358,7 @@ Créer le fichier&#xa0;?</translation>
         <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/windows/tag_editor.cpp" line="+170"/>
+        <location filename="../src/windows/tag_editor.cpp" line="+170"/>
         <source>An ID3 tag can only hold Western European (Latin-1) characters. Please replace these characters: %1</source>
         <translation>Un tag ID3 ne peut contenir que des caractères d’Europe occidentale (Latin-1). Veuillez remplacer ces caractères&#xa0;: %1</translation>
     </message>
@@ -1376,7 +1376,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>TrayIcon</name>
     <message>
-        <location filename="../src/ui/app/tray_icon.cpp" line="+8"/>
+        <location filename="../src/app/tray_icon.cpp" line="+8"/>
         <source>&amp;Show Reveillo</source>
         <translation>&amp;Afficher Reveillo</translation>
     </message>
@@ -1394,7 +1394,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>WakeStatus</name>
     <message>
-        <location filename="../src/ui/app/wake_status_text.cpp" line="+10"/>
+        <location filename="../src/texts/wake_status_text.cpp" line="+10"/>
         <source>The computer is not woken for alarms: while it is suspended, no alarm rings.</source>
         <translation>L&apos;ordinateur n&apos;est pas réveillé pour les réveils : tant qu&apos;il est en veille, aucun réveil ne sonne.</translation>
     </message>
@@ -1432,7 +1432,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>Weekday</name>
     <message>
-        <location filename="../src/ui/support/moment_text.cpp" line="-78"/>
+        <location filename="../src/texts/moment_text.cpp" line="-78"/>
         <source>Sunday</source>
         <translation>Dimanche</translation>
     </message>
@@ -1470,7 +1470,7 @@ Créer le fichier&#xa0;?</translation>
 <context>
     <name>WindowSet</name>
     <message>
-        <location filename="../src/ui/app/window_set.cpp" line="+408"/>
+        <location filename="../src/app/window_set.cpp" line="+414"/>
         <source>Reveillo keeps running for your alarms. Start it again to open its window.</source>
         <translation>Reveillo continue de fonctionner pour vos réveils. Relancez-le pour ouvrir sa fenêtre.</translation>
     </message>

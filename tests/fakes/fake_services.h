@@ -2,6 +2,11 @@
 // Stand-ins for everything the windows reach outside themselves, and a
 // fixture that creates the four windows on them.
 
+#include "fakes/alarm_parts.h"
+
+#include "alarm/alarm_setup.h"
+#include "alarm/alarm_ticker.h"
+#include "app/window_set.h"
 #include "core/alarm_rule.h"
 #include "core/local_moments.h"
 #include "core/local_time.h"
@@ -11,20 +16,17 @@
 #include "platform/player_launcher.h"
 #include "platform/player_windows.h"
 #include "platform/wall_clock_alarm.h"
-#include "ui/app/alarm_setup.h"
-#include "ui/app/alarm_ticker.h"
-#include "ui/app/window_set.h"
-#include "ui/support/file_dialog.h"
-#include "ui/support/services.h"
-#include "ui/widgets/directory_list_box.h"
-#include "ui/widgets/drive_combo_box.h"
-#include "ui/widgets/file_list_box.h"
-#include "ui/widgets/playlist_list.h"
-#include "ui/widgets/status_bar.h"
-#include "ui/windows/about_dialog.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/setup_dialog.h"
-#include "ui/windows/tag_editor.h"
+#include "widgets/directory_list_box.h"
+#include "widgets/drive_combo_box.h"
+#include "widgets/file_dialog.h"
+#include "widgets/file_list_box.h"
+#include "widgets/playlist_list.h"
+#include "widgets/services.h"
+#include "widgets/status_bar.h"
+#include "windows/about_dialog.h"
+#include "windows/main_window.h"
+#include "windows/setup_dialog.h"
+#include "windows/tag_editor.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -39,19 +41,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// A clock that shows whatever the test sets.
-class SetClock : public Clock {
-  public:
-    LocalDateTime time;
-    LocalDateTime now() const override { return time; }
-    // Moves the clock on by `ms` (back when negative).
-    void Advance(std::int64_t ms) { time = localDateTimeAt(AlarmRule::localMs(time) + ms); }
-    // A day of December 2026: 2026-12-14 is a Monday (weekday 2).
-    void Set(int day, int hour, int minute, int second, int ms = 0) {
-        time = At(day, hour, minute, second, ms);
-    }
-};
 
 struct ShownMessage {
     QString caption;
@@ -94,129 +83,6 @@ class ScriptedDialogs : public FileDialogs {
         return answer;
     }
 };
-
-// Records the argument vectors it was asked to start. A start fails with
-// `failWith` when that is set; the test decides how a started player ended by
-// filling `ends` (player ids count from 1). With a `clock`, a player runs by
-// that clock from its start until its end is first looked at, which sets the
-// end's ranMs. `instances` are the players that run elsewhere.
-class RecordedLauncher : public PlayerLauncher {
-  public:
-    std::vector<std::vector<std::string>> started;
-    int stops = 0;
-    int failWith = 0;
-    std::map<PlayerId, PlayerEnd> ends;
-    std::vector<std::string> instances;
-    const Clock* clock = nullptr;
-    PlayerStart start(const std::vector<std::string>& argv) override {
-        if (failWith != 0)
-            return PlayerStart{0, failWith};
-        started.push_back(argv);
-        if (clock)
-            startedMs_[started.size()] = AlarmRule::localMs(clock->now());
-        return PlayerStart{started.size(), 0};
-    }
-    std::optional<PlayerEnd> endOf(PlayerId id) const override {
-        const auto end = ends.find(id);
-        if (end == ends.end())
-            return std::nullopt;
-        if (clock && !seen_.count(id))
-            seen_[id] = AlarmRule::localMs(clock->now()) - startedMs_.at(id);
-        PlayerEnd seen = end->second;
-        seen.ranMs = clock ? seen_.at(id) : seen.ranMs;
-        return seen;
-    }
-    void stopAll() override { ++stops; }
-    bool instanceRunning(const std::string& path) const override {
-        return std::find(instances.begin(), instances.end(), path) != instances.end();
-    }
-
-  private:
-    std::map<PlayerId, std::int64_t> startedMs_;
-    mutable std::map<PlayerId, std::int64_t> seen_;
-};
-
-// An output whose `volume` and `muted` the test sets as a user would. Records
-// the volumes set and, for each unmute, how many volumes had been set before
-// it; restore() puts the two back and counts.
-class RecordedMixer : public Mixer {
-  public:
-    std::uint32_t volume = 0;
-    bool muted = false;
-    std::vector<std::uint32_t> volumes;
-    std::vector<std::size_t> unmutes;
-    int restores = 0;
-    void setVolume(std::uint32_t set) override {
-        volumes.push_back(set);
-        volume = set;
-    }
-    void unmute() override {
-        unmutes.push_back(volumes.size());
-        muted = false;
-    }
-    std::optional<MixerLevels> levels() const override {
-        return MixerLevels{{{"Master", 0, long(volume), !muted}}};
-    }
-    void restore(const MixerLevels& levels) override {
-        volume = std::uint32_t(levels.channels.at(0).level.value());
-        muted = !levels.channels.at(0).on.value();
-        ++restores;
-    }
-};
-
-// An alarm tone that only records whether it sounds.
-class RecordedTone : public AlarmTone {
-  public:
-    int starts = 0;
-    bool on = false;
-    void start() override {
-        starts += on ? 0 : 1;
-        on = true;
-    }
-    void stop() override { on = false; }
-    bool playing() const override { return on; }
-};
-
-// Records the notifications asked for; a plain one is taken as `answers`
-// says. Notices stay in `notices` until withdrawn; `invoke` presses an
-// action's button on the one on show.
-class RecordedNotifier : public Notifier {
-  public:
-    struct Shown {
-        NoticeId id;
-        Notice notice;
-        std::function<void(const std::string&)> onAction;
-    };
-    std::vector<std::string> shown;
-    bool answers = true;
-    std::vector<Shown> notices;
-    int withdrawn = 0;
-    void notify(const std::string& summary, std::function<void()> unanswered) override {
-        shown.push_back(summary);
-        if (!answers && unanswered)
-            unanswered();
-    }
-    NoticeId show(const Notice& notice, std::function<void(const std::string&)> onAction) override {
-        notices.push_back({++lastId_, notice, std::move(onAction)});
-        return lastId_;
-    }
-    void withdraw(NoticeId id) override {
-        const auto gone = std::find_if(notices.begin(), notices.end(),
-                                       [id](const Shown& s) { return s.id == id; });
-        if (gone != notices.end()) {
-            notices.erase(gone);
-            ++withdrawn;
-        }
-    }
-    void invoke(const std::string& key) {
-        const auto onAction = notices.at(0).onAction;
-        onAction(key);
-    }
-
-  private:
-    NoticeId lastId_ = 0;
-};
-
 // Answers the close question as `keepRunningAnswer` says and counts the times asked.
 class ScriptedCloseQuestion : public CloseQuestion {
   public:
@@ -227,68 +93,6 @@ class ScriptedCloseQuestion : public CloseQuestion {
         return keepRunningAnswer;
     }
 };
-
-// A wall-clock alarm that the test sets off as the kernel would: it keeps the
-// instant armed and counts the arms.
-class RecordedWallClock : public WallClockAlarm {
-  public:
-    std::optional<std::int64_t> armedAt; // milliseconds since the epoch
-    int arms = 0;
-    void arm(std::int64_t epochMs) override {
-        armedAt = epochMs;
-        ++arms;
-    }
-    void disarm() override { armedAt.reset(); }
-    void setHandler(std::function<void(Wake)> handler) override { handler_ = std::move(handler); }
-    // The armed instant as this process's local clock shows it.
-    std::optional<LocalDateTime> ArmedLocal() const {
-        if (!armedAt)
-            return std::nullopt;
-        const std::time_t seconds = static_cast<std::time_t>(*armedAt / 1000);
-        std::tm tm{};
-        localtime_r(&seconds, &tm);
-        return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_wday + 1,
-                             tm.tm_hour,        tm.tm_min,     tm.tm_sec,  int(*armedAt % 1000)};
-    }
-    // The instant came, or the clock was set: disarmed, the handler runs.
-    void Fire(Wake wake) {
-        armedAt.reset();
-        if (handler_)
-            handler_(wake);
-    }
-
-  private:
-    std::function<void(Wake)> handler_;
-};
-
-class RecordedWindows : public PlayerWindows {
-  public:
-    QStringList calls;
-    void closeWindow(const std::string& title) override {
-        calls << "close " + QString::fromStdString(title);
-    }
-    void moveToBottom(const std::string& title, int x, int y) override {
-        calls << QStringLiteral("move %1 %2 %3").arg(QString::fromStdString(title)).arg(x).arg(y);
-    }
-};
-
-// Stand-ins for everything an alarm reaches outside the program, the clock set
-// to Monday 2026-12-14 at 07:00.
-struct AlarmStandIns {
-    SetClock clock;
-    RecordedLauncher launcher;
-    RecordedWindows windows;
-    RecordedMixer mixer;
-    RecordedTone tone;
-    RecordedNotifier notifier;
-
-    AlarmStandIns() {
-        clock.Set(14, 7, 0, 0);
-        launcher.clock = &clock;
-    }
-    AlarmParts parts() { return {&clock, &launcher, &windows, &mixer, &tone, &notifier}; }
-};
-
 // The program's window of a kind among the application's top-level windows,
 // or none.
 template <class Window> Window* existingWindow() {

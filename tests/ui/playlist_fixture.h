@@ -2,9 +2,9 @@
 // The main window's playlist on stand-in services: a directory of MP3 files shown in the
 // browser, clicks through the handlers' guarded connections, and what the playlist holds.
 #include "fakes/fake_services.h"
-#include "ui/support/playlist_text.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/setup_dialog.h"
+#include "texts/playlist_text.h"
+#include "windows/main_window.h"
+#include "windows/setup_dialog.h"
 #include <QDir>
 #include <QFile>
 #include <QSet>

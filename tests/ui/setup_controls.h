@@ -3,8 +3,8 @@
 // with a distinct value for each.
 
 #include "fakes/fake_services.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/setup_dialog.h"
+#include "windows/main_window.h"
+#include "windows/setup_dialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 // and the steps a user takes to reach the editor.
 #include "fakes/fake_services.h"
 
-#include "ui/windows/main_window.h"
-#include "ui/windows/tag_editor.h"
+#include "windows/main_window.h"
+#include "windows/tag_editor.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

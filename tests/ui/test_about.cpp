@@ -1,9 +1,9 @@
 #include "fakes/fake_services.h"
 
-#include "ui/support/about_text.h"
-#include "ui/support/translations.h"
-#include "ui/windows/about_dialog.h"
-#include "ui/windows/main_window.h"
+#include "texts/about_text.h"
+#include "texts/translations.h"
+#include "windows/about_dialog.h"
+#include "windows/main_window.h"
 
 #include <QDir>
 #include <QTextBlock>

@@ -3,9 +3,10 @@
 // the user's language, in the dialog and in the list alike.
 #include "fakes/fake_services.h"
 
-#include "ui/support/alarm_list_model.h"
-#include "ui/support/translations.h"
-#include "ui/windows/alarm_dialog.h"
+#include "texts/date_text.h"
+#include "texts/translations.h"
+#include "windows/alarm_dialog.h"
+#include "windows/alarm_list_model.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -180,7 +181,7 @@ class TestAlarmDialog : public QObject {
         QFETCH(QString, edited);
         installTranslations(*qApp, language);
         const Alarm flight = onceAt(4, 30, {2027, 1, 8});
-        const QString shown = AlarmListModel::whenText(flight);
+        const QString shown = alarmWhenText(flight);
         Dialog d;
         d.window.setAlarm(flight);
         const QString editor = d.date()->text();

@@ -2,13 +2,13 @@
 // notification service on a private session bus: python3-dbusmock's
 // notification_daemon, whose Snooze and Stop the test presses, and a
 // stand-in service that never answers.
+#include "alarm/alarm_engine.h"
 #include "bus/mock_notifications.h"
 #include "bus/private_bus.h"
 #include "fakes/fake_services.h"
 #include "platform/dbus_notifier.h"
 #include "platform/record_files.h"
-#include "ui/app/alarm_engine.h"
-#include "ui/windows/alarm_window.h"
+#include "windows/alarm_window.h"
 
 #include <QtTest>
 #include <functional>

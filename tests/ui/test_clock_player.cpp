@@ -2,8 +2,8 @@
 // Stop, the volume bars and what closing does to the player's window.
 #include "core/volume.h"
 #include "fakes/fake_services.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/setup_dialog.h"
+#include "windows/main_window.h"
+#include "windows/setup_dialog.h"
 
 #include <QCheckBox>
 #include <QImage>

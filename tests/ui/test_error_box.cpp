@@ -1,7 +1,7 @@
 // The standard error box comes over the window whose handler failed, which it holds while it
 // is up; an error of work that belongs to no window holds none.
 #include "fakes/fake_services.h"
-#include "ui/support/error_box.h"
+#include "widgets/error_box.h"
 
 #include <QPushButton>
 #include <QTest>

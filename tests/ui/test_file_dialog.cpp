@@ -1,6 +1,6 @@
 // A file dialog's filter as the dialog shows it: the filter's words with its patterns once, in
 // the form the dialog reads its patterns from.
-#include "ui/support/file_dialog.h"
+#include "widgets/file_dialog.h"
 
 #include <QTest>
 

@@ -5,12 +5,12 @@
 #include "fakes/fake_services.h"
 #include "tag_editor_fixture.h"
 
+#include "alarm/alarm_engine.h"
+#include "alarm/alarm_session.h"
+#include "app/setup_alarm_schedule.h"
 #include "core/profile_file.h"
 #include "core/settings.h"
-#include "ui/app/alarm_engine.h"
-#include "ui/app/alarm_session.h"
-#include "ui/app/setup_alarm_schedule.h"
-#include "ui/support/fs_name.h"
+#include "texts/fs_name.h"
 
 #include <QtTest>
 

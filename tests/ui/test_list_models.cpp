@@ -2,12 +2,12 @@
 // every size from empty to a whole music library, names that are not valid UTF-8 kept as bytes
 // from the directory tree through the file list, and each model checked for consistency by
 // Qt's model tester while it changes.
-#include "ui/widgets/directory_list_box.h"
-#include "ui/widgets/directory_tree_model.h"
-#include "ui/widgets/file_list_box.h"
-#include "ui/widgets/file_list_model.h"
-#include "ui/widgets/playlist_list.h"
-#include "ui/widgets/playlist_model.h"
+#include "widgets/directory_list_box.h"
+#include "widgets/directory_tree_model.h"
+#include "widgets/file_list_box.h"
+#include "widgets/file_list_model.h"
+#include "widgets/playlist_list.h"
+#include "widgets/playlist_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

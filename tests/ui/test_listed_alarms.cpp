@@ -5,7 +5,7 @@
 // itself off in the window and in the file.
 #include "fakes/fake_services.h"
 
-#include "ui/support/alarm_list_model.h"
+#include "windows/alarm_list_model.h"
 
 #include <QAbstractItemModel>
 #include <QDateEdit>

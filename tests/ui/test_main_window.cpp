@@ -1,14 +1,14 @@
 // The main window's start state, the per-tick control rules, the dialog
 // protocol, the file browser and the standard error box.
 #include "fakes/fake_services.h"
-#include "ui/support/app_title.h"
-#include "ui/support/error_box.h"
-#include "ui/support/playlist_text.h"
-#include "ui/widgets/status_bar.h"
-#include "ui/windows/about_dialog.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/setup_dialog.h"
-#include "ui/windows/tag_editor.h"
+#include "texts/app_title.h"
+#include "texts/playlist_text.h"
+#include "widgets/error_box.h"
+#include "widgets/status_bar.h"
+#include "windows/about_dialog.h"
+#include "windows/main_window.h"
+#include "windows/setup_dialog.h"
+#include "windows/tag_editor.h"
 
 #include <QDir>
 #include <QLabel>

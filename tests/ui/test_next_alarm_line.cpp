@@ -3,11 +3,11 @@
 // saved or not, after a ring, a snooze, a Stop, a missed alarm and midnight;
 // and the setup window says when its values are not the saved ones; a ring six
 // days or more ahead is named by its date, in the language spoken.
+#include "alarm/alarm_engine.h"
 #include "fakes/fake_services.h"
 #include "setup_controls.h"
-#include "ui/app/alarm_engine.h"
-#include "ui/support/translations.h"
-#include "ui/windows/alarm_window.h"
+#include "texts/translations.h"
+#include "windows/alarm_window.h"
 
 #include <QtTest>
 

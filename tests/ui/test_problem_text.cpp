@@ -1,8 +1,8 @@
 // The lines that say why a file or a player cannot be used: in English exactly as the core
 // words its errors, and in the user's language once a translation is loaded.
 #include "core/profile_file.h"
-#include "ui/support/problem_text.h"
-#include "ui/support/translations.h"
+#include "texts/problem_text.h"
+#include "texts/translations.h"
 
 #include <QApplication>
 #include <QtTest>

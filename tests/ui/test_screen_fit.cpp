@@ -1,7 +1,7 @@
 // A window's size and place on a screen smaller than its design: the page scrolls the
 // way it does not fit, the window takes room for that scroll bar, and the window is
 // moved in from the edges it crosses.
-#include "ui/support/screen_fit.h"
+#include "widgets/screen_fit.h"
 
 #include <QtTest>
 

@@ -6,7 +6,7 @@
 #include "core/profile_file.h"
 #include "core/volume.h"
 #include "core/whole_file.h"
-#include "ui/support/app_title.h"
+#include "texts/app_title.h"
 
 #include <QDir>
 #include <QtTest>

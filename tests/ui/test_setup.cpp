@@ -5,7 +5,7 @@
 
 #include "core/volume.h"
 #include "core/whole_file.h"
-#include "ui/windows/alarm_window.h"
+#include "windows/alarm_window.h"
 
 #include <QPushButton>
 #include <QStyle>

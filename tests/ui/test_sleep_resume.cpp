@@ -2,11 +2,11 @@
 // bus: an alarm due while the computer slept rings (or is reported missed) as
 // soon as it wakes, and an idle computer stays awake from 3 minutes before an
 // alarm until the alarm is stopped or snoozed.
+#include "alarm/alarm_engine.h"
 #include "bus/logind_mock.h"
 #include "bus/private_bus.h"
 #include "fakes/fake_services.h"
 #include "platform/logind_sleep_watch.h"
-#include "ui/app/alarm_engine.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // the program's windows.
 #include "tag_editor_fixture.h"
 
-#include "ui/windows/about_dialog.h"
+#include "windows/about_dialog.h"
 
 #include <QDialog>
 

@@ -4,11 +4,11 @@
 // Also which language the user's language list chooses.
 #include "fakes/fake_services.h"
 
-#include "ui/support/file_dialog.h"
-#include "ui/support/problem_text.h"
-#include "ui/support/translations.h"
-#include "ui/windows/alarm_dialog.h"
-#include "ui/windows/alarm_window.h"
+#include "texts/problem_text.h"
+#include "texts/translations.h"
+#include "widgets/file_dialog.h"
+#include "windows/alarm_dialog.h"
+#include "windows/alarm_window.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -8,10 +8,10 @@
 #include "setup_controls.h"
 #include "support/timer_fds.h"
 
+#include "alarm/alarm_engine.h"
+#include "alarm/alarm_session.h"
 #include "platform/helper_wake_timers.h"
 #include "platform/system_clock.h"
-#include "ui/app/alarm_engine.h"
-#include "ui/app/alarm_session.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #pragma once
 
 // A test alarm on stand-ins, for the alarm window's tests on a real X server.
+#include "alarm/alarm_engine.h"
+#include "app/alarm_windows.h"
 #include "fakes/fake_services.h"
-#include "ui/app/alarm_engine.h"
-#include "ui/app/alarm_windows.h"
 
 #include <QFile>
 #include <QTemporaryDir>

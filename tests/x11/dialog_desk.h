@@ -3,10 +3,10 @@
 // The program on stand-ins with its dialogs on screen, for tests on a real X server: each kind
 // of dialog it opens, opened as the user opens it, and steps run while the dialog waits.
 #include "fakes/fake_services.h"
-#include "ui/support/qt_close_question.h"
-#include "ui/support/qt_file_dialogs.h"
-#include "ui/support/qt_message_boxes.h"
-#include "ui/windows/alarm_dialog.h"
+#include "services/qt_close_question.h"
+#include "services/qt_file_dialogs.h"
+#include "services/qt_message_boxes.h"
+#include "windows/alarm_dialog.h"
 
 #include <QDeadlineTimer>
 #include <QDialog>

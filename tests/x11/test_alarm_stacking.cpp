@@ -2,11 +2,11 @@
 // manager keeps: above every other window, the program's own and another program's, while the
 // setup window and the alarm dialog opened from it come above it as the user works in them.
 // Once the alarm is over, the setup window stacks like any other window again.
+#include "alarm/alarm_engine.h"
 #include "fakes/fake_services.h"
-#include "ui/app/alarm_engine.h"
 #include "ui/setup_controls.h"
-#include "ui/windows/alarm_dialog.h"
-#include "ui/windows/alarm_window.h"
+#include "windows/alarm_dialog.h"
+#include "windows/alarm_window.h"
 #include <QPushButton>
 #include <algorithm>
 

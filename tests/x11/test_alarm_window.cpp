@@ -1,6 +1,6 @@
 // The alarm window on a real X server: it comes to the front with keyboard
 // focus on Stop, so Enter stops the alarm without a click; Alt+S snoozes.
-#include "ui/windows/alarm_window.h"
+#include "windows/alarm_window.h"
 #include "x11/alarm_desk.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The alarm window under a window manager (openbox), as on a desktop: the player's window,
 // opening after it, takes the keyboard; the alarm window takes it back once, so Enter stops
 // the alarm at once. A window the user chooses afterwards keeps the keyboard.
-#include "ui/windows/alarm_window.h"
+#include "windows/alarm_window.h"
 #include "x11/alarm_desk.h"
 
 #include <QPushButton>

@@ -2,10 +2,10 @@
 // (openbox) with a tray (trayer): the dialog holds its own window, while the tray icon's menu
 // opens and the alarm window's Stop and Snooze, pressed with a real click or key, work. The
 // clock keeps ticking inside the dialog's own event loop, so the alarm rings on time.
-#include "ui/app/alarm_engine.h"
-#include "ui/app/alarm_session.h"
-#include "ui/app/tray_icon.h"
-#include "ui/windows/alarm_window.h"
+#include "alarm/alarm_engine.h"
+#include "alarm/alarm_session.h"
+#include "app/tray_icon.h"
+#include "windows/alarm_window.h"
 #include "x11/dialog_desk.h"
 
 #include <QPushButton>

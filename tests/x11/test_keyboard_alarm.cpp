@@ -5,8 +5,8 @@
 #include "ui/setup_controls.h"
 #include "x11/keys.h"
 
-#include "ui/app/alarm_engine.h"
-#include "ui/windows/alarm_window.h"
+#include "alarm/alarm_engine.h"
+#include "windows/alarm_window.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -6,9 +6,9 @@
 #include "platform/x11_player_windows.h"
 #include "support/process_list.h"
 #include "support/standin.h"
-#include "ui/widgets/file_list_box.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/setup_dialog.h"
+#include "widgets/file_list_box.h"
+#include "windows/main_window.h"
+#include "windows/setup_dialog.h"
 
 #include <QTest>
 #include <X11/Xlib.h>

@@ -4,7 +4,7 @@
 #include "ui/setup_controls.h"
 #include "x11/keys.h"
 
-#include "ui/windows/alarm_dialog.h"
+#include "windows/alarm_dialog.h"
 
 #include <QDateEdit>
 #include <QLabel>

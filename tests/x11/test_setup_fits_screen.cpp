@@ -4,7 +4,7 @@
 // note about a missing player shows whole. Where the screen holds the design, the window
 // is as designed, with nothing to scroll.
 #include "fakes/fake_services.h"
-#include "ui/support/problem_text.h"
+#include "texts/problem_text.h"
 #include "x11/keys.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 // is shown, yet the tag editor must show the selected file's tag: a Save
 // would otherwise write empty fields over it.
 #include "fakes/fake_services.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/tag_editor.h"
+#include "windows/main_window.h"
+#include "windows/tag_editor.h"
 
 #include <QTest>
 

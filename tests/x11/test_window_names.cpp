@@ -2,11 +2,11 @@
 // (_NET_WM_NAME) exactly its caption, with nothing appended, and the program's icon
 // (_NET_WM_ICON); a file dialog's filter shows its description with the patterns once, and
 // lists the files those patterns name.
+#include "alarm/alarm_engine.h"
+#include "app/app_identity.h"
 #include "support/reveillo_process.h"
-#include "ui/app/alarm_engine.h"
-#include "ui/support/app_identity.h"
-#include "ui/windows/about_dialog.h"
-#include "ui/windows/alarm_window.h"
+#include "windows/about_dialog.h"
+#include "windows/alarm_window.h"
 #include "x11/dialog_desk.h"
 
 #include <QAbstractItemView>

@@ -1,0 +1,81 @@
+#include "windows/about_dialog.h"
+
+#include "texts/about_text.h"
+#include "texts/translations.h"
+#include "ui_about_dialog.h"
+#include "widgets/error_box.h"
+#include "widgets/picture_backdrop.h"
+#include "widgets/services.h"
+#include "widgets/window_look.h"
+
+#include "core/rtf_reader.h"
+#include "platform/paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+#include <string_view>
+
+AboutDialog::AboutDialog(Services& services)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::AboutDialog>()), services_(services) {
+    ui->setupUi(this);
+    setUpWindowLook(this);
+    setUpReleaseNotesView();
+    connectGuarded(*services_.messages, ui->okButton, &QPushButton::clicked, this,
+                   &AboutDialog::onOkClicked);
+}
+
+AboutDialog::~AboutDialog() = default;
+
+// The design makes the box read-only with its vertical scroll bar always
+// shown and lets Tab leave it; a read-only box leaves Enter to the window,
+// whose default button is OK. The notes show as a page, in their own paper
+// and ink colours (black on white unless the document says otherwise), as a
+// word processor shows them, whatever the desktop theme.
+// Tab stops stand every half inch, as in rich text without a tab setting.
+void AboutDialog::setUpReleaseNotesView() {
+    ui->releaseNotesView->setTabStopDistance(logicalDpiX() / 2.0);
+    QPalette page = ui->releaseNotesView->palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, Qt::black);
+    ui->releaseNotesView->setPalette(page);
+    keepTextForPicture(ui->versionLabel);
+    ui->versionLabel->setText(tr("Version %1").arg(QStringLiteral(RV_VERSION)));
+    ui->releaseNotesView->setHtml(builtInAboutText());
+}
+
+void AboutDialog::loadReleaseNotes() {
+    const QString fileName = QFile::decodeName(QByteArray::fromStdString(
+        localizedReleaseNotesPath(QFile::encodeName(services_.releaseNotesFile).toStdString(),
+                                  spokenLanguage().toStdString())));
+    if (!QFileInfo::exists(fileName)) {
+        ui->releaseNotesView->setHtml(tr("<p><i>The release notes were not found at %1.</i></p>")
+                                          .arg(fileName.toHtmlEscaped()) +
+                                      builtInAboutText());
+        return;
+    }
+    QFile file(fileName);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+        throw std::runtime_error("Cannot open file " + fileName.toStdString());
+    const RtfResult document =
+        rtfToHtml(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // The line break after the last paragraph would show as a trailing blank.
+    ui->releaseNotesView->setHtml(QString::fromStdString(document.html).trimmed());
+}
+
+// The picture is decoded when the window is first shown, not while the
+// program starts: most runs never open this window.
+void AboutDialog::showEvent(QShowEvent* event) {
+    if (ui->backgroundImage->pixmap().isNull())
+        ui->backgroundImage->setPixmap(QPixmap(QStringLiteral(":/images/about_background.png")));
+    QDialog::showEvent(event);
+}
+
+void AboutDialog::onOkClicked() {
+    hide();
+}

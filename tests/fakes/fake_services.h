@@ -7,6 +7,7 @@
 #include "core/local_time.h"
 #include "platform/alarm_tone.h"
 #include "platform/mixer.h"
+#include "platform/monotonic_clock.h"
 #include "platform/notifier.h"
 #include "platform/player_launcher.h"
 #include "platform/player_windows.h"
@@ -51,6 +52,52 @@ class SetClock : public Clock {
     void Set(int day, int hour, int minute, int second, int ms = 0) {
         time = At(day, hour, minute, second, ms);
     }
+};
+
+// The machine's monotonic clocks as the test sets them: Pass() moves both, as
+// time passes on a machine awake, Sleep() the boot clock only, as time passes
+// on a machine asleep. Following a wall clock instead (Follow()), both move by
+// each forward step that clock took since either was last read, and by
+// nothing for a step back: time passes as on a machine whose clock nobody
+// sets, for tests that move the wall clock alone.
+class SetMonotonicClock : public MonotonicClock {
+  public:
+    AwakeTime awakeNow() const override {
+        CatchUp();
+        return awake_;
+    }
+    BootTime bootNow() const override {
+        CatchUp();
+        return boot_;
+    }
+    void Pass(std::chrono::milliseconds time) {
+        awake_ += time;
+        boot_ += time;
+    }
+    void Sleep(std::chrono::milliseconds time) { boot_ += time; }
+    // Follows `wall` from its reading now on; none: stands still until set.
+    void Follow(const SetClock* wall) {
+        wall_ = wall;
+        if (wall_)
+            lastWallMs_ = AlarmRule::localMs(wall_->time);
+    }
+
+  private:
+    void CatchUp() const {
+        if (!wall_)
+            return;
+        const std::int64_t wallMs = AlarmRule::localMs(wall_->time);
+        const std::chrono::milliseconds step(std::max<std::int64_t>(0, wallMs - lastWallMs_));
+        lastWallMs_ = wallMs;
+        awake_ += step;
+        boot_ += step;
+    }
+
+    // Some hours after the machine started, having slept a while already.
+    mutable AwakeTime awake_{std::chrono::hours(5)};
+    mutable BootTime boot_{std::chrono::hours(7)};
+    const SetClock* wall_ = nullptr;
+    mutable std::int64_t lastWallMs_ = 0;
 };
 
 struct ShownMessage {
@@ -98,8 +145,8 @@ class ScriptedDialogs : public FileDialogs {
 // Records the argument vectors it was asked to start. A start fails with
 // `failWith` when that is set; the test decides how a started player ended by
 // filling `ends` (player ids count from 1). With a `clock`, a player runs by
-// that clock from its start until its end is first looked at, which sets the
-// end's ranMs. `instances` are the players that run elsewhere.
+// its awake clock from its start until its end is first looked at, which sets
+// the end's `ran`. `instances` are the players that run elsewhere.
 class RecordedLauncher : public PlayerLauncher {
   public:
     std::vector<std::vector<std::string>> started;
@@ -107,13 +154,13 @@ class RecordedLauncher : public PlayerLauncher {
     int failWith = 0;
     std::map<PlayerId, PlayerEnd> ends;
     std::vector<std::string> instances;
-    const Clock* clock = nullptr;
+    const MonotonicClock* clock = nullptr;
     PlayerStart start(const std::vector<std::string>& argv) override {
         if (failWith != 0)
             return PlayerStart{0, failWith};
         started.push_back(argv);
         if (clock)
-            startedMs_[started.size()] = AlarmRule::localMs(clock->now());
+            startedAt_[started.size()] = clock->awakeNow();
         return PlayerStart{started.size(), 0};
     }
     std::optional<PlayerEnd> endOf(PlayerId id) const override {
@@ -121,9 +168,9 @@ class RecordedLauncher : public PlayerLauncher {
         if (end == ends.end())
             return std::nullopt;
         if (clock && !seen_.count(id))
-            seen_[id] = AlarmRule::localMs(clock->now()) - startedMs_.at(id);
+            seen_[id] = clock->awakeNow() - startedAt_.at(id);
         PlayerEnd seen = end->second;
-        seen.ranMs = clock ? seen_.at(id) : seen.ranMs;
+        seen.ran = clock ? seen_.at(id) : seen.ran;
         return seen;
     }
     void stopAll() override { ++stops; }
@@ -132,8 +179,8 @@ class RecordedLauncher : public PlayerLauncher {
     }
 
   private:
-    std::map<PlayerId, std::int64_t> startedMs_;
-    mutable std::map<PlayerId, std::int64_t> seen_;
+    std::map<PlayerId, AwakeTime> startedAt_;
+    mutable std::map<PlayerId, std::chrono::milliseconds> seen_;
 };
 
 // An output whose `volume` and `muted` the test sets as a user would. Records
@@ -273,9 +320,10 @@ class RecordedWindows : public PlayerWindows {
 };
 
 // Stand-ins for everything an alarm reaches outside the program, the clock set
-// to Monday 2026-12-14 at 07:00.
+// to Monday 2026-12-14 at 07:00; the monotonic clocks follow it.
 struct AlarmStandIns {
     SetClock clock;
+    SetMonotonicClock monotonic;
     RecordedLauncher launcher;
     RecordedWindows windows;
     RecordedMixer mixer;
@@ -284,9 +332,12 @@ struct AlarmStandIns {
 
     AlarmStandIns() {
         clock.Set(14, 7, 0, 0);
-        launcher.clock = &clock;
+        monotonic.Follow(&clock);
+        launcher.clock = &monotonic;
     }
-    AlarmParts parts() { return {&clock, &launcher, &windows, &mixer, &tone, &notifier}; }
+    AlarmParts parts() {
+        return {&clock, &monotonic, &launcher, &windows, &mixer, &tone, &notifier};
+    }
 };
 
 // The program's window of a kind among the application's top-level windows,
@@ -363,6 +414,7 @@ struct Harness : AlarmStandIns {
     Harness() {
         clock.Set(14, 6, 0, 0);
         services.clock = &clock;
+        services.monotonic = &monotonic;
         services.messages = &messages;
         services.dialogs = &dialogs;
         services.launcher = &launcher;

@@ -787,7 +787,9 @@ class TestAlarmSession : public QObject {
         s.snooze();
         r.tickFor(60000, 1000);
         r.setWallClock(setMs);
-        QCOMPARE(Shown(*s.snoozeMoment()), shown);
+        const std::optional<LocalDateTime> moment = s.snoozeMoment();
+        QVERIFY(moment.has_value());
+        QCOMPARE(Shown(*moment), shown);
         r.tickFor(8 * 60000 - 1000, 1000);
         QCOMPARE(s.state(), AlarmSession::State::Snoozed);
         r.tickAfter(1000);

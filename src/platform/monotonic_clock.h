@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 
 // The machine's monotonic clocks, which neither a setting of the wall clock nor a change of
 // daylight saving moves. A ringing alarm measures its durations on them; the wall clock only
@@ -21,25 +22,25 @@
 // 07:30, also after the machine slept through that), the alarm tone's ten-minute limit, and the
 // snooze (snoozed at 07:00 for 9 minutes it rings at 07:09, also when the machine slept until
 // then, and is reported missed when the machine woke later than the grace after that).
-struct AwakeClock {
+//
+// Each is a std::chrono clock in milliseconds over one kernel clock.
+template <clockid_t Id> struct KernelClock {
     using rep = std::int64_t;
     using period = std::milli;
     using duration = std::chrono::duration<rep, period>;
-    using time_point = std::chrono::time_point<AwakeClock>;
+    using time_point = std::chrono::time_point<KernelClock>;
     static constexpr bool is_steady = true;
     // The kernel's reading; the alarm reads it through a MonotonicClock, which tests set.
-    static time_point now() noexcept;
+    static time_point now() noexcept {
+        timespec ts{};
+        clock_gettime(Id, &ts);
+        return time_point(std::chrono::duration_cast<duration>(
+            std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec)));
+    }
 };
+using AwakeClock = KernelClock<CLOCK_MONOTONIC>;
 using AwakeTime = AwakeClock::time_point;
-
-struct BootClock {
-    using rep = std::int64_t;
-    using period = std::milli;
-    using duration = std::chrono::duration<rep, period>;
-    using time_point = std::chrono::time_point<BootClock>;
-    static constexpr bool is_steady = true;
-    static time_point now() noexcept;
-};
+using BootClock = KernelClock<CLOCK_BOOTTIME>;
 using BootTime = BootClock::time_point;
 
 // Where the alarm reads the monotonic clocks; tests replace it with set clocks.

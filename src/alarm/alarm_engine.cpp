@@ -47,7 +47,7 @@ void AlarmEngine::tick(const LocalDateTime& now) {
     if (tick.fired) {
         AlarmSetup setup = setupFor(tick.firedBy, alarms, tick.fired->weekday);
         const LocalDateTime moment = shownMoment(*tick.fired, setup.ringingAlarms);
-        startSession(std::move(setup), moment, now);
+        startSession(std::move(setup), moment);
     } else {
         emit nextAlarmChanged();
     }
@@ -104,7 +104,7 @@ void AlarmEngine::finishOnceAlarms(const AlarmTick& tick, const std::vector<Alar
 
 void AlarmEngine::testAlarm(int weekday) {
     const LocalDateTime now = parts_.clock->now();
-    startSession(schedule_.setup(weekday), rowMoment(weekday, schedule_.row(weekday), now), now);
+    startSession(schedule_.setup(weekday), rowMoment(weekday, schedule_.row(weekday), now));
 }
 
 void AlarmEngine::testListedAlarm(int index) {
@@ -112,8 +112,7 @@ void AlarmEngine::testListedAlarm(int index) {
     if (index < 0 || index >= static_cast<int>(alarms.size()))
         return;
     const LocalDateTime now = parts_.clock->now();
-    startSession(setupFor({AlarmRef{AlarmRef::Kind::Listed, index}}, alarms, now.weekday), now,
-                 now);
+    startSession(setupFor({AlarmRef{AlarmRef::Kind::Listed, index}}, alarms, now.weekday), now);
 }
 
 void AlarmEngine::stop() {
@@ -158,8 +157,7 @@ std::optional<NextRing> AlarmEngine::nextRingAt(const LocalDateTime& now) const 
     return nextRing(rows, snooze, now, schedule_.alarms());
 }
 
-void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment,
-                               const LocalDateTime& now) {
+void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment) {
     if (AlarmSession* previous = session_) {
         previous->stop();
         previous->deleteLater();
@@ -183,7 +181,7 @@ void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment,
         emit nextAlarmChanged();
         emit sessionChanged();
     });
-    session->ring(moment, now);
+    session->ring(moment);
 }
 
 // The status bar shows what no notification service took; the engine may be

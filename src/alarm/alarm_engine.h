@@ -76,7 +76,7 @@ class AlarmEngine : public QObject {
 
   private:
     std::optional<NextRing> nextRingAt(const LocalDateTime& now) const;
-    void startSession(AlarmSetup setup, const LocalDateTime& moment, const LocalDateTime& now);
+    void startSession(AlarmSetup setup, const LocalDateTime& moment);
     AlarmSetup setupFor(const std::vector<AlarmRef>& refs, const std::vector<Alarm>& alarms,
                         int weekday) const;
     std::vector<RingingAlarm> ringingAlarms(const std::vector<AlarmRef>& refs,

@@ -1,9 +1,10 @@
 #include "alarm/alarm_session.h"
 
+#include "core/alarm_rule.h"
 #include "core/fade_ramp.h"
+#include "core/local_zone.h"
 #include "core/pass_time.h"
 #include "core/playable.h"
-#include "core/time_units.h"
 #include "platform/alarm_tone.h"
 #include "platform/mixer.h"
 #include "platform/notifier.h"
@@ -17,18 +18,30 @@
 #include <algorithm>
 
 namespace {
-constexpr int kFadeTimerFloorMs = 50;
+using std::chrono::milliseconds;
+
+constexpr milliseconds kFadeTimerFloor(50);
+// How far the wall clock may part from the boot clock while a snooze waits
+// before its moment is named anew from the wall clock: more than the two
+// readings' rounding apart, less than a setting of the clock worth showing.
+constexpr milliseconds kWallClockStep = std::chrono::seconds(1);
 const char* const kSnoozeAction = "snooze";
 const char* const kStopAction = "stop";
 
 // How long one pass of the playlist plays, summed no further than telling a
-// pass from a hand-off needs (see passDoneMs).
-std::optional<std::int64_t> passMsOf(const std::string& playlist) {
-    const std::optional<int> seconds =
-        passSeconds(playlist, static_cast<int>(2 * AlarmSession::kWatchMs / 1000));
+// pass from a hand-off needs (see passDone).
+std::optional<milliseconds> passOf(const std::string& playlist) {
+    const auto enough = std::chrono::duration_cast<std::chrono::seconds>(2 * AlarmSession::kWatch);
+    const std::optional<int> seconds = passSeconds(playlist, static_cast<int>(enough.count()));
     if (!seconds)
         return std::nullopt;
-    return *seconds * 1000LL;
+    return std::chrono::seconds(*seconds);
+}
+
+// A snooze follows the rule of the alarms' moments, on the boot clock.
+MomentOutcome judgeOnBootClock(BootTime moment, BootTime previous, BootTime current) {
+    const auto ms = [](BootTime t) { return t.time_since_epoch().count(); };
+    return judgeMoment(ms(moment), ms(previous), ms(current));
 }
 
 } // namespace
@@ -51,32 +64,39 @@ AlarmSession::~AlarmSession() {
 std::optional<LocalDateTime> AlarmSession::snoozeMoment() const {
     if (state_ != State::Snoozed || !snooze_)
         return std::nullopt;
-    return localDateTimeAt(snooze_->moment());
+    return localDateTimeAt(snoozeLocalMs(parts_.clock->now()));
 }
 
-void AlarmSession::advance(const LocalDateTime& now) {
-    const std::int64_t nowMs = AlarmRule::localMs(now);
-    if (lastNowMs_)
-        elapsedMs_ += std::max<std::int64_t>(0, nowMs - *lastNowMs_);
-    lastNowMs_ = nowMs;
+// Where the wall clock stands, at its reading `now`, when the boot clock
+// reaches the snooze: while the wall clock keeps pace with the boot clock,
+// the moment reckoned when it was snoozed, so that the readings' rounding
+// never moves it; once the wall clock was set or daylight saving changed, the
+// time left added to the wall clock's reading.
+std::int64_t AlarmSession::snoozeLocalMs(const LocalDateTime& now) const {
+    const BootTime boot = parts_.monotonic->bootNow();
+    const std::int64_t nowLocalMs = AlarmRule::localMs(now);
+    const milliseconds wallPassed(nowLocalMs - snooze_->snoozedAtLocalMs);
+    if (std::chrono::abs(wallPassed - (boot - snooze_->snoozedAt)) < kWallClockStep)
+        return snooze_->snoozedAtLocalMs + (snooze_->due - snooze_->snoozedAt).count();
+    return nowLocalMs + (snooze_->due - boot).count();
 }
 
-void AlarmSession::ring(const LocalDateTime& moment, const LocalDateTime& now) {
-    advance(now);
+void AlarmSession::ring(const LocalDateTime& moment) {
     state_ = State::Ringing;
     moment_ = moment;
-    rangMs_ = elapsedMs_;
+    rang_ = parts_.monotonic->bootNow();
     reason_.clear();
-    toneStartedMs_.reset();
+    toneStarted_.reset();
     snooze_.reset();
-    restartAtMs_.reset();
-    passMs_ = passMsOf(setup_.playlistPath);
+    restartAt_.reset();
+    pass_ = passOf(setup_.playlistPath);
     userLevels_ = parts_.mixer->levels();
     if (setup_.fadeSeconds > 0) {
         const int steps = fadeSteps(setup_.fadeSeconds);
-        fade_ = Fade{elapsedMs_, setup_.fadeSeconds * 1000LL, steps, 0};
+        const milliseconds length = std::chrono::seconds(setup_.fadeSeconds);
+        fade_ = Fade{parts_.monotonic->awakeNow(), length, steps, 0};
         parts_.mixer->setVolume(0);
-        fadeTimer_.start(std::max<int>(kFadeTimerFloorMs, setup_.fadeSeconds * 1000 / steps));
+        fadeTimer_.start(std::max(kFadeTimerFloor, length / steps));
     }
     parts_.mixer->unmute();
     launch();
@@ -98,37 +118,49 @@ void AlarmSession::launch() {
         fail(startFailureText(setup_.playerPath, start.error));
         return;
     }
-    watch_ = Watch{start.id, elapsedMs_};
+    watch_ = Watch{start.id, parts_.monotonic->awakeNow()};
 }
 
 void AlarmSession::tick(const LocalDateTime& now) {
-    advance(now);
     if (state_ == State::Snoozed) {
-        const MomentOutcome outcome = snooze_->tick(now);
-        if (outcome == MomentOutcome::Fired) {
-            ring(localDateTimeAt(snooze_->moment()), now);
-        } else if (outcome == MomentOutcome::Missed) {
-            emit missed(missedAlarmDisplayText(localDateTimeAt(snooze_->moment())));
-            finish();
-        }
+        tickSnoozed(now);
         return;
     }
     if (state_ != State::Ringing)
         return;
-    if (elapsedMs_ - rangMs_ >= setup_.ringMinutes * kMinuteMs) {
+    const BootTime boot = parts_.monotonic->bootNow();
+    if (boot - rang_ >= std::chrono::minutes(setup_.ringMinutes)) {
         stop();
         return;
     }
     watchPlayer();
     applyFade();
-    if (toneStartedMs_ && elapsedMs_ - *toneStartedMs_ >= kToneLimitMs) {
+    if (toneStarted_ && boot - *toneStarted_ >= kToneLimit) {
         parts_.tone->stop();
-        toneStartedMs_.reset();
+        toneStarted_.reset();
+    }
+}
+
+// The snooze rings at the first tick that reaches it within the grace, and
+// is reported missed when the first tick to reach it comes later (the machine
+// slept); its moment is named on the wall clock as it runs now.
+void AlarmSession::tickSnoozed(const LocalDateTime& now) {
+    const BootTime boot = parts_.monotonic->bootNow();
+    const MomentOutcome outcome = judgeOnBootClock(snooze_->due, snooze_->lastTick, boot);
+    snooze_->lastTick = boot;
+    if (outcome == MomentOutcome::Nothing)
+        return;
+    const LocalDateTime moment = localDateTimeAt(snoozeLocalMs(now));
+    if (outcome == MomentOutcome::Fired) {
+        ring(moment);
+    } else {
+        emit missed(missedAlarmDisplayText(moment));
+        finish();
     }
 }
 
 void AlarmSession::watchPlayer() {
-    if (restartAtMs_) {
+    if (restartAt_) {
         restartWhenDue();
         return;
     }
@@ -137,9 +169,9 @@ void AlarmSession::watchPlayer() {
     const std::optional<PlayerEnd> end = parts_.launcher->endOf(watch_->id);
     if (!end)
         return;
-    const std::int64_t startedMs = watch_->startedMs;
+    const AwakeTime started = watch_->started;
     watch_.reset();
-    onPlayerEnd(*end, startedMs);
+    onPlayerEnd(*end, started);
 }
 
 // A player that ends with status 0 after a whole pass starts again on the
@@ -147,11 +179,11 @@ void AlarmSession::watchPlayer() {
 // status 0 far sooner handed the file to an instance already running, which
 // plays it: it is not started again. A failure status or a signal means the
 // alarm may be silent, so the tone sounds.
-void AlarmSession::onPlayerEnd(const PlayerEnd& end, std::int64_t startedMs) {
+void AlarmSession::onPlayerEnd(const PlayerEnd& end, AwakeTime started) {
     if (end.failed()) {
         fail(endFailureText(setup_.playerPath, end));
-    } else if (end.ranMs >= passDoneMs()) {
-        restartAtMs_ = startedMs + kStartGapMs;
+    } else if (end.ran >= passDone()) {
+        restartAt_ = started + kStartGap;
         restartWhenDue();
     } else {
         handedOver();
@@ -159,17 +191,17 @@ void AlarmSession::onPlayerEnd(const PlayerEnd& end, std::int64_t startedMs) {
 }
 
 void AlarmSession::restartWhenDue() {
-    if (elapsedMs_ < *restartAtMs_)
+    if (parts_.monotonic->awakeNow() < *restartAt_)
         return;
-    restartAtMs_.reset();
+    restartAt_.reset();
     launch();
 }
 
 // Each file's time is rounded to the second, so a pass plays at least half
-// its reckoned time; one reckoned at twice kWatchMs or more, or not at all,
-// is told by kWatchMs.
-std::int64_t AlarmSession::passDoneMs() const {
-    return passMs_ ? std::min(*passMs_ / 2, kWatchMs) : kWatchMs;
+// its reckoned time; one reckoned at twice kWatch or more, or not at all, is
+// told by kWatch.
+milliseconds AlarmSession::passDone() const {
+    return pass_ ? std::min(*pass_ / 2, kWatch) : kWatch;
 }
 
 // The file went to another instance of the player; with none left running,
@@ -216,14 +248,15 @@ void AlarmSession::onNoticeAction(const std::string& key) {
 void AlarmSession::fail(const QString& reason) {
     reason_ = reason;
     parts_.tone->start();
-    toneStartedMs_ = elapsedMs_;
+    toneStarted_ = parts_.monotonic->bootNow();
     emit reasonChanged(reason_);
 }
 
 void AlarmSession::applyFade() {
     if (!fade_)
         return;
-    const int step = fadeStep(elapsedMs_ - fade_->startedMs, fade_->lengthMs, fade_->steps);
+    const milliseconds faded = parts_.monotonic->awakeNow() - fade_->started;
+    const int step = fadeStep(faded.count(), fade_->length.count(), fade_->steps);
     if (step <= fade_->step)
         return;
     fade_->step = step;
@@ -263,9 +296,9 @@ void AlarmSession::silence() {
         return;
     stopPlayers(*parts_.windows, *parts_.launcher);
     parts_.tone->stop();
-    toneStartedMs_.reset();
+    toneStarted_.reset();
     watch_.reset();
-    restartAtMs_.reset();
+    restartAt_.reset();
     restoreOutput();
     endFade(setup_.volume);
     withdrawNotice();
@@ -282,9 +315,9 @@ void AlarmSession::snooze() {
     if (state_ != State::Ringing)
         return;
     silence();
-    const LocalDateTime now = parts_.clock->now();
-    advance(now);
-    snooze_.emplace(AlarmRule::localMs(now) + setup_.snoozeMinutes * kMinuteMs, now);
+    const BootTime boot = parts_.monotonic->bootNow();
+    snooze_ = Snooze{boot + std::chrono::minutes(setup_.snoozeMinutes), boot, boot,
+                     AlarmRule::localMs(parts_.clock->now())};
     state_ = State::Snoozed;
     emit silenced();
 }

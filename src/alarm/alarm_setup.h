@@ -7,6 +7,7 @@
 #include <vector>
 
 class Clock;
+class MonotonicClock;
 class PlayerLauncher;
 class PlayerWindows;
 class Mixer;
@@ -27,9 +28,11 @@ struct AlarmSetup {
     std::vector<RingingAlarm> ringingAlarms;
 };
 
-// What an alarm reaches outside the program.
+// What an alarm reaches outside the program. The wall clock tells when an alarm is due; a
+// ringing alarm measures its durations on the monotonic clocks.
 struct AlarmParts {
     const Clock* clock = nullptr;
+    const MonotonicClock* monotonic = nullptr;
     PlayerLauncher* launcher = nullptr;
     PlayerWindows* windows = nullptr;
     Mixer* mixer = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/helper_wake_timers.h"
 #include "platform/kernel_wall_clock_alarm.h"
 #include "platform/logind_sleep_watch.h"
+#include "platform/monotonic_clock.h"
 #include "platform/paths.h"
 #include "platform/posix_player_launcher.h"
 #include "platform/system_clock.h"
@@ -30,6 +31,7 @@ InhibitReasons translatedInhibitReasons() {
 
 struct SystemServices::Parts {
     SystemClock clock;
+    SystemMonotonicClock monotonic;
     QtMessageBoxes messages;
     QtFileDialogs dialogs;
     PosixPlayerLauncher launcher;
@@ -45,6 +47,7 @@ struct SystemServices::Parts {
 
 SystemServices::SystemServices() : parts_(std::make_unique<Parts>()) {
     services_.clock = &parts_->clock;
+    services_.monotonic = &parts_->monotonic;
     services_.messages = &parts_->messages;
     services_.dialogs = &parts_->dialogs;
     services_.launcher = &parts_->launcher;

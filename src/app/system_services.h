@@ -4,7 +4,7 @@
 
 #include <memory>
 
-// The real system behind the windows: the clock, message boxes, file dialogs,
+// The real system behind the windows: the wall and monotonic clocks, message boxes, file dialogs,
 // the player launcher, the mixer, the X11 player windows, the alarm tone and
 // desktop notifications, the wake timers, logind's suspend and resume, the question asked on
 // closing the main window, and the places of the user's files read from this

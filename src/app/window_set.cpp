@@ -40,8 +40,8 @@ WindowSet::WindowSet(Services& services) : services_(services) {
     initResources();
     main_ = std::make_unique<MainWindow>(services);
     schedule_ = std::make_unique<SetupAlarmSchedule>(loaded_, *main_);
-    const AlarmParts parts{services.clock, services.launcher, services.windows,
-                           services.mixer, services.tone,     services.notifier};
+    const AlarmParts parts{services.clock, services.monotonic, services.launcher, services.windows,
+                           services.mixer, services.tone,      services.notifier};
     engine_ = std::make_unique<AlarmEngine>(parts, *schedule_);
     connectWindows();
     connectAlarm();

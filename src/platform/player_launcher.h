@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,9 +21,10 @@ struct PlayerStart {
 struct PlayerEnd {
     bool bySignal = false;
     int code = 0; // the exit status, or the signal's number
-    // From its start to its end, on a monotonic clock: a player that ended at once handed its
-    // file over, one that ran as long as its playlist plays went through it.
-    std::int64_t ranMs = 0;
+    // From its start to its end, on steady_clock (AwakeClock: time asleep does not count): a
+    // player that ended at once handed its file over, one that ran as long as its playlist
+    // plays went through it.
+    std::chrono::milliseconds ran{0};
     // Status 0 is a normal end: some players hand the file to a running
     // instance of themselves and exit at once.
     bool failed() const { return bySignal || code != 0; }

@@ -70,7 +70,7 @@ PlayerEnd WaitForEnd(pid_t pid, SteadyTime started) {
     const bool bySignal = info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED;
     const auto ran = std::chrono::steady_clock::now() - started;
     return PlayerEnd{bySignal, info.si_status,
-                     std::chrono::duration_cast<std::chrono::milliseconds>(ran).count()};
+                     std::chrono::duration_cast<std::chrono::milliseconds>(ran)};
 }
 
 void Reap(pid_t pid) {

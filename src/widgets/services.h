@@ -5,6 +5,7 @@
 
 class AlarmTone;
 class Clock;
+class MonotonicClock;
 class Notifier;
 class PlayerLauncher;
 class Mixer;
@@ -54,6 +55,8 @@ class CloseQuestion {
 // real system; tests fill it with stand-ins.
 struct Services {
     Clock* clock = nullptr;
+    // What a ringing alarm measures its durations on.
+    MonotonicClock* monotonic = nullptr;
     MessageBoxes* messages = nullptr;
     FileDialogs* dialogs = nullptr;
     PlayerLauncher* launcher = nullptr;

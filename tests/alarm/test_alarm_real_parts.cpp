@@ -117,7 +117,7 @@ class TestAlarmRealParts : public QObject {
         };
 
         QFile::remove(capture_->rawFile()); // the tone of an earlier row
-        session.ring(clock.time, clock.time);
+        session.ring(clock.time);
         clock.Advance(1000);
         QTRY_VERIFY_WITH_TIMEOUT(toneAfterTick(), 10000);
         QCOMPARE(session.reason(), reason);
@@ -182,7 +182,7 @@ class TestAlarmRealParts : public QObject {
             session.tick(clock.time);
             return real.launcher.starts;
         };
-        session.ring(clock.time, clock.time);
+        session.ring(clock.time);
         QTRY_VERIFY_WITH_TIMEOUT(startsAfterTick() >= 3, 30000);
         QVERIFY(!real.tone.playing());
         QCOMPARE(session.reason(), QString());
@@ -221,7 +221,7 @@ class TestAlarmRealParts : public QObject {
         AlarmSetup setup{
             player.toStdString(), QFile::encodeName(song).toStdString(), 9, 0, 0, 30, {}};
         AlarmSession session(real.parts(), setup);
-        session.ring(clock.time, clock.time);
+        session.ring(clock.time);
         QTRY_VERIFY_WITH_TIMEOUT(real.launcher.endOf(1).has_value(), 10000);
         clock.Advance(1000);
         session.tick(clock.time);

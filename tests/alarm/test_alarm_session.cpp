@@ -1,11 +1,14 @@
-// One alarm from ring to stop, on stand-ins and a set clock: the player's
+// One alarm from ring to stop, on stand-ins and set clocks: the player's
 // launch and watch, the alarm tone when the player stays silent, snooze,
-// fade-in and the session's time limits.
+// fade-in and the session's time limits, measured on the monotonic clocks
+// whatever the wall clock does.
 #include "alarm/alarm_session.h"
+#include "core/local_moments.h"
 #include "fakes/alarm_parts.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimeZone>
 #include <cerrno>
 
 namespace {
@@ -15,13 +18,15 @@ constexpr std::uint32_t kBars = 35000u << 16 | 50000u;
 constexpr std::uint32_t kUserVolume = 52428u << 16 | 52428u;
 const QString kPlayer = "/usr/bin/mpv";
 
-// A session on stand-ins, ringing on Monday 2026-12-14 at 07:00.
+// A session on stand-ins, ringing on Monday 2026-12-14 at 07:00. The wall
+// clock and the monotonic clocks move as the test says.
 struct Ring : AlarmStandIns {
     QTemporaryDir files;
     AlarmSetup setup;
     std::unique_ptr<AlarmSession> session;
 
     Ring() {
+        monotonic.Follow(nullptr);
         setup.playerPath = kPlayer.toStdString();
         setup.playlistPath = write("wake up.mp3").toStdString();
         setup.volume = kBars;
@@ -34,17 +39,31 @@ struct Ring : AlarmStandIns {
     }
     AlarmSession& start() {
         session = std::make_unique<AlarmSession>(parts(), setup);
-        session->ring(clock.time, clock.time);
+        session->ring(clock.time);
         return *session;
     }
+    // `ms` pass on a machine awake, on every clock.
     void tickAfter(std::int64_t ms) {
+        Q_ASSERT(ms >= 0);
         clock.Advance(ms);
+        monotonic.Pass(std::chrono::milliseconds(ms));
         session->tick(clock.time);
     }
     // Ticks every `step` ms for `ms` in all.
     void tickFor(std::int64_t ms, std::int64_t step = 100) {
         for (std::int64_t t = 0; t < ms; t += step)
             tickAfter(step);
+    }
+    // The wall clock is set `ms` on (back when negative); no time passes.
+    void setWallClock(std::int64_t ms) {
+        clock.Advance(ms);
+        session->tick(clock.time);
+    }
+    // The machine sleeps for `ms`: the wall and boot clocks go on, the awake clock does not.
+    void sleepFor(std::int64_t ms) {
+        clock.Advance(ms);
+        monotonic.Sleep(std::chrono::milliseconds(ms));
+        session->tick(clock.time);
     }
 };
 
@@ -70,6 +89,20 @@ std::string WriteSongs(Ring& r, const QList<int>& seconds) {
         list += name.toUtf8() + "\r\n";
     }
     return r.write("songs.m3u", list).toStdString();
+}
+
+// The local time the machine's clock shows at an instant, in the zone TZ names.
+LocalDateTime LocalAt(std::int64_t epochMs) {
+    const auto seconds = static_cast<std::time_t>(epochMs / 1000);
+    std::tm tm{};
+    localtime_r(&seconds, &tm);
+    return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_wday + 1,
+                         tm.tm_hour,        tm.tm_min,     tm.tm_sec,  int(epochMs % 1000)};
+}
+
+// A moment's time of day as "hh:mm:ss.zzz".
+QString Shown(const LocalDateTime& t) {
+    return QTime(t.hour, t.minute, t.second, t.millisecond).toString("hh:mm:ss.zzz");
 }
 
 } // namespace
@@ -173,7 +206,8 @@ class TestAlarmSession : public QObject {
             QCOMPARE(reasons.size(), 1);
     }
 
-    // The tone sounds until Stop, Snooze or ten minutes of the wall clock.
+    // The tone sounds until Stop, Snooze or ten minutes of the boot clock,
+    // asleep or not.
     void toneEnds_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("toneOn");
@@ -199,10 +233,10 @@ class TestAlarmSession : public QObject {
             r.tickFor(how == "10:00" ? 600000 : 599000, 1000);
         } else if (how == "back") {
             r.tickFor(300000, 1000);
-            r.tickAfter(-3600000); // the clock is set back an hour
+            r.setWallClock(-3600000);
             r.tickFor(300000, 1000);
         } else {
-            r.tickAfter(2 * 3600000);
+            r.sleepFor(2 * 3600000);
         }
         QCOMPARE(r.tone.on, toneOn);
     }
@@ -498,7 +532,7 @@ class TestAlarmSession : public QObject {
         QSignalSpy rang(&s, &AlarmSession::rang);
         QSignalSpy missed(&s, &AlarmSession::missed);
         s.snooze();
-        r.tickAfter(wokenAfterS * 1000LL);
+        r.sleepFor(wokenAfterS * 1000LL);
         QCOMPARE(rang.size(), rings ? 1 : 0);
         QCOMPARE(missed.size(), rings ? 0 : 1);
         if (!rings) {
@@ -626,6 +660,168 @@ class TestAlarmSession : public QObject {
         r.tickFor(9 * 60000, 1000);
         QCOMPARE(r.mixer.volumes, std::vector<std::uint32_t>{0});
         QCOMPARE(r.mixer.unmutes.size(), size_t(2));
+    }
+
+    // Five seconds into a ring with a 30-second fade, the wall clock is set
+    // by `setMs`: the ring goes on for its whole "Ring for", measured on the
+    // monotonic clocks, the fade goes on rising, and the player that plays
+    // on is neither started again nor ended.
+    void wallClockSetWhileRinging_data() {
+        QTest::addColumn<qint64>("setMs");
+        QTest::newRow("an hour forward") << qint64(3600000);
+        QTest::newRow("a day forward") << qint64(24 * 3600000);
+        QTest::newRow("past the ring time") << qint64(31 * 60000);
+        QTest::newRow("an hour back") << qint64(-3600000);
+    }
+    void wallClockSetWhileRinging() {
+        QFETCH(qint64, setMs);
+        Ring r;
+        r.setup.fadeSeconds = 30;
+        r.setup.ringMinutes = 30;
+        AlarmSession& s = r.start();
+        r.tickFor(5000);
+        r.setWallClock(setMs);
+        r.tickFor(5000);
+        QCOMPARE(s.state(), AlarmSession::State::Ringing);
+        QCOMPARE(r.launcher.stops, 0);
+        QCOMPARE(r.launcher.started.size(), size_t(1));
+        // A third of the way up, not at the bars.
+        QVERIFY2((r.mixer.volume & 0xFFFF) < (kBars & 0xFFFF) / 2,
+                 qPrintable(QString::number(r.mixer.volume & 0xFFFF)));
+        r.tickFor(30 * 60000 - 10000 - 1000, 1000);
+        QCOMPARE(s.state(), AlarmSession::State::Ringing);
+        QCOMPARE(r.mixer.volume, kBars);
+        r.tickAfter(1000);
+        QCOMPARE(s.state(), AlarmSession::State::Finished);
+        QCOMPARE(r.launcher.stops, 1);
+    }
+
+    // On the night daylight saving starts in Berlin the clock shows 01:59:59,
+    // then 03:00:00. A ring started at `rang` for `minutes` ends that many
+    // minutes later, which the wall clock shows as `ends`.
+    void ringOverTheSpringForward_data() {
+        QTest::addColumn<QTime>("rang");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QTime>("ends");
+        QTest::newRow("30 minutes from 01:50") << QTime(1, 50) << 30 << QTime(3, 20);
+        QTest::newRow("a minute from 01:59:30") << QTime(1, 59, 30) << 1 << QTime(3, 0, 30);
+        QTest::newRow("5 minutes from 01:50, over before") << QTime(1, 50) << 5 << QTime(1, 55);
+    }
+    void ringOverTheSpringForward() {
+        QFETCH(QTime, rang);
+        QFETCH(int, minutes);
+        QFETCH(QTime, ends);
+        const ZoneScope berlin("Europe/Berlin");
+        std::int64_t instant =
+            QDateTime(QDate(2027, 3, 28), rang, QTimeZone("Europe/Berlin")).toMSecsSinceEpoch();
+        Ring r;
+        r.clock.time = LocalAt(instant);
+        r.setup.ringMinutes = minutes;
+        AlarmSession& s = r.start();
+        for (int second = 0; second < 4 * 3600 && s.state() == AlarmSession::State::Ringing;
+             ++second) {
+            instant += 1000;
+            r.clock.time = LocalAt(instant);
+            r.monotonic.Pass(std::chrono::seconds(1));
+            s.tick(r.clock.time);
+        }
+        QCOMPARE(s.state(), AlarmSession::State::Finished);
+        QCOMPARE(Shown(r.clock.time), ends.toString("hh:mm:ss.zzz"));
+        QCOMPARE(r.launcher.stops, 1);
+    }
+
+    // A player that exits 0 at once handed its file over, whatever the wall
+    // clock did meanwhile: it is started once, and with no instance running
+    // the tone sounds. The wall clock runs `wallPerSecond` seconds for each
+    // second of the monotonic clocks, and is set by `setMs` between the
+    // player's start and its end.
+    void playerEndingAtOnceStartsOnce_data() {
+        QTest::addColumn<int>("wallPerSecond");
+        QTest::addColumn<qint64>("setMs");
+        QTest::newRow("wall clock in step") << 1 << qint64(0);
+        QTest::newRow("wall clock set an hour on") << 1 << qint64(3600000);
+        QTest::newRow("wall clock 60 times faster") << 60 << qint64(0);
+        QTest::newRow("wall clock set back") << 1 << qint64(-3600000);
+    }
+    void playerEndingAtOnceStartsOnce() {
+        QFETCH(int, wallPerSecond);
+        QFETCH(qint64, setMs);
+        Ring r;
+        r.setup.playerPath = "/usr/bin/vlc"; // no instance of it runs
+        AlarmSession& s = r.start();
+        r.setWallClock(setMs);
+        r.launcher.ends[1] = PlayerEnd{false, 0};
+        for (int tick = 0; tick < 600; ++tick) {
+            r.clock.Advance(100 * wallPerSecond);
+            r.monotonic.Pass(std::chrono::milliseconds(100));
+            s.tick(r.clock.time);
+        }
+        QCOMPARE(r.launcher.started.size(), size_t(1));
+        QVERIFY(r.tone.on);
+        QCOMPARE(s.reason(), QString("The player /usr/bin/vlc ended at once, and no other "
+                                     "instance of it is running"));
+    }
+
+    // Snoozed at 07:00:30 for 9 minutes, then the wall clock is set by
+    // `setMs`: the snooze rings 9 minutes after it was snoozed on the boot
+    // clock, neither missed nor late, and the windows name its moment on the
+    // wall clock as it runs now.
+    void snoozeKeepsItsLength_data() {
+        QTest::addColumn<qint64>("setMs");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("wall clock in step") << qint64(0) << "07:09:30.000";
+        QTest::newRow("wall clock set two hours on") << qint64(2 * 3600000) << "09:09:30.000";
+        QTest::newRow("wall clock set an hour back") << qint64(-3600000) << "06:09:30.000";
+        // Readings of two clocks never agree to the millisecond: so little
+        // does not move the moment.
+        QTest::newRow("wall clock 300 ms on") << qint64(300) << "07:09:30.000";
+    }
+    void snoozeKeepsItsLength() {
+        QFETCH(qint64, setMs);
+        QFETCH(QString, shown);
+        Ring r;
+        AlarmSession& s = r.start();
+        QSignalSpy rang(&s, &AlarmSession::rang);
+        QSignalSpy missed(&s, &AlarmSession::missed);
+        r.tickAfter(30000);
+        s.snooze();
+        r.tickFor(60000, 1000);
+        r.setWallClock(setMs);
+        const std::optional<LocalDateTime> moment = s.snoozeMoment();
+        QVERIFY(moment.has_value());
+        QCOMPARE(Shown(*moment), shown);
+        r.tickFor(8 * 60000 - 1000, 1000);
+        QCOMPARE(s.state(), AlarmSession::State::Snoozed);
+        r.tickAfter(1000);
+        QCOMPARE(rang.size(), 1);
+        QCOMPARE(missed.size(), 0);
+        QCOMPARE(Shown(s.moment()), shown);
+    }
+
+    // Asleep while it rings: "Ring for" counts the sleep, as the time of day
+    // does; the fade does not, and goes on rising after it, not at once loud.
+    void sleepWhileRinging_data() {
+        QTest::addColumn<int>("asleepMinutes");
+        QTest::addColumn<bool>("ringing");
+        QTest::newRow("a minute asleep") << 1 << true;
+        QTest::newRow("28 minutes asleep") << 28 << true;
+        QTest::newRow("30 minutes asleep") << 30 << false;
+    }
+    void sleepWhileRinging() {
+        QFETCH(int, asleepMinutes);
+        QFETCH(bool, ringing);
+        Ring r;
+        r.setup.fadeSeconds = 30;
+        r.setup.ringMinutes = 30;
+        AlarmSession& s = r.start();
+        r.tickFor(5000);
+        r.sleepFor(asleepMinutes * 60000LL);
+        QCOMPARE(s.state(), ringing ? AlarmSession::State::Ringing : AlarmSession::State::Finished);
+        if (!ringing)
+            return;
+        r.tickFor(5000);
+        QVERIFY2((r.mixer.volume & 0xFFFF) < (kBars & 0xFFFF) / 2,
+                 qPrintable(QString::number(r.mixer.volume & 0xFFFF)));
     }
 };
 

@@ -33,7 +33,7 @@ struct MixerRing : AlarmStandIns {
         AlarmParts realParts = parts();
         realParts.mixer = &realMixer;
         session = std::make_unique<AlarmSession>(realParts, setup);
-        session->ring(clock.time, clock.time);
+        session->ring(clock.time);
         return *session;
     }
     void tickFor(std::int64_t ms) {

@@ -8,6 +8,7 @@
 #include "core/local_time.h"
 #include "platform/alarm_tone.h"
 #include "platform/mixer.h"
+#include "platform/monotonic_clock.h"
 #include "platform/notifier.h"
 #include "platform/player_launcher.h"
 #include "platform/player_windows.h"
@@ -35,11 +36,58 @@ class SetClock : public Clock {
     }
 };
 
+// The machine's monotonic clocks as the test sets them: Pass() moves both, as
+// time passes on a machine awake, Sleep() the boot clock only, as time passes
+// on a machine asleep. Following a wall clock instead (Follow()), both move by
+// each forward step that clock took since either was last read, and by
+// nothing for a step back: time passes as on a machine whose clock nobody
+// sets, for tests that move the wall clock alone.
+class SetMonotonicClock : public MonotonicClock {
+  public:
+    AwakeTime awakeNow() const override {
+        CatchUp();
+        return awake_;
+    }
+    BootTime bootNow() const override {
+        CatchUp();
+        return boot_;
+    }
+    void Pass(std::chrono::milliseconds time) {
+        awake_ += time;
+        boot_ += time;
+    }
+    void Sleep(std::chrono::milliseconds time) { boot_ += time; }
+    // Follows `wall` from its reading now on; none: stands still until set.
+    void Follow(const SetClock* wall) {
+        wall_ = wall;
+        if (wall_)
+            lastWallMs_ = AlarmRule::localMs(wall_->time);
+    }
+
+  private:
+    void CatchUp() const {
+        if (!wall_)
+            return;
+        const std::int64_t wallMs = AlarmRule::localMs(wall_->time);
+        const std::chrono::milliseconds step(std::max<std::int64_t>(0, wallMs - lastWallMs_));
+        lastWallMs_ = wallMs;
+        awake_ += step;
+        boot_ += step;
+    }
+
+    // Some hours after the machine started, having slept a while already.
+    mutable AwakeTime awake_{std::chrono::hours(5)};
+    mutable BootTime boot_{std::chrono::hours(7)};
+    const SetClock* wall_ = nullptr;
+    mutable std::int64_t lastWallMs_ = 0;
+};
+
+
 // Records the argument vectors it was asked to start. A start fails with
 // `failWith` when that is set; the test decides how a started player ended by
 // filling `ends` (player ids count from 1). With a `clock`, a player runs by
-// that clock from its start until its end is first looked at, which sets the
-// end's ranMs. `instances` are the players that run elsewhere.
+// its awake clock from its start until its end is first looked at, which sets
+// the end's `ran`. `instances` are the players that run elsewhere.
 class RecordedLauncher : public PlayerLauncher {
   public:
     std::vector<std::vector<std::string>> started;
@@ -47,13 +95,13 @@ class RecordedLauncher : public PlayerLauncher {
     int failWith = 0;
     std::map<PlayerId, PlayerEnd> ends;
     std::vector<std::string> instances;
-    const Clock* clock = nullptr;
+    const MonotonicClock* clock = nullptr;
     PlayerStart start(const std::vector<std::string>& argv) override {
         if (failWith != 0)
             return PlayerStart{0, failWith};
         started.push_back(argv);
         if (clock)
-            startedMs_[started.size()] = AlarmRule::localMs(clock->now());
+            startedAt_[started.size()] = clock->awakeNow();
         return PlayerStart{started.size(), 0};
     }
     std::optional<PlayerEnd> endOf(PlayerId id) const override {
@@ -61,9 +109,9 @@ class RecordedLauncher : public PlayerLauncher {
         if (end == ends.end())
             return std::nullopt;
         if (clock && !seen_.count(id))
-            seen_[id] = AlarmRule::localMs(clock->now()) - startedMs_.at(id);
+            seen_[id] = clock->awakeNow() - startedAt_.at(id);
         PlayerEnd seen = end->second;
-        seen.ranMs = clock ? seen_.at(id) : seen.ranMs;
+        seen.ran = clock ? seen_.at(id) : seen.ran;
         return seen;
     }
     void stopAll() override { ++stops; }
@@ -72,8 +120,8 @@ class RecordedLauncher : public PlayerLauncher {
     }
 
   private:
-    std::map<PlayerId, std::int64_t> startedMs_;
-    mutable std::map<PlayerId, std::int64_t> seen_;
+    std::map<PlayerId, AwakeTime> startedAt_;
+    mutable std::map<PlayerId, std::chrono::milliseconds> seen_;
 };
 
 // An output whose `volume` and `muted` the test sets as a user would. Records
@@ -157,6 +205,7 @@ class RecordedNotifier : public Notifier {
     NoticeId lastId_ = 0;
 };
 
+
 // A wall-clock alarm that the test sets off as the kernel would: it keeps the
 // instant armed and counts the arms.
 class RecordedWallClock : public WallClockAlarm {
@@ -202,9 +251,10 @@ class RecordedWindows : public PlayerWindows {
 };
 
 // Stand-ins for everything an alarm reaches outside the program, the clock set
-// to Monday 2026-12-14 at 07:00.
+// to Monday 2026-12-14 at 07:00; the monotonic clocks follow it.
 struct AlarmStandIns {
     SetClock clock;
+    SetMonotonicClock monotonic;
     RecordedLauncher launcher;
     RecordedWindows windows;
     RecordedMixer mixer;
@@ -213,7 +263,10 @@ struct AlarmStandIns {
 
     AlarmStandIns() {
         clock.Set(14, 7, 0, 0);
-        launcher.clock = &clock;
+        monotonic.Follow(&clock);
+        launcher.clock = &monotonic;
     }
-    AlarmParts parts() { return {&clock, &launcher, &windows, &mixer, &tone, &notifier}; }
+    AlarmParts parts() {
+        return {&clock, &monotonic, &launcher, &windows, &mixer, &tone, &notifier};
+    }
 };

@@ -12,6 +12,7 @@
 #include "core/local_time.h"
 #include "platform/alarm_tone.h"
 #include "platform/mixer.h"
+#include "platform/monotonic_clock.h"
 #include "platform/notifier.h"
 #include "platform/player_launcher.h"
 #include "platform/player_windows.h"
@@ -167,6 +168,7 @@ struct Harness : AlarmStandIns {
     Harness() {
         clock.Set(14, 6, 0, 0);
         services.clock = &clock;
+        services.monotonic = &monotonic;
         services.messages = &messages;
         services.dialogs = &dialogs;
         services.launcher = &launcher;

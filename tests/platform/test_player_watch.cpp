@@ -67,9 +67,9 @@ class TestPlayerWatch : public QObject {
         qputenv("RV_STANDIN_SECONDS", "0");
         const PlayerStart atOnce = launcher.start(Standin());
         QTRY_VERIFY_WITH_TIMEOUT(launcher.endOf(second.id) && launcher.endOf(atOnce.id), 10000);
-        QVERIFY2(launcher.endOf(second.id)->ranMs >= 1000,
-                 qPrintable(QString::number(launcher.endOf(second.id)->ranMs)));
-        QVERIFY(launcher.endOf(atOnce.id)->ranMs < launcher.endOf(second.id)->ranMs);
+        QVERIFY2(launcher.endOf(second.id)->ran >= std::chrono::seconds(1),
+                 qPrintable(QString::number(launcher.endOf(second.id)->ran.count())));
+        QVERIFY(launcher.endOf(atOnce.id)->ran < launcher.endOf(second.id)->ran);
     }
 
     void runningPlayerHasNoEndUntilStopped() {

@@ -4,6 +4,8 @@
 
 namespace {
 
+// The first section's name is part of the file's format, not the program's
+// version: every version reads and writes this one.
 const char* const kMainSection = "Reveillo v1.0";
 const char* const kPlaylistsSection = "Playlists";
 const char* const kEnabledSection = "Alarms Enabled";

@@ -1,6 +1,6 @@
 #include "startup/command_line.h"
 
-#include "startup/version.h"
+#include "core/version.h"
 
 #include <array>
 #include <iostream>

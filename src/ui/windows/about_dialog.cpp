@@ -1,6 +1,7 @@
 #include "ui/windows/about_dialog.h"
 
 #include "ui/support/about_text.h"
+#include "ui/support/app_title.h"
 #include "ui/support/error_box.h"
 #include "ui/support/picture_backdrop.h"
 #include "ui/support/services.h"
@@ -42,7 +43,7 @@ void AboutDialog::setUpReleaseNotesView() {
     page.setColor(QPalette::Text, Qt::black);
     ui->releaseNotesView->setPalette(page);
     keepTextForPicture(ui->versionLabel);
-    ui->versionLabel->setText(tr("Version %1").arg(QStringLiteral(RV_VERSION)));
+    ui->versionLabel->setText(tr("Version %1").arg(appVersion()));
     ui->releaseNotesView->setHtml(builtInAboutText());
 }
 

@@ -5,6 +5,7 @@
 #include "ui/support/moment_text.h"
 #include "ui/support/picture_backdrop.h"
 #include "ui/support/services.h"
+#include "ui/support/setting_range_control.h"
 #include "ui/support/window_look.h"
 #include "ui/support/window_roles.h"
 #include "ui_main_window.h"
@@ -97,6 +98,8 @@ void MainWindow::setUpControls() {
     filesPalette.setColor(QPalette::Text, paper.lightness() > 127 ? Qt::black : Qt::white);
     ui->fileList->setPalette(filesPalette);
     ui->fileList->setFrameShadow(QFrame::Sunken);
+    for (VolumeBar* bar : {ui->leftVolumeBar, ui->rightVolumeBar})
+        applySettingRange(bar, kVolumeRange);
     ui->driveCombo->setFocus();
 }
 

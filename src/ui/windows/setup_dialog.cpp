@@ -6,6 +6,7 @@
 #include "ui/support/fs_name.h"
 #include "ui/support/reading_order.h"
 #include "ui/support/services.h"
+#include "ui/support/setting_range_control.h"
 #include "ui/support/window_look.h"
 #include "ui_setup_dialog.h"
 
@@ -26,6 +27,7 @@ SetupDialog::SetupDialog(Services& services)
     setUpWindowLook(this);
     setUpScrolling();
     setUpRows();
+    setUpRanges();
     setUpControls();
     setUpAlarmList();
     connectHandlers();
@@ -51,6 +53,16 @@ void SetupDialog::setUpRows() {
         {ui->saturdayCheck, ui->saturdayHourSpin, ui->saturdayMinuteSpin, ui->saturdayPlaylistEdit,
          ui->saturdayBrowseButton},
     }};
+}
+
+void SetupDialog::setUpRanges() {
+    for (const DayRow& r : rows_) {
+        applySettingRange(r.hour, kAlarmHourRange);
+        applySettingRange(r.minute, kAlarmMinuteRange);
+    }
+    applySettingRange(ui->snoozeSpin, kSnoozeMinutesRange);
+    applySettingRange(ui->fadeSpin, kFadeInSecondsRange);
+    applySettingRange(ui->ringMinutesSpin, kRingMinutesRange);
 }
 
 void SetupDialog::setUpControls() {

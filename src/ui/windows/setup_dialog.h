@@ -114,6 +114,7 @@ class SetupDialog : public QDialog {
         std::array<QWidget*, 5> parts() const;
     };
     void setUpRows();
+    void setUpRanges();
     void setUpScrolling();
     void placeFootLines();
     void fitToScreen();

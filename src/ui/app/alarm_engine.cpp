@@ -5,6 +5,7 @@
 #include "core/next_alarm.h"
 #include "platform/notifier.h"
 #include "ui/app/alarm_session.h"
+#include "ui/app/log_categories.h"
 #include "ui/support/alarm_list_model.h"
 #include "ui/support/moment_text.h"
 
@@ -88,6 +89,7 @@ std::vector<RingingAlarm> AlarmEngine::ringingAlarms(const std::vector<AlarmRef>
 void AlarmEngine::reportMissed(const LocalDateTime& setFor,
                                const std::vector<RingingAlarm>& missed) {
     const LocalDateTime moment = shownMoment(setFor, missed);
+    qCInfo(lcAlarm).noquote() << "Missed the alarm of" << logMomentText(setFor);
     report(
         missedAlarmDisplayText(moment, QString::fromStdString(ringingAlarmsText(missed, moment))));
 }

@@ -8,6 +8,7 @@
 #include "platform/mixer.h"
 #include "platform/notifier.h"
 #include "platform/player_stop.h"
+#include "ui/app/log_categories.h"
 #include "ui/app/player_failure_text.h"
 #include "ui/support/moment_text.h"
 #include "ui/support/problem_text.h"
@@ -62,6 +63,8 @@ void AlarmSession::advance(const LocalDateTime& now) {
 }
 
 void AlarmSession::ring(const LocalDateTime& moment, const LocalDateTime& now) {
+    qCInfo(lcAlarm).noquote() << "Ringing for" << logMomentText(moment) << "at"
+                              << logMomentText(now);
     advance(now);
     state_ = State::Ringing;
     moment_ = moment;
@@ -98,6 +101,8 @@ void AlarmSession::launch() {
         fail(startFailureText(setup_.playerPath, start.error));
         return;
     }
+    qCInfo(lcPlayer).noquote() << "Started" << QString::fromStdString(setup_.playerPath) << "on"
+                               << QString::fromStdString(setup_.playlistPath);
     watch_ = Watch{start.id, elapsedMs_};
 }
 
@@ -108,6 +113,8 @@ void AlarmSession::tick(const LocalDateTime& now) {
         if (outcome == MomentOutcome::Fired) {
             ring(localDateTimeAt(snooze_->moment()), now);
         } else if (outcome == MomentOutcome::Missed) {
+            qCInfo(lcAlarm).noquote()
+                << "Missed the snooze of" << logMomentText(localDateTimeAt(snooze_->moment()));
             emit missed(missedAlarmDisplayText(localDateTimeAt(snooze_->moment())));
             finish();
         }
@@ -116,6 +123,7 @@ void AlarmSession::tick(const LocalDateTime& now) {
     if (state_ != State::Ringing)
         return;
     if (elapsedMs_ - rangMs_ >= setup_.ringMinutes * kMinuteMs) {
+        qCInfo(lcAlarm) << "Rang for" << setup_.ringMinutes << "minutes: the ring ends";
         stop();
         return;
     }
@@ -214,6 +222,7 @@ void AlarmSession::onNoticeAction(const std::string& key) {
 }
 
 void AlarmSession::fail(const QString& reason) {
+    qCInfo(lcPlayer).noquote() << "Cannot play, the alarm tone sounds:" << reason;
     reason_ = reason;
     parts_.tone->start();
     toneStartedMs_ = elapsedMs_;
@@ -274,6 +283,7 @@ void AlarmSession::silence() {
 void AlarmSession::stop() {
     if (state_ == State::Finished)
         return;
+    qCInfo(lcAlarm) << "Stopped";
     silence();
     finish();
 }
@@ -285,6 +295,8 @@ void AlarmSession::snooze() {
     const LocalDateTime now = parts_.clock->now();
     advance(now);
     snooze_.emplace(AlarmRule::localMs(now) + setup_.snoozeMinutes * kMinuteMs, now);
+    qCInfo(lcAlarm).noquote() << "Snoozed until"
+                              << logMomentText(localDateTimeAt(snooze_->moment()));
     state_ = State::Snoozed;
     emit silenced();
 }

@@ -12,6 +12,7 @@
 #include "ui/app/alarm_ticker.h"
 #include "ui/app/alarm_wake_ups.h"
 #include "ui/app/alarm_windows.h"
+#include "ui/app/log_categories.h"
 #include "ui/app/setup_alarm_schedule.h"
 #include "ui/app/tray_icon.h"
 #include "ui/app/wake_status_text.h"
@@ -349,6 +350,7 @@ QString WindowSet::settingsPath() const {
 }
 
 void WindowSet::loadSettings() {
+    qCInfo(lcSettings).noquote() << "Reading" << settingsPath();
     Settings settings = readSettings(ProfileFile::load(fileNameBytes(settingsPath())));
     if (settings.lastPlaylistDir.empty()) // a first start: the browser opens on the music
         settings.lastPlaylistDir = fileNameBytes(services_.musicDir);
@@ -373,6 +375,7 @@ void WindowSet::saveSettings() {
     main_->collect(settings);
     writeSettings(settings, profile);
     profile.save(path);
+    qCInfo(lcSettings).noquote() << "Saved" << settingsPath();
     showNextAlarm();
     if (wakeUps_)
         wakeUps_->update(services_.clock->now());

@@ -1,6 +1,7 @@
 #include "core/whole_file.h"
 
 #include "core/path_error.h"
+#include "core/unique_fd.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -12,30 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Owns one open descriptor and closes it on every way out of a function.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return fd_; }
-
-    // Closes now; 0 or the error of close(), which may report a failed delayed write.
-    int Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-  private:
-    int fd_;
-};
 
 // 0, or the error that stopped the writing.
 int WriteAll(int fd, std::string_view bytes) {
@@ -122,8 +99,8 @@ std::string followLinks(std::string path) {
 // itself is checked first: an existing file is replaced only if it could be opened for
 // writing. Opening without O_TRUNC changes nothing in it.
 void requireWritable(const std::string& path) {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.Get() < 0 && errno != ENOENT)
+    const UniqueFd file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!file.valid() && errno != ENOENT)
         failOnPath(PathAction::WriteTo, path, errno);
 }
 
@@ -144,8 +121,8 @@ std::string randomSuffix() {
 
 struct Temporary {
     std::string name;
-    int fd;    // -1 when none could be created
-    int error; // the error of the last attempt when fd is -1
+    UniqueFd fd; // none when none could be created
+    int error;   // the error of the last attempt when there is no fd
 };
 
 constexpr int kTemporaryAttempts = 100;
@@ -154,12 +131,13 @@ constexpr int kTemporaryAttempts = 100;
 // nothing another save prepares is ever opened or removed; the 0666 mode leaves the umask
 // in force for a file that did not exist before.
 Temporary createTemporary(const std::string& target) {
-    Temporary temp{{}, -1, EEXIST};
+    Temporary temp{{}, UniqueFd(), EEXIST};
     for (int attempt = 0; attempt < kTemporaryAttempts && temp.error == EEXIST; ++attempt) {
         temp.name = target + '.' + randomSuffix() + ".tmp";
-        temp.fd = ::open(temp.name.c_str(),
-                         O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
-        temp.error = temp.fd < 0 ? errno : 0;
+        temp.fd.reset(::open(temp.name.c_str(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
+                             0666));
+        temp.error = temp.fd.valid() ? 0 : errno;
     }
     return temp;
 }
@@ -176,38 +154,38 @@ void KeepPermissions(const std::string& path, int fd) {
 // so a failure here is not reported as a failed write.
 void SyncDirectory(const std::string& path) {
     const std::string directory = DirectoryOf(path);
-    Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() >= 0)
-        ::fsync(dir.Get());
+    const UniqueFd dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid())
+        ::fsync(dir.get());
 }
 
 // Writes, flushes and closes the temporary file; 0 or the first error.
-int fillTemporary(Descriptor& file, const std::string& target, std::string_view bytes) {
-    KeepPermissions(target, file.Get());
-    int error = WriteAll(file.Get(), bytes);
-    if (error == 0 && ::fsync(file.Get()) != 0)
+int fillTemporary(UniqueFd& file, const std::string& target, std::string_view bytes) {
+    KeepPermissions(target, file.get());
+    int error = WriteAll(file.get(), bytes);
+    if (error == 0 && ::fsync(file.get()) != 0)
         error = errno;
-    const int closeError = file.Close();
+    const int closeError = file.close();
     return error != 0 ? error : closeError;
 }
 
 // The open descriptor, or the error of the failed open.
 struct Opened {
-    int fd;
+    UniqueFd fd;
     int error;
 };
 
 Opened openForReading(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    return {fd, fd < 0 ? errno : 0};
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const int error = fd.valid() ? 0 : errno;
+    return {std::move(fd), error};
 }
 
-std::string readOpened(const std::string& path, Opened opened) {
-    Descriptor file(opened.fd);
-    if (file.Get() < 0)
+std::string readOpened(const std::string& path, const Opened& opened) {
+    if (!opened.fd.valid())
         failOnPath(PathAction::Open, path, opened.error);
     std::string bytes;
-    if (const int error = ReadAll(file.Get(), bytes))
+    if (const int error = ReadAll(opened.fd.get(), bytes))
         failOnPath(PathAction::Read, path, error);
     return bytes;
 }
@@ -220,17 +198,17 @@ std::string readWholeFile(const std::string& path) {
 
 std::optional<std::string> readWholeFileIfPresent(const std::string& path) {
     const Opened opened = openForReading(path);
-    if (opened.fd < 0 && opened.error == ENOENT)
+    if (!opened.fd.valid() && opened.error == ENOENT)
         return std::nullopt;
     return readOpened(path, opened);
 }
 
 void writeWholeFile(const std::string& path, std::string_view bytes) {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (file.Get() < 0)
+    UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!file.valid())
         failOnPath(PathAction::Create, path, errno);
-    int error = WriteAll(file.Get(), bytes);
-    const int closeError = file.Close();
+    int error = WriteAll(file.get(), bytes);
+    const int closeError = file.close();
     if (error == 0)
         error = closeError;
     if (error != 0)
@@ -240,11 +218,10 @@ void writeWholeFile(const std::string& path, std::string_view bytes) {
 void replaceFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string target = followLinks(path);
     requireWritable(target);
-    const Temporary temp = createTemporary(target);
-    if (temp.fd < 0)
+    Temporary temp = createTemporary(target);
+    if (!temp.fd.valid())
         failOnPath(PathAction::Create, temp.name, temp.error);
-    Descriptor file(temp.fd);
-    int error = fillTemporary(file, target, bytes);
+    int error = fillTemporary(temp.fd, target, bytes);
     if (error == 0 && ::rename(temp.name.c_str(), target.c_str()) != 0)
         error = errno;
     if (error != 0) {

@@ -1,5 +1,7 @@
 #include "core/rtf_parser.h"
 
+#include "core/whole_number.h"
+
 #include <algorithm>
 
 namespace {
@@ -10,16 +12,6 @@ bool IsLetter(char c) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int HexValue(char c) {
-    if (IsDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -109,7 +101,7 @@ std::int64_t RtfParser::readNumber() {
 void RtfParser::readHexByte() {
     int value = -1;
     for (int digits = 0; digits < 2 && pos_ < in_.size(); ++digits) {
-        const int digit = HexValue(in_[pos_]);
+        const int digit = hexDigitValue(in_[pos_]);
         if (digit < 0)
             break;
         value = (value < 0 ? 0 : value * 16) + digit;

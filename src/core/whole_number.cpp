@@ -4,16 +4,6 @@ namespace {
 
 constexpr std::int64_t kLimit = std::int64_t{1} << 31; // magnitude of the 32-bit minimum
 
-int DigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 99;
-}
-
 // Removes a "$" or "0x" prefix and returns the base it announces.
 int TakeBase(std::string_view& text) {
     if (!text.empty() && text.front() == '$') {
@@ -34,8 +24,8 @@ std::optional<std::int64_t> Magnitude(std::string_view digits, int base) {
         return std::nullopt;
     std::int64_t value = 0;
     for (const char c : digits) {
-        const int digit = DigitValue(c);
-        if (digit >= base)
+        const int digit = hexDigitValue(c);
+        if (digit < 0 || digit >= base)
             return std::nullopt;
         value = value * base + digit;
         if (value > kLimit)
@@ -45,6 +35,16 @@ std::optional<std::int64_t> Magnitude(std::string_view digits, int base) {
 }
 
 } // namespace
+
+int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
 std::optional<std::int32_t> parseWholeNumber(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';

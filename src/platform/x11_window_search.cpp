@@ -5,25 +5,40 @@
 
 namespace {
 
-// The raw bytes of a property of 8-bit format, of any type; nothing when the
-// window does not have it (or no longer exists).
-std::optional<std::string> TextProperty(Display* display, Window window, Atom property) {
+// A property's items as Xlib hands them over (chars for format 8, longs for format 32) when
+// the window has it in that format and of that type (AnyPropertyType: of any); nothing
+// otherwise, or when the window no longer exists.
+template <class Item>
+std::optional<std::vector<Item>> PropertyItems(Display* display, Window window, Atom property,
+                                               Atom wantedType, int wantedFormat, long length) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    const int status =
-        XGetWindowProperty(display, window, property, 0, 4096, False, AnyPropertyType, &type,
-                           &format, &count, &remaining, &data);
-    std::optional<std::string> text;
-    if (status == Success && type != None && format == 8 && data != nullptr) {
-        text = std::string(reinterpret_cast<const char*>(data), count);
+    const int status = XGetWindowProperty(display, window, property, 0, length, False, wantedType,
+                                          &type, &format, &count, &remaining, &data);
+    std::optional<std::vector<Item>> items;
+    if (status == Success && type != None &&
+        (wantedType == AnyPropertyType || type == wantedType) && format == wantedFormat &&
+        data != nullptr) {
+        const auto* first = reinterpret_cast<const Item*>(data);
+        items.emplace(first, first + count);
     }
     if (data != nullptr) {
         XFree(data);
     }
-    return text;
+    return items;
+}
+
+// The raw bytes of a property of 8-bit format, of any type; nothing when the
+// window does not have it (or no longer exists).
+std::optional<std::string> TextProperty(Display* display, Window window, Atom property) {
+    const auto bytes = PropertyItems<char>(display, window, property, AnyPropertyType, 8, 4096);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
 }
 
 bool HasTitle(Display* display, Window window, const std::string& title) {
@@ -32,25 +47,12 @@ bool HasTitle(Display* display, Window window, const std::string& title) {
            TextProperty(display, window, XA_WM_NAME) == title;
 }
 
+// The window manager's list of client windows; empty without one.
 std::vector<Window> ClientList(Display* display, Window root) {
     const Atom list = XInternAtom(display, "_NET_CLIENT_LIST", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::vector<Window> windows;
-    if (XGetWindowProperty(display, root, list, 0, 65536, False, XA_WINDOW, &type, &format, &count,
-                           &remaining, &data) == Success &&
-        type == XA_WINDOW && format == 32 && data != nullptr) {
-        // Xlib hands 32-bit properties over as an array of long.
-        const auto* ids = reinterpret_cast<const unsigned long*>(data);
-        windows.assign(ids, ids + count);
-    }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return windows;
+    // Xlib hands 32-bit properties over as an array of long.
+    return PropertyItems<unsigned long>(display, root, list, XA_WINDOW, 32, 65536)
+        .value_or(std::vector<Window>{});
 }
 
 // Children of `window` from the top of the stack down; empty when it is gone.

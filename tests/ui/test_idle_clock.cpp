@@ -2,7 +2,7 @@
 // tray), no timer ticks every second: the program sleeps on a wall-clock
 // alarm until the alarm's next moment, wakes when the clock is set or the
 // computer resumes, and the clock shows the right second once it is seen again.
-#include "core/clock_text.h"
+#include "core/clock_tick.h"
 #include "fakes/fake_services.h"
 #include "ui/app/alarm_engine.h"
 #include "ui/support/kernel_wall_clock_alarm.h"

@@ -191,7 +191,6 @@ void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment,
 // The status bar shows what no notification service took; the engine may be
 // gone by the time the service's failure is known.
 void AlarmEngine::report(const QString& text) {
-    emit missedAlarm(text);
     parts_.notifier->notify(text.toStdString(), [engine = QPointer<AlarmEngine>(this), text] {
         if (engine)
             emit engine->statusMessage(text);

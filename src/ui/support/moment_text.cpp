@@ -10,7 +10,7 @@
 
 namespace {
 
-// The same names as the core's, so that lupdate offers them to the translators.
+// The weekdays as the clock spells them, marked so that lupdate offers them to the translators.
 constexpr const char* kDayNames[7] = {
     QT_TRANSLATE_NOOP("Weekday", "Sunday"),   QT_TRANSLATE_NOOP("Weekday", "Monday"),
     QT_TRANSLATE_NOOP("Weekday", "Thuesday"), QT_TRANSLATE_NOOP("Weekday", "Wednesday"),

@@ -1,12 +1,11 @@
 #include "ui/support/playlist_text.h"
 
 #include "core/number_format.h"
-#include "core/text_codec.h"
+#include "ui/support/tag_fields.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
-#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -85,15 +84,6 @@ QString nameWithBreaksShown(std::string_view name) {
 }
 
 } // namespace
-
-QString tagText(const std::string& field) {
-    const bool plain =
-        std::all_of(field.begin(), field.end(), [](char c) { return c >= ' ' && c <= '~'; });
-    if (plain)
-        return QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size()));
-    const std::u32string text = decodeLegacyText(field);
-    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString countText(std::int32_t count) {
     return translated(QT_TRANSLATE_N_NOOP("PlaylistText", "%n file(s) in playlist"), nullptr,

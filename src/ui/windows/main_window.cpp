@@ -10,7 +10,7 @@
 #include "ui/support/window_roles.h"
 #include "ui_main_window.h"
 
-#include "core/clock_text.h"
+#include "core/clock_tick.h"
 #include "core/local_time.h"
 #include "core/settings.h"
 

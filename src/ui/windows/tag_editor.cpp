@@ -112,10 +112,10 @@ void TagEditor::loadFields() {
 // An untagged file shows empty fields and a blank year.
 void TagEditor::showTag(const std::optional<Id3v1Tag>& tag) {
     const Id3v1Tag shown = tag.value_or(Id3v1Tag{"", "", "", kUntaggedYear, "", 0});
-    ui->titleEdit->setText(tagTextForDisplay(shown.title));
-    ui->artistEdit->setText(tagTextForDisplay(shown.artist));
-    ui->albumEdit->setText(tagTextForDisplay(shown.album));
-    ui->commentEdit->setText(tagTextForDisplay(shown.comment));
+    ui->titleEdit->setText(tagText(shown.title));
+    ui->artistEdit->setText(tagText(shown.artist));
+    ui->albumEdit->setText(tagText(shown.album));
+    ui->commentEdit->setText(tagText(shown.comment));
     ui->yearEdit->setText(yearForField(shown.year));
 }
 
@@ -147,8 +147,7 @@ void TagEditor::onSaveClicked() {
         showWriteFailure(QString()); // the file changed or went away right after the write
         return;
     }
-    emit statusTextChanged(
-        titleByArtistText(tagTextForDisplay(written->title), tagTextForDisplay(written->artist)));
+    emit statusTextChanged(titleByArtistText(tagText(written->title), tagText(written->artist)));
     leave();
 }
 

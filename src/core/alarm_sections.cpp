@@ -110,6 +110,7 @@ std::vector<std::string> numberedSections(const ProfileFile& profile) {
                 numbered.emplace_back(*n, name);
     std::sort(numbered.begin(), numbered.end());
     std::vector<std::string> names;
+    names.reserve(numbered.size());
     for (auto& entry : numbered)
         names.push_back(std::move(entry.second));
     return names;

@@ -15,7 +15,7 @@
 namespace {
 
 // 0, or the error that stopped the writing.
-int WriteAll(int fd, std::string_view bytes) {
+int writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
@@ -28,7 +28,7 @@ int WriteAll(int fd, std::string_view bytes) {
 }
 
 // 0, or the error that stopped the reading.
-int ReadAll(int fd, std::string& out) {
+int readAll(int fd, std::string& out) {
     // Room for a file of known size at once: grown as it is read, a string of megabytes would be
     // copied into larger memory again and again.
     struct stat info {};
@@ -47,7 +47,7 @@ int ReadAll(int fd, std::string& out) {
     }
 }
 
-std::string DirectoryOf(const std::string& path) {
+std::string directoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
         return ".";
@@ -55,7 +55,7 @@ std::string DirectoryOf(const std::string& path) {
 }
 
 // Where a symbolic link points, as written in the link.
-std::string LinkText(const std::string& link) {
+std::string linkText(const std::string& link) {
     std::string text(256, '\0');
     for (;;) {
         const ssize_t length = ::readlink(link.c_str(), text.data(), text.size());
@@ -84,12 +84,14 @@ std::string followLinks(std::string path) {
         }
         if (!S_ISLNK(entry.st_mode))
             return path;
-        const std::string target = LinkText(path);
+        const std::string target = linkText(path);
         if (target.starts_with('/')) {
             path = target;
         } else {
-            const std::string folder = DirectoryOf(path);
-            path = (folder == "/" ? folder : folder + '/') + target;
+            path = directoryOf(path);
+            if (path != "/")
+                path += '/';
+            path += target;
         }
     }
     failOnPath(PathAction::WriteTo, path, ELOOP);
@@ -144,7 +146,7 @@ Temporary createTemporary(const std::string& target) {
 
 // The new file takes the permission bits of the one it replaces; failing that, it keeps
 // the ones it was created with, which loses nothing of the contents.
-void KeepPermissions(const std::string& path, int fd) {
+void keepPermissions(const std::string& path, int fd) {
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd, old.st_mode & 07777);
@@ -152,8 +154,8 @@ void KeepPermissions(const std::string& path, int fd) {
 
 // Makes the rename itself durable. The new contents are already in place when this runs,
 // so a failure here is not reported as a failed write.
-void SyncDirectory(const std::string& path) {
-    const std::string directory = DirectoryOf(path);
+void syncDirectory(const std::string& path) {
+    const std::string directory = directoryOf(path);
     const UniqueFd dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valid())
         ::fsync(dir.get());
@@ -161,8 +163,8 @@ void SyncDirectory(const std::string& path) {
 
 // Writes, flushes and closes the temporary file; 0 or the first error.
 int fillTemporary(UniqueFd& file, const std::string& target, std::string_view bytes) {
-    KeepPermissions(target, file.get());
-    int error = WriteAll(file.get(), bytes);
+    keepPermissions(target, file.get());
+    int error = writeAll(file.get(), bytes);
     if (error == 0 && ::fsync(file.get()) != 0)
         error = errno;
     const int closeError = file.close();
@@ -185,7 +187,7 @@ std::string readOpened(const std::string& path, const Opened& opened) {
     if (!opened.fd.valid())
         failOnPath(PathAction::Open, path, opened.error);
     std::string bytes;
-    if (const int error = ReadAll(opened.fd.get(), bytes))
+    if (const int error = readAll(opened.fd.get(), bytes))
         failOnPath(PathAction::Read, path, error);
     return bytes;
 }
@@ -207,7 +209,7 @@ void writeWholeFile(const std::string& path, std::string_view bytes) {
     UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!file.valid())
         failOnPath(PathAction::Create, path, errno);
-    int error = WriteAll(file.get(), bytes);
+    int error = writeAll(file.get(), bytes);
     const int closeError = file.close();
     if (error == 0)
         error = closeError;
@@ -228,5 +230,5 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes) {
         ::unlink(temp.name.c_str());
         failOnPath(PathAction::WriteTo, target, error);
     }
-    SyncDirectory(target);
+    syncDirectory(target);
 }

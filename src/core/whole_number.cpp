@@ -5,7 +5,7 @@ namespace {
 constexpr std::int64_t kLimit = std::int64_t{1} << 31; // magnitude of the 32-bit minimum
 
 // Removes a "$" or "0x" prefix and returns the base it announces.
-int TakeBase(std::string_view& text) {
+int takeBase(std::string_view& text) {
     if (!text.empty() && text.front() == '$') {
         text.remove_prefix(1);
         return 16;
@@ -19,7 +19,7 @@ int TakeBase(std::string_view& text) {
 
 // The magnitude of the digits, or empty when there are none, one is not a digit of the
 // base, or the magnitude grows beyond any 32-bit value.
-std::optional<std::int64_t> Magnitude(std::string_view digits, int base) {
+std::optional<std::int64_t> magnitudeOf(std::string_view digits, int base) {
     if (digits.empty())
         return std::nullopt;
     std::int64_t value = 0;
@@ -50,8 +50,8 @@ std::optional<std::int32_t> parseWholeNumber(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
     if (!text.empty() && (text.front() == '-' || text.front() == '+'))
         text.remove_prefix(1);
-    const int base = TakeBase(text);
-    const std::optional<std::int64_t> magnitude = Magnitude(text, base);
+    const int base = takeBase(text);
+    const std::optional<std::int64_t> magnitude = magnitudeOf(text, base);
     if (!magnitude)
         return std::nullopt;
     const std::int64_t value = negative ? -*magnitude : *magnitude;

@@ -9,7 +9,7 @@ namespace {
 // the window has it in that format and of that type (AnyPropertyType: of any); nothing
 // otherwise, or when the window no longer exists.
 template <class Item>
-std::optional<std::vector<Item>> PropertyItems(Display* display, Window window, Atom property,
+std::optional<std::vector<Item>> propertyItems(Display* display, Window window, Atom property,
                                                Atom wantedType, int wantedFormat, long length) {
     Atom type = None;
     int format = 0;
@@ -33,30 +33,30 @@ std::optional<std::vector<Item>> PropertyItems(Display* display, Window window, 
 
 // The raw bytes of a property of 8-bit format, of any type; nothing when the
 // window does not have it (or no longer exists).
-std::optional<std::string> TextProperty(Display* display, Window window, Atom property) {
-    const auto bytes = PropertyItems<char>(display, window, property, AnyPropertyType, 8, 4096);
+std::optional<std::string> textProperty(Display* display, Window window, Atom property) {
+    const auto bytes = propertyItems<char>(display, window, property, AnyPropertyType, 8, 4096);
     if (!bytes) {
         return std::nullopt;
     }
     return std::string(bytes->begin(), bytes->end());
 }
 
-bool HasTitle(Display* display, Window window, const std::string& title) {
+bool hasTitle(Display* display, Window window, const std::string& title) {
     const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
-    return TextProperty(display, window, netName) == title ||
-           TextProperty(display, window, XA_WM_NAME) == title;
+    return textProperty(display, window, netName) == title ||
+           textProperty(display, window, XA_WM_NAME) == title;
 }
 
 // The window manager's list of client windows; empty without one.
-std::vector<Window> ClientList(Display* display, Window root) {
+std::vector<Window> clientList(Display* display, Window root) {
     const Atom list = XInternAtom(display, "_NET_CLIENT_LIST", False);
     // Xlib hands 32-bit properties over as an array of long.
-    return PropertyItems<unsigned long>(display, root, list, XA_WINDOW, 32, 65536)
+    return propertyItems<unsigned long>(display, root, list, XA_WINDOW, 32, 65536)
         .value_or(std::vector<Window>{});
 }
 
 // Children of `window` from the top of the stack down; empty when it is gone.
-std::vector<Window> ChildrenTopFirst(Display* display, Window window) {
+std::vector<Window> childrenTopFirst(Display* display, Window window) {
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
@@ -72,12 +72,12 @@ std::vector<Window> ChildrenTopFirst(Display* display, Window window) {
     return {result.rbegin(), result.rend()};
 }
 
-std::optional<Window> FindInSubtree(Display* display, Window window, const std::string& title) {
-    if (HasTitle(display, window, title)) {
+std::optional<Window> findInSubtree(Display* display, Window window, const std::string& title) {
+    if (hasTitle(display, window, title)) {
         return window;
     }
-    for (Window child : ChildrenTopFirst(display, window)) {
-        if (auto found = FindInSubtree(display, child, title)) {
+    for (Window child : childrenTopFirst(display, window)) {
+        if (auto found = findInSubtree(display, child, title)) {
             return found;
         }
     }
@@ -88,13 +88,13 @@ std::optional<Window> FindInSubtree(Display* display, Window window, const std::
 
 std::optional<FoundWindow> findWindowByTitle(Display* display, const std::string& title) {
     const Window root = DefaultRootWindow(display);
-    for (Window client : ClientList(display, root)) {
-        if (HasTitle(display, client, title)) {
+    for (Window client : clientList(display, root)) {
+        if (hasTitle(display, client, title)) {
             return FoundWindow{client, client};
         }
     }
-    for (Window toplevel : ChildrenTopFirst(display, root)) {
-        if (auto client = FindInSubtree(display, toplevel, title)) {
+    for (Window toplevel : childrenTopFirst(display, root)) {
+        if (auto client = findInSubtree(display, toplevel, title)) {
             return FoundWindow{*client, toplevel};
         }
     }

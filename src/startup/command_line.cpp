@@ -27,7 +27,7 @@ bool contains(const std::array<std::string_view, N>& names, std::string_view nam
     return false;
 }
 
-StartRequest rejected(std::string message) {
+StartRequest rejected(const std::string& message) {
     return {StartAction::Reject, "reveillo: " + message + " (see reveillo --help)", false};
 }
 

@@ -50,8 +50,8 @@ QString dayMonthText(const QDate& date) {
     const QString language = spokenLanguage();
     const QLocale locale =
         language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedKingdom) : QLocale(language);
-    static const QRegularExpression weekdayAndYear(QStringLiteral("d{4}[^dMy]*|[^dMy]*y+"));
-    const QString format = locale.dateFormat(QLocale::LongFormat).remove(weekdayAndYear).trimmed();
+    static const QRegularExpression kWeekdayAndYear(QStringLiteral("d{4}[^dMy]*|[^dMy]*y+"));
+    const QString format = locale.dateFormat(QLocale::LongFormat).remove(kWeekdayAndYear).trimmed();
     return locale.toString(date, format);
 }
 

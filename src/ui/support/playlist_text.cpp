@@ -16,7 +16,7 @@ constexpr std::size_t kListedSkippedLines = 5;
 // keeps its start and its end (where the file name stands) around an ellipsis.
 constexpr qsizetype kReadableLineLength = 160;
 
-QString Ascii(const std::string& text) {
+QString ascii(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -53,7 +53,7 @@ QString readableLine(std::string_view line) {
     if (line.size() > 2 * kEndBytes)
         return headOf(decodedName(line.substr(0, kEndBytes)), kEnd) + ellipsis +
                tailOf(decodedName(line.substr(line.size() - kEndBytes)), kEnd);
-    const QString text = decodedName(line);
+    QString text = decodedName(line);
     if (text.size() <= kReadableLineLength)
         return text;
     return headOf(text, kEnd) + ellipsis + tailOf(text, kEnd);
@@ -91,7 +91,7 @@ QString countText(std::int32_t count) {
 }
 
 QString totalText(PlayingTime total) {
-    return Ascii(minutesSecondsText(roundedSeconds(total)));
+    return ascii(minutesSecondsText(roundedSeconds(total)));
 }
 
 QString titleByArtistText(const QString& title, const QString& artist) {
@@ -117,7 +117,7 @@ QString openedDisplayName(const std::optional<Id3v1Tag>& tag, const std::string&
 }
 
 QString fileInformationText(const std::optional<Id3v1Tag>& tag, const Mp3Info& info) {
-    const QString duration = Ascii(minutesSecondsText(info.duration));
+    const QString duration = ascii(minutesSecondsText(info.duration));
     if (!tag)
         return translated(
                    QT_TRANSLATE_NOOP("PlaylistText", "does not contain a valid id3 tag - %1"))

@@ -1,6 +1,7 @@
 #include "alarm/alarm_engine.h"
 
 #include "alarm/alarm_session.h"
+#include "alarm/log_categories.h"
 #include "core/idle_wake.h"
 #include "core/local_zone.h"
 #include "core/next_alarm.h"
@@ -88,6 +89,7 @@ std::vector<RingingAlarm> AlarmEngine::ringingAlarms(const std::vector<AlarmRef>
 void AlarmEngine::reportMissed(const LocalDateTime& setFor,
                                const std::vector<RingingAlarm>& missed) {
     const LocalDateTime moment = shownMoment(setFor, missed);
+    qCInfo(lcAlarm).noquote() << "Missed the alarm of" << logMomentText(setFor);
     report(
         missedAlarmDisplayText(moment, QString::fromStdString(ringingAlarmsText(missed, moment))));
 }
@@ -187,7 +189,6 @@ void AlarmEngine::startSession(AlarmSetup setup, const LocalDateTime& moment) {
 // The status bar shows what no notification service took; the engine may be
 // gone by the time the service's failure is known.
 void AlarmEngine::report(const QString& text) {
-    emit missedAlarm(text);
     parts_.notifier->notify(text.toStdString(), [engine = QPointer<AlarmEngine>(this), text] {
         if (engine)
             emit engine->statusMessage(text);

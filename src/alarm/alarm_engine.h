@@ -61,12 +61,11 @@ class AlarmEngine : public QObject {
   signals:
     // A session rang (again, after a snooze): the alarm window shows it.
     void ringing(AlarmSession* session);
-    // "Missed alarm: <weekday> <hh:mm>" (with the names of listed alarms: "Missed alarm:
-    // Gym — Friday 06:30"), also sent as a desktop notification.
-    void missedAlarm(const QString& text);
     // A once-alarm of the list (by its place) rang or was missed: it is done.
     void onceAlarmDone(int index);
-    // A text for the status bar, when no desktop notification could show it.
+    // A missed alarm's text for the status bar, when no desktop notification could show it:
+    // "Missed alarm: <weekday> <hh:mm>", with the names of listed alarms "Missed alarm:
+    // Gym — Friday 06:30".
     void statusMessage(const QString& text);
     // What rings next may have moved: an alarm rang or was missed, a ring
     // was snoozed or ended. Edits of the day rows are not seen here.

@@ -1,5 +1,6 @@
 #include "alarm/alarm_session.h"
 
+#include "alarm/log_categories.h"
 #include "core/alarm_rule.h"
 #include "core/fade_ramp.h"
 #include "core/local_zone.h"
@@ -82,6 +83,8 @@ std::int64_t AlarmSession::snoozeLocalMs(const LocalDateTime& now) const {
 }
 
 void AlarmSession::ring(const LocalDateTime& moment) {
+    qCInfo(lcAlarm).noquote() << "Ringing for" << logMomentText(moment) << "at"
+                              << logMomentText(parts_.clock->now());
     state_ = State::Ringing;
     moment_ = moment;
     rang_ = parts_.monotonic->bootNow();
@@ -118,6 +121,8 @@ void AlarmSession::launch() {
         fail(startFailureText(setup_.playerPath, start.error));
         return;
     }
+    qCInfo(lcPlayer).noquote() << "Started" << QString::fromStdString(setup_.playerPath) << "on"
+                               << QString::fromStdString(setup_.playlistPath);
     watch_ = Watch{start.id, parts_.monotonic->awakeNow()};
 }
 
@@ -130,6 +135,7 @@ void AlarmSession::tick(const LocalDateTime& now) {
         return;
     const BootTime boot = parts_.monotonic->bootNow();
     if (boot - rang_ >= std::chrono::minutes(setup_.ringMinutes)) {
+        qCInfo(lcAlarm) << "Rang for" << setup_.ringMinutes << "minutes: the ring ends";
         stop();
         return;
     }
@@ -154,6 +160,7 @@ void AlarmSession::tickSnoozed(const LocalDateTime& now) {
     if (outcome == MomentOutcome::Fired) {
         ring(moment);
     } else {
+        qCInfo(lcAlarm).noquote() << "Missed the snooze of" << logMomentText(moment);
         emit missed(missedAlarmDisplayText(moment));
         finish();
     }
@@ -246,6 +253,7 @@ void AlarmSession::onNoticeAction(const std::string& key) {
 }
 
 void AlarmSession::fail(const QString& reason) {
+    qCInfo(lcPlayer).noquote() << "Cannot play, the alarm tone sounds:" << reason;
     reason_ = reason;
     parts_.tone->start();
     toneStarted_ = parts_.monotonic->bootNow();
@@ -307,6 +315,7 @@ void AlarmSession::silence() {
 void AlarmSession::stop() {
     if (state_ == State::Finished)
         return;
+    qCInfo(lcAlarm) << "Stopped";
     silence();
     finish();
 }
@@ -319,6 +328,7 @@ void AlarmSession::snooze() {
     snooze_ = Snooze{boot + std::chrono::minutes(setup_.snoozeMinutes), boot, boot,
                      AlarmRule::localMs(parts_.clock->now())};
     state_ = State::Snoozed;
+    qCInfo(lcAlarm).noquote() << "Snoozed until" << logMomentText(*snoozeMoment());
     emit silenced();
 }
 

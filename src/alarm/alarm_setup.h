@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/alarm_text.h"
+#include "core/setting_ranges.h"
 
 #include <cstdint>
 #include <string>
@@ -19,10 +20,12 @@ class Notifier;
 struct AlarmSetup {
     std::string playerPath;
     std::string playlistPath;
-    int snoozeMinutes = 9;    // 1..60
-    int fadeSeconds = 0;      // 0: the volume is not faded in
+    // Within their ranges of core/setting_ranges.h.
+    int snoozeMinutes = kSnoozeMinutesRange.defaultValue;
+    int fadeSeconds = kFadeInSecondsRange.defaultValue; // 0: the volume is not faded in
     std::uint32_t volume = 0; // the volume bars' word: left low, right high 16 bits
-    int ringMinutes = 30;     // 1..180: a ring nobody stops ends by itself after this long
+    // A ring nobody stops ends by itself after this long.
+    int ringMinutes = kRingMinutesRange.defaultValue;
     // The alarms that ring together, the one whose playlist plays first; none
     // for a weekday row alone, which the day shown names well enough.
     std::vector<RingingAlarm> ringingAlarms;

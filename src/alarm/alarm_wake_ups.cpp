@@ -2,8 +2,30 @@
 
 #include "alarm/alarm_engine.h"
 #include "alarm/alarm_session.h"
+#include "alarm/log_categories.h"
 #include "core/wake_moments.h"
 #include "platform/wake_timers.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+namespace {
+
+// The moments, seconds since the epoch, as UTC times: "2026-12-14T06:58:00+00:00".
+QStringList logTimes(const std::vector<std::int64_t>& epochSeconds) {
+    QStringList times;
+    for (const std::int64_t seconds : epochSeconds)
+        times << QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()).toString(Qt::ISODate);
+    return times;
+}
+
+void arm(WakeTimers& timers, const std::vector<std::int64_t>& epochSeconds) {
+    qCInfo(lcWake).noquote() << "Arming" << epochSeconds.size()
+                             << "wake timers:" << logTimes(epochSeconds).join(QStringLiteral(", "));
+    timers.arm(epochSeconds);
+}
+
+} // namespace
 
 AlarmWakeUps::AlarmWakeUps(WakeTimers& timers, const AlarmSchedule& schedule,
                            const AlarmEngine& engine)
@@ -19,8 +41,10 @@ void AlarmWakeUps::setWanted(bool wanted, const LocalDateTime& now) {
 
 void AlarmWakeUps::update(const LocalDateTime& now) {
     if (!wanted_) {
-        if (!sent_)
+        if (!sent_) {
+            qCInfo(lcWake) << "Clearing the wake timers";
             timers_.clear();
+        }
         sent_ = true;
         armed_.clear();
         return;
@@ -30,7 +54,7 @@ void AlarmWakeUps::update(const LocalDateTime& now) {
         return;
     armed_ = std::move(moments);
     sent_ = true;
-    timers_.arm(armed_);
+    arm(timers_, armed_);
 }
 
 void AlarmWakeUps::armNow(const LocalDateTime& now) {
@@ -38,7 +62,7 @@ void AlarmWakeUps::armNow(const LocalDateTime& now) {
         return;
     armed_ = momentsAt(now);
     sent_ = true;
-    timers_.arm(armed_);
+    arm(timers_, armed_);
 }
 
 std::vector<std::int64_t> AlarmWakeUps::momentsAt(const LocalDateTime& now) const {

@@ -3,6 +3,7 @@
 #include "alarm/alarm_engine.h"
 #include "alarm/alarm_ticker.h"
 #include "alarm/alarm_wake_ups.h"
+#include "alarm/log_categories.h"
 #include "app/alarm_windows.h"
 #include "app/setup_alarm_schedule.h"
 #include "app/tray_icon.h"
@@ -349,6 +350,7 @@ QString WindowSet::settingsPath() const {
 }
 
 void WindowSet::loadSettings() {
+    qCInfo(lcSettings).noquote() << "Reading" << settingsPath();
     Settings settings = readSettings(ProfileFile::load(fileNameBytes(settingsPath())));
     if (settings.lastPlaylistDir.empty()) // a first start: the browser opens on the music
         settings.lastPlaylistDir = fileNameBytes(services_.musicDir);
@@ -373,6 +375,7 @@ void WindowSet::saveSettings() {
     main_->collect(settings);
     writeSettings(settings, profile);
     profile.save(path);
+    qCInfo(lcSettings).noquote() << "Saved" << settingsPath();
     showNextAlarm();
     if (wakeUps_)
         wakeUps_->update(services_.clock->now());

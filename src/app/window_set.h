@@ -48,8 +48,6 @@ class WindowSet {
     // Runs just before the computer suspends, while logind still waits for
     // the program: the place to make sure the wake-up for the next alarm is set.
     void setBeforeSleepAction(std::function<void()> action);
-    // The wake timers' keeper; none when the services have no wake timers.
-    AlarmWakeUps* alarmWakeUps() { return wakeUps_.get(); }
     // When the alarm looks at the time: every second, or only when due.
     AlarmTicker& alarmTicker() { return *ticker_; }
 

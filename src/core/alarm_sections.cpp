@@ -1,6 +1,7 @@
 #include "core/alarm_sections.h"
 
 #include "core/profile_line.h"
+#include "core/setting_ranges.h"
 #include "core/whole_number.h"
 
 #include <algorithm>
@@ -55,8 +56,10 @@ std::optional<int> numberIn(const ProfileFile& p, const std::string& section, co
 std::optional<Alarm> alarmIn(const ProfileFile& p, const std::string& section) {
     Alarm a;
     const std::optional<int> enabled = numberIn(p, section, kEnabledKey, 0, 1);
-    const std::optional<int> hour = numberIn(p, section, kHourKey, 0, 23);
-    const std::optional<int> minute = numberIn(p, section, kMinuteKey, 0, 59);
+    const std::optional<int> hour =
+        numberIn(p, section, kHourKey, kAlarmHourRange.min, kAlarmHourRange.max);
+    const std::optional<int> minute =
+        numberIn(p, section, kMinuteKey, kAlarmMinuteRange.min, kAlarmMinuteRange.max);
     const std::optional<std::string> days = p.readValue(section, kDaysKey);
     const std::optional<std::string> date = p.readValue(section, kDateKey);
     if (!enabled || !hour || !minute || days.has_value() == date.has_value())
@@ -107,6 +110,7 @@ std::vector<std::string> numberedSections(const ProfileFile& profile) {
                 numbered.emplace_back(*n, name);
     std::sort(numbered.begin(), numbered.end());
     std::vector<std::string> names;
+    names.reserve(numbered.size());
     for (auto& entry : numbered)
         names.push_back(std::move(entry.second));
     return names;

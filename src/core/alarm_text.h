@@ -2,30 +2,11 @@
 
 #include "core/local_time.h"
 
-#include <optional>
 #include <span>
 #include <string>
 
-// The texts that name an alarm moment to the user, the weekday spelled as the
-// clock spells it ("Thuesday", "Saterday").
-
-// "<weekday> <hh:mm>", e.g. "Monday 07:05".
-std::string alarmMomentText(const LocalDateTime& moment);
-
-// "<weekday> <day> <month> <hh:mm>", e.g. "Thursday 24 December 16:40".
-std::string datedAlarmMomentText(const LocalDateTime& moment);
-
-// "Missed alarm: <weekday> <hh:mm>", or with the alarm's name when it has
-// one: "Missed alarm: Gym — Friday 06:30".
-std::string missedAlarmText(const LocalDateTime& moment, const std::string& name = {});
-
-// "Next alarm: <weekday> <hh:mm>", with the date from kDatedDaysAhead days
-// after `now` on ("Next alarm: Thursday 24 December 16:40"), or "No alarm
-// set" when there is none.
-std::string nextAlarmText(const std::optional<LocalDateTime>& moment, const LocalDateTime& now);
-
-// "Snoozed until <hh:mm>"
-std::string snoozedUntilText(const LocalDateTime& moment);
+// What the texts that name alarms to the user are made of; the window layer
+// words them (ui/support/moment_text.h).
 
 // Whole days from the day of `now` to the day of `moment`: 0 today, 1 tomorrow.
 int daysAhead(const LocalDateTime& moment, const LocalDateTime& now);

@@ -10,13 +10,13 @@
 Id3File::Id3File(const std::string& fileName, Access access) : name_(fileName) {
     // O_NONBLOCK keeps a named pipe from blocking the open; such a file is refused below.
     const int mode = access == Access::Read ? O_RDONLY : O_RDWR;
-    fd_ = ::open(name_.c_str(), mode | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ < 0) {
+    fd_.reset(::open(name_.c_str(), mode | O_CLOEXEC | O_NONBLOCK));
+    if (!fd_.valid()) {
         openCause_ = errno;
         return;
     }
     struct stat info {};
-    if (::fstat(fd_, &info) != 0) {
+    if (::fstat(fd_.get(), &info) != 0) {
         openCause_ = errno;
     } else if (!S_ISREG(info.st_mode)) {
         openCause_ = S_ISDIR(info.st_mode) ? EISDIR : 0;
@@ -24,14 +24,7 @@ Id3File::Id3File(const std::string& fileName, Access access) : name_(fileName) {
         sizeAtOpen_ = info.st_size;
         return;
     }
-    ::close(fd_);
-    fd_ = -1;
-}
-
-Id3File::~Id3File() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
+    fd_.reset();
 }
 
 void Id3File::failOpen() const {
@@ -41,7 +34,7 @@ void Id3File::failOpen() const {
 
 void Id3File::readAt(unsigned char* buffer, std::size_t count, std::int64_t position) const {
     while (count > 0) {
-        const ssize_t got = ::pread(fd_, buffer, count, position);
+        const ssize_t got = ::pread(fd_.get(), buffer, count, position);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -59,7 +52,7 @@ void Id3File::readAt(unsigned char* buffer, std::size_t count, std::int64_t posi
 
 void Id3File::writeAt(const unsigned char* buffer, std::size_t count, std::int64_t position) const {
     while (count > 0) {
-        const ssize_t put = ::pwrite(fd_, buffer, count, position);
+        const ssize_t put = ::pwrite(fd_.get(), buffer, count, position);
         if (put < 0 && errno == EINTR) {
             continue;
         }
@@ -73,13 +66,13 @@ void Id3File::writeAt(const unsigned char* buffer, std::size_t count, std::int64
 }
 
 void Id3File::truncate(std::int64_t size) const {
-    if (::ftruncate(fd_, size) != 0) {
+    if (::ftruncate(fd_.get(), size) != 0) {
         fail(PathAction::TruncateMp3, PathCause::System, errno);
     }
 }
 
 void Id3File::restoreSize() const noexcept {
-    [[maybe_unused]] const int result = ::ftruncate(fd_, sizeAtOpen_);
+    [[maybe_unused]] const int result = ::ftruncate(fd_.get(), sizeAtOpen_);
 }
 
 void Id3File::fail(PathAction action, PathCause cause, int error) const {

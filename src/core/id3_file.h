@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/path_error.h"
+#include "core/unique_fd.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,11 +16,8 @@ class Id3File {
     // Opens an existing regular file by name; never creates one. Check opened() afterwards:
     // failing to open is a result for some callers, not an error.
     Id3File(const std::string& fileName, Access access);
-    ~Id3File();
-    Id3File(const Id3File&) = delete;
-    Id3File& operator=(const Id3File&) = delete;
 
-    bool opened() const { return fd_ >= 0; }
+    bool opened() const { return fd_.valid(); }
     [[noreturn]] void failOpen() const; // raises the error of the failed open
 
     // The size in bytes when the file was opened; each routine works from that one figure.
@@ -37,7 +35,7 @@ class Id3File {
 
   private:
     std::string name_;
-    int fd_ = -1;
+    UniqueFd fd_;
     std::int64_t sizeAtOpen_ = 0;
     int openCause_ = 0; // errno of the failed open; 0: not a regular file
 };

@@ -54,7 +54,7 @@ TagEnd readTagEnd(const Id3File& file) {
     std::copy_n(tail.end() - kBlockSize, kBlockSize, end.block.begin());
     end.tagged = std::memcmp(end.block.data(), kTagId, sizeof kTagId) == 0;
     if (end.tagged)
-        end.length = tail[0] == kTagMarker ? kMarkedSize : kBlockSize;
+        end.length = static_cast<std::int64_t>(tail[0] == kTagMarker ? kMarkedSize : kBlockSize);
     return end;
 }
 
@@ -73,8 +73,8 @@ Id3v1Tag decodeTag(const TagBlock& block) {
 void putText(TagBlock& block, const std::string& text, Field field) {
     unsigned char* place = block.data() + field.offset;
     const std::size_t used = std::min(text.size(), field.width);
-    std::memcpy(place, text.data(), used);
-    std::memset(place + used, ' ', field.width - used);
+    std::copy_n(text.begin(), used, place);
+    std::fill_n(place + used, field.width - used, ' ');
 }
 
 TagBlock encodeTag(const Id3v1Tag& tag) {

@@ -12,7 +12,7 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kTextProbeBytes = 4096;
 constexpr int kStrayControlBytes = 8;
 
-bool IsEntry(std::string_view line) {
+bool isEntry(std::string_view line) {
     return !line.empty() && line.front() != '#';
 }
 
@@ -110,7 +110,7 @@ std::vector<std::string> parseM3u(std::string_view bytes) {
     while (start < bytes.size()) {
         const std::size_t stop = ends.nextFrom(start);
         const std::string_view line = bytes.substr(start, stop - start);
-        if (IsEntry(line)) {
+        if (isEntry(line)) {
             std::optional<std::string> path = localPathOfFileUrl(line);
             entries.push_back(path ? std::move(*path) : std::string(line));
         }

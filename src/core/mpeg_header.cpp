@@ -81,6 +81,6 @@ std::uint16_t estimateSeconds(std::int64_t audioBytes, int kbitPerSecond) {
     if (twiceRest > divisor || (twiceRest == divisor && seconds % 2 == 1)) {
         ++seconds;
     }
-    constexpr std::int64_t most = std::numeric_limits<std::uint16_t>::max();
-    return static_cast<std::uint16_t>(seconds < most ? seconds : most);
+    constexpr std::int64_t kMost = std::numeric_limits<std::uint16_t>::max();
+    return static_cast<std::uint16_t>(seconds < kMost ? seconds : kMost);
 }

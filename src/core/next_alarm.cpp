@@ -1,6 +1,5 @@
 #include "core/next_alarm.h"
 
-#include "core/alarm_text.h"
 #include "core/time_units.h"
 
 namespace {
@@ -35,12 +34,6 @@ std::optional<NextRing> nextRing(const AlarmRule::RowReader& readRow,
     if (alarm)
         return NextRing{*alarm, false};
     return std::nullopt;
-}
-
-std::string nextRingText(const std::optional<NextRing>& next, const LocalDateTime& now) {
-    if (next && next->snooze)
-        return snoozedUntilText(next->moment);
-    return nextAlarmText(next ? std::optional<LocalDateTime>(next->moment) : std::nullopt, now);
 }
 
 LocalDateTime rowMoment(int weekday, const AlarmRow& row, const LocalDateTime& now) {

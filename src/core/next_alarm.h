@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <span>
-#include <string>
 
 // The next moment the alarm rule will fire, from the day rows and the listed
 // alarms as they stand: the earliest enabled moment that rings strictly after
@@ -25,10 +24,6 @@ struct NextRing {
 std::optional<NextRing> nextRing(const AlarmRule::RowReader& readRow,
                                  const std::optional<LocalDateTime>& snooze,
                                  const LocalDateTime& now, std::span<const Alarm> alarms = {});
-
-// "Next alarm: <weekday> <hh:mm>" (with its date when it lies kDatedDaysAhead
-// or more days after `now`), "Snoozed until <hh:mm>" or "No alarm set".
-std::string nextRingText(const std::optional<NextRing>& next, const LocalDateTime& now);
 
 // The moment a weekday's row stands for in the week that starts today, at
 // the row's hour and minute (today's even when it has passed), enabled or

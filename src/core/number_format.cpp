@@ -5,10 +5,6 @@ std::string twoDigits(std::uint16_t n) {
     return n <= 9 ? "0" + text : text;
 }
 
-std::string playlistCountText(std::int32_t count) {
-    return std::to_string(count) + " file(s) in playlist";
-}
-
 std::string minutesSecondsText(std::int64_t seconds) {
     return twoDigits(static_cast<std::uint16_t>(seconds / 60)) + ":" +
            twoDigits(static_cast<std::uint16_t>(seconds % 60));

@@ -12,34 +12,34 @@ namespace {
 const char* const kLineEnd = "\r\n";
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsQuote(char c) {
+bool isQuote(char c) {
     return c == '"' || c == '\'';
 }
 
-bool HasBlankAtAnEnd(std::string_view text) {
+bool hasBlankAtAnEnd(std::string_view text) {
     return !text.empty() && (trimBlanks(text).size() != text.size());
 }
 
-bool IsWrappedInQuotes(std::string_view text) {
-    return text.size() >= 2 && IsQuote(text.front()) && text.front() == text.back();
+bool isWrappedInQuotes(std::string_view text) {
+    return text.size() >= 2 && isQuote(text.front()) && text.front() == text.back();
 }
 
-std::string_view Unquoted(std::string_view value) {
-    return IsWrappedInQuotes(value) ? value.substr(1, value.size() - 2) : value;
+std::string_view unquoted(std::string_view value) {
+    return isWrappedInQuotes(value) ? value.substr(1, value.size() - 2) : value;
 }
 
 // The value as it is written after "=", so that reading gives back `value`.
-std::string Stored(const std::string& value) {
-    if (HasBlankAtAnEnd(value) || IsWrappedInQuotes(value))
+std::string stored(const std::string& value) {
+    if (hasBlankAtAnEnd(value) || isWrappedInQuotes(value))
         return '"' + value + '"';
     return value;
 }
 
-bool HasLineEnd(std::string_view text) {
+bool hasLineEnd(std::string_view text) {
     return text.find_first_of("\r\n") != text.npos;
 }
 
-const char* PartName(ProfileRefusal::Part part) {
+const char* partName(ProfileRefusal::Part part) {
     switch (part) {
     case ProfileRefusal::Part::SectionName:
         return "the section name";
@@ -53,37 +53,37 @@ const char* PartName(ProfileRefusal::Part part) {
     return "the line";
 }
 
-[[noreturn]] void Refuse(ProfileRefusal::Part what, std::string_view text) {
+[[noreturn]] void refuse(ProfileRefusal::Part what, std::string_view text) {
     throw ProfileRefusal(what, std::string(text));
 }
 
-void CheckName(ProfileRefusal::Part what, std::string_view name, std::string_view forbidden) {
-    if (name.empty() || HasBlankAtAnEnd(name) || HasLineEnd(name) ||
+void checkName(ProfileRefusal::Part what, std::string_view name, std::string_view forbidden) {
+    if (name.empty() || hasBlankAtAnEnd(name) || hasLineEnd(name) ||
         name.find_first_of(forbidden) != name.npos)
-        Refuse(what, name);
+        refuse(what, name);
 }
 
-void CheckEntry(std::string_view section, std::string_view key, std::string_view value) {
-    CheckName(ProfileRefusal::Part::SectionName, section, "]");
-    CheckName(ProfileRefusal::Part::Key, key, "=");
+void checkEntry(std::string_view section, std::string_view key, std::string_view value) {
+    checkName(ProfileRefusal::Part::SectionName, section, "]");
+    checkName(ProfileRefusal::Part::Key, key, "=");
     if (key.front() == ';' || key.front() == '[')
-        Refuse(ProfileRefusal::Part::Key, key);
-    if (HasLineEnd(value))
-        Refuse(ProfileRefusal::Part::Value, value);
+        refuse(ProfileRefusal::Part::Key, key);
+    if (hasLineEnd(value))
+        refuse(ProfileRefusal::Part::Value, value);
 }
 
-bool IsBlank(const ProfileLine& line) {
+bool isBlank(const ProfileLine& line) {
     return trimBlanks(line.text).empty();
 }
 
 } // namespace
 
 ProfileRefusal::ProfileRefusal(Part part, std::string text)
-    : std::invalid_argument("Cannot store " + std::string(PartName(part)) + " \"" + text +
+    : std::invalid_argument("Cannot store " + std::string(partName(part)) + " \"" + text +
                             "\" in a profile file"),
       part_(part), text_(std::move(text)) {}
 
-ProfileFile ProfileFile::fromText(std::string text) {
+ProfileFile ProfileFile::fromText(std::string_view text) {
     ProfileFile file;
     std::string_view body = text;
     if (body.starts_with(kUtf8ByteOrderMark)) {
@@ -109,7 +109,7 @@ ProfileFile ProfileFile::loadForUpdate(const std::string& path) {
     } catch (const std::runtime_error&) {
         throw PathError(PathFailure{PathAction::WriteTo, path, PathCause::Unstated, 0});
     }
-    return text ? fromText(std::move(*text)) : ProfileFile{};
+    return text ? fromText(*text) : ProfileFile{};
 }
 
 std::optional<std::string> ProfileFile::readValue(std::string_view section,
@@ -120,7 +120,7 @@ std::optional<std::string> ProfileFile::readValue(std::string_view section,
     const std::optional<std::size_t> at = findKey(*range, key);
     if (!at)
         return std::nullopt;
-    return std::string(Unquoted(keyLineOf(lines_[*at].text)->value));
+    return std::string(unquoted(keyLineOf(lines_[*at].text)->value));
 }
 
 std::string ProfileFile::readString(std::string_view section, std::string_view key,
@@ -142,18 +142,18 @@ bool ProfileFile::readBool(std::string_view section, std::string_view key, bool 
 
 void ProfileFile::writeString(std::string_view section, std::string_view key,
                               const std::string& value) {
-    CheckEntry(section, key, value);
+    checkEntry(section, key, value);
     const std::optional<Range> range = findSection(section);
     if (!range) {
-        appendSection(section, std::string(key) + "=" + Stored(value));
+        appendSection(section, std::string(key) + "=" + stored(value));
         return;
     }
     if (const std::optional<std::size_t> at = findKey(*range, key)) {
-        std::string line = std::string(keyLineOf(lines_[*at].text)->key) + "=" + Stored(value);
+        std::string line = std::string(keyLineOf(lines_[*at].text)->key) + "=" + stored(value);
         lines_[*at] = {std::move(line), kLineEnd};
         return;
     }
-    insertLine(endOfContent(*range), std::string(key) + "=" + Stored(value));
+    insertLine(endOfContent(*range), std::string(key) + "=" + stored(value));
 }
 
 void ProfileFile::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -183,10 +183,10 @@ std::vector<std::string> ProfileFile::sectionLines(std::string_view section) con
 }
 
 void ProfileFile::setSectionLines(std::string_view section, const std::vector<std::string>& lines) {
-    CheckName(ProfileRefusal::Part::SectionName, section, "]");
+    checkName(ProfileRefusal::Part::SectionName, section, "]");
     for (const std::string& line : lines)
-        if (HasLineEnd(line) || sectionNameOf(line))
-            Refuse(ProfileRefusal::Part::Line, line);
+        if (hasLineEnd(line) || sectionNameOf(line))
+            refuse(ProfileRefusal::Part::Line, line);
     if (sectionLines(section) == lines && findSection(section))
         return;
     std::optional<Range> range = findSection(section);
@@ -255,7 +255,7 @@ std::optional<std::size_t> ProfileFile::findKey(Range range, std::string_view ke
 // separate it from the next section stay after it.
 std::size_t ProfileFile::endOfContent(Range range) const {
     std::size_t at = range.end;
-    while (at > range.begin && IsBlank(lines_[at - 1]))
+    while (at > range.begin && isBlank(lines_[at - 1]))
         --at;
     return at;
 }
@@ -268,7 +268,7 @@ void ProfileFile::insertLine(std::size_t at, std::string text) {
 }
 
 void ProfileFile::appendSection(std::string_view section, std::optional<std::string> keyLine) {
-    if (!lines_.empty() && !IsBlank(lines_.back()))
+    if (!lines_.empty() && !isBlank(lines_.back()))
         insertLine(lines_.size(), "");
     std::string header(1, '[');
     header.append(section).push_back(']');

@@ -43,7 +43,7 @@ class ProfileRefusal : public std::invalid_argument {
 class ProfileFile {
   public:
     // Lines may end in CR LF, LF or CR.
-    static ProfileFile fromText(std::string text);
+    static ProfileFile fromText(std::string_view text);
 
     // For showing the settings: a missing or unreadable file gives an empty profile. Never
     // Save what this returns: it would drop every line of a file that could not be read.

@@ -2,7 +2,7 @@
 
 namespace {
 
-char FoldCase(char c) {
+char foldCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
@@ -37,7 +37,7 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldCase(a[i]) != FoldCase(b[i]))
+        if (foldCase(a[i]) != foldCase(b[i]))
             return false;
     }
     return true;

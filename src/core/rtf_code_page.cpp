@@ -77,7 +77,8 @@ CodePageDecoder::CodePageDecoder(int codePage) : codePage_(codePage) {
     if (codePage == kWindowsLatin1CodePage || codePage == kSymbolCodePage)
         return;
     const iconv_t handle = iconv_open("UTF-32LE", iconvName(codePage).c_str());
-    if (handle == reinterpret_cast<iconv_t>(-1))
+    // iconv_open() reports failure as (iconv_t)-1.
+    if (handle == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr)
         codePage_ = kWindowsLatin1CodePage;
     else
         iconv_ = std::make_unique<Iconv>(handle);

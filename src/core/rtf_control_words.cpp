@@ -14,7 +14,7 @@ struct Entry {
 
 using K = RtfWordKind;
 
-constexpr char32_t Aligned(RtfAlignment alignment) {
+constexpr char32_t aligned(RtfAlignment alignment) {
     return static_cast<char32_t>(alignment);
 }
 
@@ -73,11 +73,11 @@ constexpr std::array kWords = std::to_array<Entry>({
     {"pca", {K::DocumentCodePage, 850}},
     {"pict", {K::SkipDestination, 0}},
     {"plain", {K::Plain, 0}},
-    {"qc", {K::Align, Aligned(RtfAlignment::Center)}},
-    {"qj", {K::Align, Aligned(RtfAlignment::Justify)}},
-    {"ql", {K::Align, Aligned(RtfAlignment::Left)}},
+    {"qc", {K::Align, aligned(RtfAlignment::Center)}},
+    {"qj", {K::Align, aligned(RtfAlignment::Justify)}},
+    {"ql", {K::Align, aligned(RtfAlignment::Left)}},
     {"qmspace", {K::Character, 0x2005}},
-    {"qr", {K::Align, Aligned(RtfAlignment::Right)}},
+    {"qr", {K::Align, aligned(RtfAlignment::Right)}},
     {"rdblquote", {K::Character, 0x201D}},
     {"red", {K::Red, 0}},
     {"result", {K::ObjectResult, 0}},
@@ -103,11 +103,11 @@ constexpr std::array kWords = std::to_array<Entry>({
     {"xmlnstbl", {K::SkipDestination, 0}},
 });
 
-constexpr bool ByName(const Entry& a, const Entry& b) {
+constexpr bool byName(const Entry& a, const Entry& b) {
     return a.name < b.name;
 }
 
-static_assert(std::is_sorted(kWords.begin(), kWords.end(), ByName));
+static_assert(std::is_sorted(kWords.begin(), kWords.end(), byName));
 
 } // namespace
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string SpanStyle(const RtfCharFormat& format) {
+std::string spanStyle(const RtfCharFormat& format) {
     std::string style;
     if (format.halfPoints > 0) {
         style += "font-size:" + std::to_string(format.halfPoints / 2);
@@ -25,11 +25,11 @@ std::string SpanStyle(const RtfCharFormat& format) {
 }
 
 // 1440 twips to the inch, 96 pixels to the inch.
-int TwipsToPixels(int twips) {
+int twipsToPixels(int twips) {
     return twips / 15;
 }
 
-const char* AlignmentName(RtfAlignment alignment) {
+const char* alignmentName(RtfAlignment alignment) {
     switch (alignment) {
     case RtfAlignment::Center:
         return "center";
@@ -64,12 +64,12 @@ void RtfHtmlWriter::endParagraph(const RtfParagraphFormat& format) {
     // Paragraphs carry no margins of their own: RTF spaces them with empty
     // paragraphs. pre-wrap keeps runs of blanks and tabs as they were typed.
     html_ += "<p align=\"";
-    html_ += AlignmentName(format.alignment);
+    html_ += alignmentName(format.alignment);
     html_ += "\" style=\"margin-top:0px;margin-bottom:0px;white-space:pre-wrap;";
     if (format.leftIndent != 0)
-        html_ += "margin-left:" + std::to_string(TwipsToPixels(format.leftIndent)) + "px;";
+        html_ += "margin-left:" + std::to_string(twipsToPixels(format.leftIndent)) + "px;";
     if (format.firstIndent != 0)
-        html_ += "text-indent:" + std::to_string(TwipsToPixels(format.firstIndent)) + "px;";
+        html_ += "text-indent:" + std::to_string(twipsToPixels(format.firstIndent)) + "px;";
     if (paragraphEmpty_) {
         // Qt's own marker for a blank line: the <br> gives it its height only.
         html_ += "-qt-paragraph-type:empty;\"><br></p>\n";
@@ -87,7 +87,7 @@ std::string RtfHtmlWriter::finish(const RtfParagraphFormat& format) {
 }
 
 void RtfHtmlWriter::openRun(const RtfCharFormat& format) {
-    const std::string style = SpanStyle(format);
+    const std::string style = spanStyle(format);
     if (!style.empty())
         paragraph_ += "<span style=\"" + style + "\">";
     if (format.bold)
@@ -109,7 +109,7 @@ void RtfHtmlWriter::closeRun() {
         paragraph_ += "</i>";
     if (runFormat_.bold)
         paragraph_ += "</b>";
-    if (!SpanStyle(runFormat_).empty())
+    if (!spanStyle(runFormat_).empty())
         paragraph_ += "</span>";
     runOpen_ = false;
 }

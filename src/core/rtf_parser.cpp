@@ -1,25 +1,17 @@
 #include "core/rtf_parser.h"
 
+#include "core/whole_number.h"
+
 #include <algorithm>
 
 namespace {
 
-bool IsLetter(char c) {
+bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool IsDigit(char c) {
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int HexValue(char c) {
-    if (IsDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -67,7 +59,7 @@ void RtfParser::readControl() {
     // follows its lead byte directly, as \'hh or as itself.
     if (c != '\'')
         flushPendingBytes();
-    if (!IsLetter(c)) {
+    if (!isLetter(c)) {
         ++pos_;
         symbol(c);
         return;
@@ -78,13 +70,13 @@ void RtfParser::readControl() {
 RtfControlWord RtfParser::readControlWord() {
     RtfControlWord word;
     const std::size_t start = pos_;
-    while (pos_ < in_.size() && IsLetter(in_[pos_]))
+    while (pos_ < in_.size() && isLetter(in_[pos_]))
         ++pos_;
     word.name = in_.substr(start, pos_ - start);
-    const bool negative = pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1]);
+    const bool negative = pos_ + 1 < in_.size() && in_[pos_] == '-' && isDigit(in_[pos_ + 1]);
     if (negative)
         ++pos_;
-    if (pos_ < in_.size() && IsDigit(in_[pos_])) {
+    if (pos_ < in_.size() && isDigit(in_[pos_])) {
         word.hasParam = true;
         word.param = negative ? -readNumber() : readNumber();
     }
@@ -98,7 +90,7 @@ RtfControlWord RtfParser::readControlWord() {
 std::int64_t RtfParser::readNumber() {
     constexpr std::int64_t kCeiling = std::int64_t{1} << 40;
     std::int64_t value = 0;
-    while (pos_ < in_.size() && IsDigit(in_[pos_])) {
+    while (pos_ < in_.size() && isDigit(in_[pos_])) {
         value = std::min(value * 10 + (in_[pos_] - '0'), kCeiling);
         ++pos_;
     }
@@ -109,7 +101,7 @@ std::int64_t RtfParser::readNumber() {
 void RtfParser::readHexByte() {
     int value = -1;
     for (int digits = 0; digits < 2 && pos_ < in_.size(); ++digits) {
-        const int digit = HexValue(in_[pos_]);
+        const int digit = hexDigitValue(in_[pos_]);
         if (digit < 0)
             break;
         value = (value < 0 ? 0 : value * 16) + digit;

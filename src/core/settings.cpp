@@ -1,9 +1,9 @@
 #include "core/settings.h"
 
-#include <algorithm>
-
 namespace {
 
+// The first section's name is part of the file's format, not the program's
+// version: every version reads and writes this one.
 const char* const kMainSection = "Reveillo v1.0";
 const char* const kPlaylistsSection = "Playlists";
 const char* const kEnabledSection = "Alarms Enabled";
@@ -24,9 +24,10 @@ constexpr std::array<DayKey, 7> kDayKeys = {{{"Monday", 2},
                                              {"Saterday", 7},
                                              {"Sunday", 1}}};
 
-int volumeIn(const ProfileFile& profile, const char* key) {
-    return std::clamp(profile.readInteger(kLastTimeSection, key, Settings::kDefaultVolume), 0,
-                      Settings::kMaxVolume);
+// A number of the file brought into its range; missing, it takes the default.
+int numberIn(const ProfileFile& profile, const char* section, const char* key,
+             const SettingRange& range) {
+    return range.clamp(profile.readInteger(section, key, range.defaultValue));
 }
 
 } // namespace
@@ -34,13 +35,9 @@ int volumeIn(const ProfileFile& profile, const char* key) {
 Settings readSettings(const ProfileFile& profile) {
     Settings s;
     s.playerPath = profile.readString(kMainSection, "Winplay3Location", "");
-    s.snoozeMinutes =
-        std::clamp(profile.readInteger(kMainSection, "Snooze Minutes", s.snoozeMinutes), 1,
-                   Settings::kMaxSnoozeMinutes);
-    s.fadeInSeconds = std::clamp(profile.readInteger(kMainSection, "Fade In Seconds", 0), 0,
-                                 Settings::kMaxFadeInSeconds);
-    s.ringMinutes = std::clamp(profile.readInteger(kMainSection, "Ring Minutes", s.ringMinutes), 1,
-                               Settings::kMaxRingMinutes);
+    s.snoozeMinutes = numberIn(profile, kMainSection, "Snooze Minutes", kSnoozeMinutesRange);
+    s.fadeInSeconds = numberIn(profile, kMainSection, "Fade In Seconds", kFadeInSecondsRange);
+    s.ringMinutes = numberIn(profile, kMainSection, "Ring Minutes", kRingMinutesRange);
     if (const auto value = profile.readValue(kMainSection, kCloseToTrayKey);
         value && !value->empty())
         s.closeToTray = profile.readBool(kMainSection, kCloseToTrayKey, true);
@@ -50,14 +47,15 @@ Settings readSettings(const ProfileFile& profile) {
         DaySchedule& day = s.day(key.weekday);
         day.playlist = profile.readString(kPlaylistsSection, name + "Playlist", "");
         day.enabled = profile.readBool(kEnabledSection, name + "Enabled", false);
-        day.hour = profile.readInteger(kTimeSection, name + " Hour", DaySchedule{}.hour);
-        day.minute = profile.readInteger(kTimeSection, name + " Mins", DaySchedule{}.minute);
+        day.hour = profile.readInteger(kTimeSection, name + " Hour", kAlarmHourRange.defaultValue);
+        day.minute =
+            profile.readInteger(kTimeSection, name + " Mins", kAlarmMinuteRange.defaultValue);
     }
     s.lastPlaylistDir = profile.readString(kLastTimeSection, "LastPlaylistDir", "");
     s.lastPlaylistOpen = profile.readString(kLastTimeSection, "LastPlaylistOpen", "");
     s.startMinimized = profile.readBool(kLastTimeSection, "Start Minimized", false);
-    s.volumeLeft = volumeIn(profile, "Volume Bar L");
-    s.volumeRight = volumeIn(profile, "Volume Bar R");
+    s.volumeLeft = numberIn(profile, kLastTimeSection, "Volume Bar L", kVolumeRange);
+    s.volumeRight = numberIn(profile, kLastTimeSection, "Volume Bar R", kVolumeRange);
     s.alarms = readAlarmSections(profile);
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include "core/alarm_sections.h"
 #include "core/profile_file.h"
+#include "core/setting_ranges.h"
 
 #include <array>
 #include <cstdint>
@@ -12,8 +13,8 @@
 // One weekday's alarm as the settings file keeps it.
 struct DaySchedule {
     bool enabled = false;
-    int hour = 12;
-    int minute = 0;
+    int hour = kAlarmHourRange.defaultValue;
+    int minute = kAlarmMinuteRange.defaultValue;
     std::string playlist; // file-name bytes, as the file system stores them
 
     bool operator==(const DaySchedule&) const = default;
@@ -21,31 +22,24 @@ struct DaySchedule {
 
 // Everything "REVEILLO.INI" keeps. Numbers are held as read: the controls that
 // show them bring a value outside their range to the nearer end.
+// The ranges and defaults of the numbers are in core/setting_ranges.h.
 struct Settings {
-    static constexpr int kDefaultVolume = 35;
-    static constexpr int kMaxVolume = 65;
-    static constexpr int kDefaultSnoozeMinutes = 9;
-    static constexpr int kMaxSnoozeMinutes = 60;
-    static constexpr int kMaxFadeInSeconds = 600;
-    static constexpr int kDefaultRingMinutes = 30;
-    static constexpr int kMaxRingMinutes = 180;
-
     // Indexed by weekday - 1 (1 = Sunday .. 7 = Saturday, as the clock counts).
     std::array<DaySchedule, 7> days;
     std::string playerPath;
-    int snoozeMinutes = kDefaultSnoozeMinutes; // 1..kMaxSnoozeMinutes
-    int fadeInSeconds = 0;                     // 0 (no fade) ..kMaxFadeInSeconds
-    int ringMinutes = kDefaultRingMinutes;     // how long an alarm rings: 1..kMaxRingMinutes
+    int snoozeMinutes = kSnoozeMinutesRange.defaultValue;
+    int fadeInSeconds = kFadeInSecondsRange.defaultValue;
+    int ringMinutes = kRingMinutesRange.defaultValue;
     // Whether closing the main window leaves the program running for its
     // alarms; nothing until the user has chosen.
     std::optional<bool> closeToTray;
     bool wakeComputer = true; // wake the computer from suspend for alarms
     bool startMinimized = false;
-    int volumeLeft = kDefaultVolume;  // 0..kMaxVolume
-    int volumeRight = kDefaultVolume; // 0..kMaxVolume
-    std::string lastPlaylistDir;      // the browser's directory
-    std::string lastPlaylistOpen;     // where the playlist dialogs start
-    std::vector<StoredAlarm> alarms;  // the alarms beside the weekday rows, in list order
+    int volumeLeft = kVolumeRange.defaultValue;
+    int volumeRight = kVolumeRange.defaultValue;
+    std::string lastPlaylistDir;     // the browser's directory
+    std::string lastPlaylistOpen;    // where the playlist dialogs start
+    std::vector<StoredAlarm> alarms; // the alarms beside the weekday rows, in list order
 
     bool operator==(const Settings&) const = default;
 

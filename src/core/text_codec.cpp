@@ -32,14 +32,14 @@ constexpr std::array<char16_t, 96> kSymbolHigh = {
     0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA, 0xFFFD, 0x232A, 0x222B, 0x2320,
     0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0xFFFD};
 
-bool IsContinuation(unsigned char byte) {
+bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
 // Length of the valid UTF-8 sequence at the start of text and its code point;
 // 0 when the bytes there are not well-formed UTF-8 (overlong forms and
 // surrogates included).
-std::size_t ValidUtf8Sequence(std::string_view text, char32_t& codePoint) {
+std::size_t validUtf8Sequence(std::string_view text, char32_t& codePoint) {
     const auto lead = static_cast<unsigned char>(text[0]);
     std::size_t length = 0;
     char32_t minimum = 0;
@@ -56,7 +56,7 @@ std::size_t ValidUtf8Sequence(std::string_view text, char32_t& codePoint) {
         return 0;
     for (std::size_t i = 1; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (!IsContinuation(byte))
+        if (!isContinuation(byte))
             return 0;
         codePoint = (codePoint << 6) | (byte & 0x3F);
     }
@@ -73,7 +73,7 @@ std::u32string latin1Text(std::string_view bytes) {
     return text;
 }
 
-bool IsDroppedControl(char32_t c) {
+bool isDroppedControl(char32_t c) {
     return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F;
 }
 
@@ -137,12 +137,12 @@ std::u32string decodeLegacyText(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         char32_t c = 0;
-        std::size_t length = ValidUtf8Sequence(bytes.substr(i), c);
+        std::size_t length = validUtf8Sequence(bytes.substr(i), c);
         if (length == 0) {
             c = cp1252ToUnicode(static_cast<unsigned char>(bytes[i]));
             length = 1;
         }
-        if (!IsDroppedControl(c))
+        if (!isDroppedControl(c))
             text += c;
         i += length;
     }
@@ -155,7 +155,7 @@ std::u32string decodeId3v1Text(std::string_view bytes) {
     text.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
         char32_t c = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = c < 0x80 ? 1 : ValidUtf8Sequence(bytes.substr(i), c);
+        const std::size_t length = c < 0x80 ? 1 : validUtf8Sequence(bytes.substr(i), c);
         if (length == 0)
             return latin1Text(bytes);
         text += c;

@@ -1,6 +1,7 @@
 #include "core/whole_file.h"
 
 #include "core/path_error.h"
+#include "core/unique_fd.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -13,32 +14,8 @@
 
 namespace {
 
-// Owns one open descriptor and closes it on every way out of a function.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return fd_; }
-
-    // Closes now; 0 or the error of close(), which may report a failed delayed write.
-    int Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-  private:
-    int fd_;
-};
-
 // 0, or the error that stopped the writing.
-int WriteAll(int fd, std::string_view bytes) {
+int writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
@@ -51,7 +28,7 @@ int WriteAll(int fd, std::string_view bytes) {
 }
 
 // 0, or the error that stopped the reading.
-int ReadAll(int fd, std::string& out) {
+int readAll(int fd, std::string& out) {
     // Room for a file of known size at once: grown as it is read, a string of megabytes would be
     // copied into larger memory again and again.
     struct stat info {};
@@ -70,7 +47,7 @@ int ReadAll(int fd, std::string& out) {
     }
 }
 
-std::string DirectoryOf(const std::string& path) {
+std::string directoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
         return ".";
@@ -78,7 +55,7 @@ std::string DirectoryOf(const std::string& path) {
 }
 
 // Where a symbolic link points, as written in the link.
-std::string LinkText(const std::string& link) {
+std::string linkText(const std::string& link) {
     std::string text(256, '\0');
     for (;;) {
         const ssize_t length = ::readlink(link.c_str(), text.data(), text.size());
@@ -107,12 +84,14 @@ std::string followLinks(std::string path) {
         }
         if (!S_ISLNK(entry.st_mode))
             return path;
-        const std::string target = LinkText(path);
+        const std::string target = linkText(path);
         if (target.starts_with('/')) {
             path = target;
         } else {
-            const std::string folder = DirectoryOf(path);
-            path = (folder == "/" ? folder : folder + '/') + target;
+            path = directoryOf(path);
+            if (path != "/")
+                path += '/';
+            path += target;
         }
     }
     failOnPath(PathAction::WriteTo, path, ELOOP);
@@ -122,8 +101,8 @@ std::string followLinks(std::string path) {
 // itself is checked first: an existing file is replaced only if it could be opened for
 // writing. Opening without O_TRUNC changes nothing in it.
 void requireWritable(const std::string& path) {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.Get() < 0 && errno != ENOENT)
+    const UniqueFd file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!file.valid() && errno != ENOENT)
         failOnPath(PathAction::WriteTo, path, errno);
 }
 
@@ -144,8 +123,8 @@ std::string randomSuffix() {
 
 struct Temporary {
     std::string name;
-    int fd;    // -1 when none could be created
-    int error; // the error of the last attempt when fd is -1
+    UniqueFd fd; // none when none could be created
+    int error;   // the error of the last attempt when there is no fd
 };
 
 constexpr int kTemporaryAttempts = 100;
@@ -154,19 +133,20 @@ constexpr int kTemporaryAttempts = 100;
 // nothing another save prepares is ever opened or removed; the 0666 mode leaves the umask
 // in force for a file that did not exist before.
 Temporary createTemporary(const std::string& target) {
-    Temporary temp{{}, -1, EEXIST};
+    Temporary temp{{}, UniqueFd(), EEXIST};
     for (int attempt = 0; attempt < kTemporaryAttempts && temp.error == EEXIST; ++attempt) {
         temp.name = target + '.' + randomSuffix() + ".tmp";
-        temp.fd = ::open(temp.name.c_str(),
-                         O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
-        temp.error = temp.fd < 0 ? errno : 0;
+        temp.fd.reset(::open(temp.name.c_str(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
+                             0666));
+        temp.error = temp.fd.valid() ? 0 : errno;
     }
     return temp;
 }
 
 // The new file takes the permission bits of the one it replaces; failing that, it keeps
 // the ones it was created with, which loses nothing of the contents.
-void KeepPermissions(const std::string& path, int fd) {
+void keepPermissions(const std::string& path, int fd) {
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd, old.st_mode & 07777);
@@ -174,40 +154,40 @@ void KeepPermissions(const std::string& path, int fd) {
 
 // Makes the rename itself durable. The new contents are already in place when this runs,
 // so a failure here is not reported as a failed write.
-void SyncDirectory(const std::string& path) {
-    const std::string directory = DirectoryOf(path);
-    Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() >= 0)
-        ::fsync(dir.Get());
+void syncDirectory(const std::string& path) {
+    const std::string directory = directoryOf(path);
+    const UniqueFd dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid())
+        ::fsync(dir.get());
 }
 
 // Writes, flushes and closes the temporary file; 0 or the first error.
-int fillTemporary(Descriptor& file, const std::string& target, std::string_view bytes) {
-    KeepPermissions(target, file.Get());
-    int error = WriteAll(file.Get(), bytes);
-    if (error == 0 && ::fsync(file.Get()) != 0)
+int fillTemporary(UniqueFd& file, const std::string& target, std::string_view bytes) {
+    keepPermissions(target, file.get());
+    int error = writeAll(file.get(), bytes);
+    if (error == 0 && ::fsync(file.get()) != 0)
         error = errno;
-    const int closeError = file.Close();
+    const int closeError = file.close();
     return error != 0 ? error : closeError;
 }
 
 // The open descriptor, or the error of the failed open.
 struct Opened {
-    int fd;
+    UniqueFd fd;
     int error;
 };
 
 Opened openForReading(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    return {fd, fd < 0 ? errno : 0};
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const int error = fd.valid() ? 0 : errno;
+    return {std::move(fd), error};
 }
 
-std::string readOpened(const std::string& path, Opened opened) {
-    Descriptor file(opened.fd);
-    if (file.Get() < 0)
+std::string readOpened(const std::string& path, const Opened& opened) {
+    if (!opened.fd.valid())
         failOnPath(PathAction::Open, path, opened.error);
     std::string bytes;
-    if (const int error = ReadAll(file.Get(), bytes))
+    if (const int error = readAll(opened.fd.get(), bytes))
         failOnPath(PathAction::Read, path, error);
     return bytes;
 }
@@ -220,17 +200,17 @@ std::string readWholeFile(const std::string& path) {
 
 std::optional<std::string> readWholeFileIfPresent(const std::string& path) {
     const Opened opened = openForReading(path);
-    if (opened.fd < 0 && opened.error == ENOENT)
+    if (!opened.fd.valid() && opened.error == ENOENT)
         return std::nullopt;
     return readOpened(path, opened);
 }
 
 void writeWholeFile(const std::string& path, std::string_view bytes) {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (file.Get() < 0)
+    UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!file.valid())
         failOnPath(PathAction::Create, path, errno);
-    int error = WriteAll(file.Get(), bytes);
-    const int closeError = file.Close();
+    int error = writeAll(file.get(), bytes);
+    const int closeError = file.close();
     if (error == 0)
         error = closeError;
     if (error != 0)
@@ -240,16 +220,15 @@ void writeWholeFile(const std::string& path, std::string_view bytes) {
 void replaceFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string target = followLinks(path);
     requireWritable(target);
-    const Temporary temp = createTemporary(target);
-    if (temp.fd < 0)
+    Temporary temp = createTemporary(target);
+    if (!temp.fd.valid())
         failOnPath(PathAction::Create, temp.name, temp.error);
-    Descriptor file(temp.fd);
-    int error = fillTemporary(file, target, bytes);
+    int error = fillTemporary(temp.fd, target, bytes);
     if (error == 0 && ::rename(temp.name.c_str(), target.c_str()) != 0)
         error = errno;
     if (error != 0) {
         ::unlink(temp.name.c_str());
         failOnPath(PathAction::WriteTo, target, error);
     }
-    SyncDirectory(target);
+    syncDirectory(target);
 }

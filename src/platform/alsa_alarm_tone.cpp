@@ -16,12 +16,12 @@ constexpr std::size_t kChunkFrames = kRate / 20;
 
 // A missing sound card is not to be reported, so ALSA's own complaints on
 // stderr are dropped while the device is opened.
-void Quiet(const char*, int, const char*, int, const char*, ...) {}
+void quiet(const char*, int, const char*, int, const char*, ...) {}
 
 // The PCM opened for 16-bit mono at kRate with a short buffer, or null.
-snd_pcm_t* OpenPcm(const std::string& device) {
+snd_pcm_t* openPcm(const std::string& device) {
     const snd_lib_error_handler_t previous = snd_lib_error;
-    snd_lib_error_set_handler(Quiet);
+    snd_lib_error_set_handler(quiet);
     snd_pcm_t* pcm = nullptr;
     // Opened without blocking, so a busy device cannot hold up the caller.
     if (snd_pcm_open(&pcm, device.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
@@ -37,7 +37,7 @@ snd_pcm_t* OpenPcm(const std::string& device) {
 }
 
 // The next kChunkFrames samples of the looped pattern from `position` on.
-std::vector<std::int16_t> NextChunk(const std::vector<std::int16_t>& pattern,
+std::vector<std::int16_t> nextChunk(const std::vector<std::int16_t>& pattern,
                                     std::size_t position) {
     std::vector<std::int16_t> chunk(kChunkFrames);
     for (std::size_t i = 0; i < chunk.size(); ++i)
@@ -58,7 +58,7 @@ void AlsaAlarmTone::start() {
         return;
     if (thread_.joinable())
         thread_.join(); // a tone that ended on a device error
-    snd_pcm_t* pcm = OpenPcm(device_);
+    snd_pcm_t* pcm = openPcm(device_);
     if (pcm == nullptr)
         return;
     {
@@ -95,7 +95,7 @@ void AlsaAlarmTone::play(snd_pcm_t* pcm) {
             if (stopRequested_)
                 break;
         }
-        const std::vector<std::int16_t> chunk = NextChunk(pattern, position);
+        const std::vector<std::int16_t> chunk = nextChunk(pattern, position);
         snd_pcm_sframes_t frames = snd_pcm_writei(pcm, chunk.data(), chunk.size());
         if (frames < 0) {
             if (snd_pcm_recover(pcm, static_cast<int>(frames), 1) < 0)

@@ -8,11 +8,11 @@ namespace {
 
 // ALSA reports its failures on stderr by default; a missing mixer is not to
 // be reported, so its messages are dropped while the mixer is in use.
-void Quiet(const char*, int, const char*, int, const char*, ...) {}
+void quiet(const char*, int, const char*, int, const char*, ...) {}
 
 class QuietAlsaErrors {
   public:
-    QuietAlsaErrors() : previous_(snd_lib_error) { snd_lib_error_set_handler(Quiet); }
+    QuietAlsaErrors() : previous_(snd_lib_error) { snd_lib_error_set_handler(quiet); }
     ~QuietAlsaErrors() { snd_lib_error_set_handler(previous_); }
     QuietAlsaErrors(const QuietAlsaErrors&) = delete;
     QuietAlsaErrors& operator=(const QuietAlsaErrors&) = delete;
@@ -44,7 +44,7 @@ class DefaultCardMixer {
     DefaultCardMixer(const DefaultCardMixer&) = delete;
     DefaultCardMixer& operator=(const DefaultCardMixer&) = delete;
 
-    snd_mixer_elem_t* Find(const char* name) const {
+    snd_mixer_elem_t* find(const char* name) const {
         if (handle_ == nullptr) {
             return nullptr;
         }
@@ -64,7 +64,7 @@ class DefaultCardMixer {
 // The elements whose levels the mixer changes, in the order they are put back.
 constexpr const char* kElements[] = {"PCM", "Master"};
 
-std::vector<MixerLevels::Channel> ChannelsOf(snd_mixer_elem_t* element, const char* name) {
+std::vector<MixerLevels::Channel> channelsOf(snd_mixer_elem_t* element, const char* name) {
     std::vector<MixerLevels::Channel> channels;
     const bool hasSwitch = snd_mixer_selem_has_playback_switch(element);
     for (int channel = 0; channel <= SND_MIXER_SCHN_LAST; ++channel) {
@@ -83,7 +83,7 @@ std::vector<MixerLevels::Channel> ChannelsOf(snd_mixer_elem_t* element, const ch
     return channels;
 }
 
-void SetChannels(snd_mixer_elem_t* element, std::uint16_t left, std::uint16_t right) {
+void setChannels(snd_mixer_elem_t* element, std::uint16_t left, std::uint16_t right) {
     long min = 0;
     long max = 0;
     if (snd_mixer_selem_get_playback_volume_range(element, &min, &max) < 0) {
@@ -111,12 +111,12 @@ long channelLevel(std::uint16_t value, long min, long max) {
 void AlsaMixer::setVolume(std::uint32_t volume) {
     QuietAlsaErrors quiet;
     DefaultCardMixer mixer;
-    snd_mixer_elem_t* element = mixer.Find("PCM");
+    snd_mixer_elem_t* element = mixer.find("PCM");
     if (element == nullptr) {
-        element = mixer.Find("Master");
+        element = mixer.find("Master");
     }
     if (element != nullptr) {
-        SetChannels(element, static_cast<std::uint16_t>(volume & 0xFFFF),
+        setChannels(element, static_cast<std::uint16_t>(volume & 0xFFFF),
                     static_cast<std::uint16_t>(volume >> 16));
     }
 }
@@ -125,7 +125,7 @@ void AlsaMixer::unmute() {
     QuietAlsaErrors quiet;
     DefaultCardMixer mixer;
     for (const char* name : kElements) {
-        snd_mixer_elem_t* element = mixer.Find(name);
+        snd_mixer_elem_t* element = mixer.find(name);
         if (element != nullptr && snd_mixer_selem_has_playback_switch(element)) {
             snd_mixer_selem_set_playback_switch_all(element, 1);
         }
@@ -137,8 +137,8 @@ std::optional<MixerLevels> AlsaMixer::levels() const {
     DefaultCardMixer mixer;
     MixerLevels levels;
     for (const char* name : kElements) {
-        if (snd_mixer_elem_t* element = mixer.Find(name)) {
-            const std::vector<MixerLevels::Channel> channels = ChannelsOf(element, name);
+        if (snd_mixer_elem_t* element = mixer.find(name)) {
+            const std::vector<MixerLevels::Channel> channels = channelsOf(element, name);
             levels.channels.insert(levels.channels.end(), channels.begin(), channels.end());
         }
     }
@@ -151,7 +151,7 @@ void AlsaMixer::restore(const MixerLevels& levels) {
     QuietAlsaErrors quiet;
     DefaultCardMixer mixer;
     for (const MixerLevels::Channel& channel : levels.channels) {
-        snd_mixer_elem_t* element = mixer.Find(channel.element.c_str());
+        snd_mixer_elem_t* element = mixer.find(channel.element.c_str());
         if (element == nullptr)
             continue;
         const auto id = static_cast<snd_mixer_selem_channel_id_t>(channel.channel);

@@ -1,5 +1,7 @@
 #include "platform/logind_sleep_watch.h"
 
+#include "core/unique_fd.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -9,7 +11,6 @@
 #include <QString>
 
 #include <fcntl.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -45,17 +46,14 @@ class Inhibitor {
   public:
     Inhibitor(QDBusConnection& bus, InhibitorKind kind, QObject* owner)
         : bus_(bus), kind_(std::move(kind)), owner_(owner) {}
-    ~Inhibitor() { closeHeld(); }
-    Inhibitor(const Inhibitor&) = delete;
-    Inhibitor& operator=(const Inhibitor&) = delete;
 
     void want(bool wanted) {
         if (wanted == wanted_)
             return;
         wanted_ = wanted;
         if (!wanted)
-            closeHeld();
-        else if (fd_ < 0 && !pending_)
+            held_.reset();
+        else if (!held_.valid() && !pending_)
             request();
     }
 
@@ -79,15 +77,9 @@ class Inhibitor {
     // Our own copy of the descriptor, closed on exec so that no player started
     // later keeps the inhibitor alive after we let it go.
     void answered(int fd) {
-        if (!wanted_ || fd_ >= 0)
+        if (!wanted_ || held_.valid())
             return;
-        fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
-    }
-
-    void closeHeld() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
+        held_.reset(::fcntl(fd, F_DUPFD_CLOEXEC, 3));
     }
 
     QDBusConnection& bus_;
@@ -95,7 +87,7 @@ class Inhibitor {
     QObject* owner_;
     bool wanted_ = false;
     bool pending_ = false;
-    int fd_ = -1;
+    UniqueFd held_; // the inhibitor's descriptor while we hold it
 };
 
 // The connection to logind: receives PrepareForSleep and holds the two

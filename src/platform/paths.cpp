@@ -15,50 +15,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string WithTrailingSlash(std::string dir) {
+std::string withTrailingSlash(std::string dir) {
     if (dir.empty() || dir.back() != '/') {
         dir += '/';
     }
     return dir;
 }
 
-std::string HomeDirectory() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') {
-        return home;
-    }
-    const passwd* user = getpwuid(getuid());
-    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
-}
-
 // The base of per-user caches: $XDG_CACHE_HOME when it is an absolute path
 // (relative values are to be ignored), else ~/.cache.
-std::string CacheHome() {
+std::string cacheHome() {
     const char* xdg = std::getenv("XDG_CACHE_HOME");
     if (xdg != nullptr && xdg[0] == '/') {
         return xdg;
     }
-    return WithTrailingSlash(HomeDirectory()) + ".cache";
+    return withTrailingSlash(homeDirectory()) + ".cache";
 }
 
 // Creates every missing directory of `dir`, each private to the user.
-void MakePrivateDirectories(const fs::path& dir) {
+void makePrivateDirectories(const fs::path& dir) {
     std::error_code error;
     if (fs::is_directory(dir, error)) {
         return;
     }
     if (dir.has_parent_path() && dir.parent_path() != dir) {
-        MakePrivateDirectories(dir.parent_path());
+        makePrivateDirectories(dir.parent_path());
     }
     mkdir(dir.c_str(), 0700);
 }
 
-bool Exists(const std::string& path) {
+bool exists(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0;
 }
 
-bool EntryExists(const fs::path& path) {
+bool entryExists(const fs::path& path) {
     struct stat info {};
     return lstat(path.c_str(), &info) == 0;
 }
@@ -71,17 +62,17 @@ std::string programDirectory() {
     if (error) {
         return "";
     }
-    return WithTrailingSlash(exe.parent_path().string());
+    return withTrailingSlash(exe.parent_path().string());
 }
 
 std::string userCacheDirectory() {
-    const fs::path dir = fs::path(CacheHome()) / "reveillo";
-    MakePrivateDirectories(dir);
-    return WithTrailingSlash(dir.string());
+    const fs::path dir = fs::path(cacheHome()) / "reveillo";
+    makePrivateDirectories(dir);
+    return withTrailingSlash(dir.string());
 }
 
 std::optional<std::string> shortPathForm(const std::string& path) {
-    if (path.empty() || !Exists(path)) {
+    if (path.empty() || !exists(path)) {
         return std::nullopt;
     }
     return path;
@@ -97,8 +88,8 @@ std::string longPathForm(const std::string& path) {
         return "";
     }
     const std::string text = full.string();
-    const std::string directory = text.substr(0, text.rfind('/') + 1);
-    if (full.has_filename() && EntryExists(full)) {
+    std::string directory = text.substr(0, text.rfind('/') + 1);
+    if (full.has_filename() && entryExists(full)) {
         return directory + full.filename().string();
     }
     return directory;
@@ -111,7 +102,12 @@ std::string executablePath() {
 }
 
 std::string homeDirectory() {
-    return HomeDirectory();
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') {
+        return home;
+    }
+    const passwd* user = getpwuid(getuid());
+    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
 }
 
 std::string configHome(const std::string& xdgConfigHome, const std::string& home) {
@@ -128,8 +124,8 @@ std::string userConfigHome() {
 }
 
 std::string settingsFilePath(const std::string& programDir, const std::string& configHome) {
-    const std::string portable = WithTrailingSlash(programDir) + "REVEILLO.INI";
-    if (Exists(portable)) {
+    std::string portable = withTrailingSlash(programDir) + "REVEILLO.INI";
+    if (exists(portable)) {
         return portable;
     }
     return configHome + "/reveillo/REVEILLO.INI";
@@ -137,7 +133,7 @@ std::string settingsFilePath(const std::string& programDir, const std::string& c
 
 bool createSettingsFolder(const std::string& settingsFile) {
     const fs::path folder = fs::path(settingsFile).parent_path();
-    MakePrivateDirectories(folder);
+    makePrivateDirectories(folder);
     std::error_code error;
     return fs::is_directory(folder, error);
 }
@@ -158,10 +154,10 @@ std::string musicDirectory(const std::string& configHome, const std::string& hom
 }
 
 std::string releaseNotesPath(const std::string& programDir) {
-    const std::string beside = WithTrailingSlash(programDir) + "README.RTF";
+    std::string beside = withTrailingSlash(programDir) + "README.RTF";
     const fs::path installed =
         (fs::path(beside).parent_path() / "../share/reveillo/README.RTF").lexically_normal();
-    if (!Exists(beside) && Exists(installed.string())) {
+    if (!exists(beside) && exists(installed.string())) {
         return installed.string();
     }
     return beside;
@@ -178,7 +174,7 @@ std::string localizedReleaseNotesPath(const std::string& releaseNotes,
     const fs::path english(releaseNotes);
     const fs::path localized = english.parent_path() / (english.stem().string() + "." + language +
                                                         english.extension().string());
-    return Exists(localized.string()) ? localized.string() : releaseNotes;
+    return exists(localized.string()) ? localized.string() : releaseNotes;
 }
 
 namespace {

@@ -62,7 +62,7 @@ using SteadyTime = std::chrono::steady_clock::time_point;
 
 // Waits until the process has ended without reaping it, so its pid stays
 // taken, and tells how it ended and how long it ran since `started`.
-PlayerEnd WaitForEnd(pid_t pid, SteadyTime started) {
+PlayerEnd waitForEnd(pid_t pid, SteadyTime started) {
     siginfo_t info{};
     while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) == -1 &&
            errno == EINTR) {
@@ -73,13 +73,14 @@ PlayerEnd WaitForEnd(pid_t pid, SteadyTime started) {
                      std::chrono::duration_cast<std::chrono::milliseconds>(ran)};
 }
 
-void Reap(pid_t pid) {
+void reap(pid_t pid) {
     while (waitpid(pid, nullptr, 0) == -1 && errno == EINTR) {
     }
 }
 
-void WatchPlayer(std::shared_ptr<StartedPlayers> players, pid_t pid, SteadyTime started) {
-    const PlayerEnd end = WaitForEnd(pid, started);
+// Runs on a thread of its own, whose copy of `players` keeps them alive while it runs.
+void watchPlayer(const std::shared_ptr<StartedPlayers>& players, pid_t pid, SteadyTime started) {
+    const PlayerEnd end = waitForEnd(pid, started);
     {
         std::lock_guard lock(players->mutex);
         const auto entry = players->running.find(pid);
@@ -87,7 +88,7 @@ void WatchPlayer(std::shared_ptr<StartedPlayers> players, pid_t pid, SteadyTime 
         players->running.erase(entry);
     }
     players->records.remove(pid);
-    Reap(pid);
+    reap(pid);
 }
 
 } // namespace
@@ -131,7 +132,7 @@ PlayerStart PosixPlayerLauncher::start(const std::vector<std::string>& argv) {
         players_->records.add(pid);
     }
     try {
-        std::thread(WatchPlayer, players_, pid, started).detach();
+        std::thread(watchPlayer, players_, pid, started).detach();
     } catch (const std::system_error&) {
         // No thread for a waiter: the player runs on unwatched and stays
         // listed, which is harmless since its pid cannot be reused unreaped.

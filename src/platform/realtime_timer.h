@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/unique_fd.h"
 #include "platform/wall_clock_alarm.h"
 
 #include <cstdint>
@@ -12,12 +13,9 @@
 class RealtimeTimer {
   public:
     RealtimeTimer();
-    ~RealtimeTimer();
-    RealtimeTimer(const RealtimeTimer&) = delete;
-    RealtimeTimer& operator=(const RealtimeTimer&) = delete;
 
     // -1 when the kernel gave no timer.
-    int fd() const { return fd_; }
+    int fd() const { return fd_.get(); }
     // False when the kernel refused the instant.
     bool arm(std::int64_t epochMs);
     void disarm();
@@ -25,5 +23,5 @@ class RealtimeTimer {
     std::optional<WallClockAlarm::Wake> take();
 
   private:
-    int fd_ = -1;
+    UniqueFd fd_;
 };

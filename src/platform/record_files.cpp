@@ -1,5 +1,7 @@
 #include "platform/record_files.h"
 
+#include "core/unique_fd.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
@@ -23,24 +25,21 @@ std::string defaultRecordsFolder() {
 }
 
 std::optional<std::string> readRecordFile(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    const UniqueFd fd(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.valid())
         return std::nullopt;
     std::string text(kMostBytes, '\0');
     std::size_t filled = 0;
     while (filled < text.size()) {
-        const ssize_t got = read(fd, text.data() + filled, text.size() - filled);
+        const ssize_t got = read(fd.get(), text.data() + filled, text.size() - filled);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0) {
-            close(fd);
+        if (got < 0)
             return std::nullopt; // ESRCH: the process ended while we read
-        }
         if (got == 0)
             break;
         filled += static_cast<std::size_t>(got);
     }
-    close(fd);
     text.resize(filled);
     return text;
 }
@@ -51,11 +50,11 @@ void writeRecordFile(const std::string& folder, const std::string& name, const s
     // Private to the user; an existing folder is kept as it is.
     mkdir(folder.c_str(), 0700);
     const std::string path = folder + "/" + name;
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
+    const UniqueFd fd(
+        open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd.valid())
         return;
-    [[maybe_unused]] const ssize_t written = write(fd, text.data(), text.size());
-    close(fd);
+    [[maybe_unused]] const ssize_t written = write(fd.get(), text.data(), text.size());
 }
 
 std::vector<std::string> recordFileNames(const std::string& folder, const std::string& prefix) {

@@ -7,26 +7,26 @@
 
 namespace {
 
-int IgnoreError(Display*, XErrorEvent*) {
+int ignoreError(Display*, XErrorEvent*) {
     return 0;
 }
 
 // Runs `work` on a fresh connection to the display, with X errors ignored
 // until every request has been answered. Without a display nothing runs.
-void WithDisplay(const std::function<void(Display*)>& work) {
+void withDisplay(const std::function<void(Display*)>& work) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         return;
     }
     XSync(display, False);
-    const auto previous = XSetErrorHandler(IgnoreError);
+    const auto previous = XSetErrorHandler(ignoreError);
     work(display);
     XSync(display, False);
     XSetErrorHandler(previous);
     XCloseDisplay(display);
 }
 
-bool TakesDeleteWindow(Display* display, Window window, Atom deleteWindow) {
+bool takesDeleteWindow(Display* display, Window window, Atom deleteWindow) {
     Atom* protocols = nullptr;
     int count = 0;
     bool takes = false;
@@ -41,7 +41,7 @@ bool TakesDeleteWindow(Display* display, Window window, Atom deleteWindow) {
     return takes;
 }
 
-void SendDeleteWindow(Display* display, Window window, Atom deleteWindow) {
+void sendDeleteWindow(Display* display, Window window, Atom deleteWindow) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -54,7 +54,7 @@ void SendDeleteWindow(Display* display, Window window, Atom deleteWindow) {
 
 // Asks the window manager to close the window (source indication 2: a pager
 // or similar tool acting for the user).
-void SendNetCloseWindow(Display* display, Window window) {
+void sendNetCloseWindow(Display* display, Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -69,22 +69,22 @@ void SendNetCloseWindow(Display* display, Window window) {
 } // namespace
 
 void X11PlayerWindows::closeWindow(const std::string& title) {
-    WithDisplay([&](Display* display) {
+    withDisplay([&](Display* display) {
         const auto found = findWindowByTitle(display, title);
         if (!found) {
             return;
         }
         const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
-        if (TakesDeleteWindow(display, found->client, deleteWindow)) {
-            SendDeleteWindow(display, found->client, deleteWindow);
+        if (takesDeleteWindow(display, found->client, deleteWindow)) {
+            sendDeleteWindow(display, found->client, deleteWindow);
         } else {
-            SendNetCloseWindow(display, found->client);
+            sendNetCloseWindow(display, found->client);
         }
     });
 }
 
 void X11PlayerWindows::moveToBottom(const std::string& title, int x, int y) {
-    WithDisplay([&](Display* display) {
+    withDisplay([&](Display* display) {
         const auto found = findWindowByTitle(display, title);
         if (!found) {
             return;

@@ -5,56 +5,58 @@
 
 namespace {
 
+// A property's items as Xlib hands them over (chars for format 8, longs for format 32) when
+// the window has it in that format and of that type (AnyPropertyType: of any); nothing
+// otherwise, or when the window no longer exists.
+template <class Item>
+std::optional<std::vector<Item>> propertyItems(Display* display, Window window, Atom property,
+                                               Atom wantedType, int wantedFormat, long length) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, window, property, 0, length, False, wantedType,
+                                          &type, &format, &count, &remaining, &data);
+    std::optional<std::vector<Item>> items;
+    if (status == Success && type != None &&
+        (wantedType == AnyPropertyType || type == wantedType) && format == wantedFormat &&
+        data != nullptr) {
+        const auto* first = reinterpret_cast<const Item*>(data);
+        items.emplace(first, first + count);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return items;
+}
+
 // The raw bytes of a property of 8-bit format, of any type; nothing when the
 // window does not have it (or no longer exists).
-std::optional<std::string> TextProperty(Display* display, Window window, Atom property) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    const int status =
-        XGetWindowProperty(display, window, property, 0, 4096, False, AnyPropertyType, &type,
-                           &format, &count, &remaining, &data);
-    std::optional<std::string> text;
-    if (status == Success && type != None && format == 8 && data != nullptr) {
-        text = std::string(reinterpret_cast<const char*>(data), count);
+std::optional<std::string> textProperty(Display* display, Window window, Atom property) {
+    const auto bytes = propertyItems<char>(display, window, property, AnyPropertyType, 8, 4096);
+    if (!bytes) {
+        return std::nullopt;
     }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return text;
+    return std::string(bytes->begin(), bytes->end());
 }
 
-bool HasTitle(Display* display, Window window, const std::string& title) {
+bool hasTitle(Display* display, Window window, const std::string& title) {
     const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
-    return TextProperty(display, window, netName) == title ||
-           TextProperty(display, window, XA_WM_NAME) == title;
+    return textProperty(display, window, netName) == title ||
+           textProperty(display, window, XA_WM_NAME) == title;
 }
 
-std::vector<Window> ClientList(Display* display, Window root) {
+// The window manager's list of client windows; empty without one.
+std::vector<Window> clientList(Display* display, Window root) {
     const Atom list = XInternAtom(display, "_NET_CLIENT_LIST", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::vector<Window> windows;
-    if (XGetWindowProperty(display, root, list, 0, 65536, False, XA_WINDOW, &type, &format, &count,
-                           &remaining, &data) == Success &&
-        type == XA_WINDOW && format == 32 && data != nullptr) {
-        // Xlib hands 32-bit properties over as an array of long.
-        const auto* ids = reinterpret_cast<const unsigned long*>(data);
-        windows.assign(ids, ids + count);
-    }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return windows;
+    // Xlib hands 32-bit properties over as an array of long.
+    return propertyItems<unsigned long>(display, root, list, XA_WINDOW, 32, 65536)
+        .value_or(std::vector<Window>{});
 }
 
 // Children of `window` from the top of the stack down; empty when it is gone.
-std::vector<Window> ChildrenTopFirst(Display* display, Window window) {
+std::vector<Window> childrenTopFirst(Display* display, Window window) {
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
@@ -70,12 +72,12 @@ std::vector<Window> ChildrenTopFirst(Display* display, Window window) {
     return {result.rbegin(), result.rend()};
 }
 
-std::optional<Window> FindInSubtree(Display* display, Window window, const std::string& title) {
-    if (HasTitle(display, window, title)) {
+std::optional<Window> findInSubtree(Display* display, Window window, const std::string& title) {
+    if (hasTitle(display, window, title)) {
         return window;
     }
-    for (Window child : ChildrenTopFirst(display, window)) {
-        if (auto found = FindInSubtree(display, child, title)) {
+    for (Window child : childrenTopFirst(display, window)) {
+        if (auto found = findInSubtree(display, child, title)) {
             return found;
         }
     }
@@ -86,13 +88,13 @@ std::optional<Window> FindInSubtree(Display* display, Window window, const std::
 
 std::optional<FoundWindow> findWindowByTitle(Display* display, const std::string& title) {
     const Window root = DefaultRootWindow(display);
-    for (Window client : ClientList(display, root)) {
-        if (HasTitle(display, client, title)) {
+    for (Window client : clientList(display, root)) {
+        if (hasTitle(display, client, title)) {
             return FoundWindow{client, client};
         }
     }
-    for (Window toplevel : ChildrenTopFirst(display, root)) {
-        if (auto client = FindInSubtree(display, toplevel, title)) {
+    for (Window toplevel : childrenTopFirst(display, root)) {
+        if (auto client = findInSubtree(display, toplevel, title)) {
             return FoundWindow{*client, toplevel};
         }
     }

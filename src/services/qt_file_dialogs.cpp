@@ -46,20 +46,20 @@ class OwnBoxesWindowModal : public QObject {
     }
 };
 
-QString StartPath(const FileDialog& dialog) {
+QString startPath(const FileDialog& dialog) {
     const QString name = QFileInfo(dialog.fileName).fileName();
     if (dialog.initialDir.isEmpty())
         return dialog.fileName;
     return name.isEmpty() ? dialog.initialDir : QDir(dialog.initialDir).filePath(name);
 }
 
-QString WithDefaultExtension(const FileDialog& dialog, const QString& name) {
+QString withDefaultExtension(const FileDialog& dialog, const QString& name) {
     if (dialog.defaultExt.isEmpty() || !QFileInfo(name).suffix().isEmpty())
         return name;
     return name + '.' + dialog.defaultExt;
 }
 
-bool ConfirmCreate(QFileDialog& box, const FileDialog& dialog, const QString& name) {
+bool confirmCreate(QFileDialog& box, const FileDialog& dialog, const QString& name) {
     if (!dialog.createPrompt || QFileInfo::exists(name))
         return true;
     QMessageBox question(
@@ -89,14 +89,14 @@ std::optional<QString> QtFileDialogs::run(QWidget* window, const FileDialog& dia
     box.setNameFilter(dialog.shownFilter());
     if (dialog.executablesOnly)
         box.setProxyModel(new ExecutableFilter);
-    const QString start = StartPath(dialog);
+    const QString start = startPath(dialog);
     if (QFileInfo(start).isDir())
         box.setDirectory(start);
     else if (!start.isEmpty())
         box.selectFile(start);
     while (box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty()) {
-        const QString name = WithDefaultExtension(dialog, box.selectedFiles().first());
-        if (ConfirmCreate(box, dialog, name))
+        const QString name = withDefaultExtension(dialog, box.selectedFiles().first());
+        if (confirmCreate(box, dialog, name))
             return name;
     }
     return std::nullopt;

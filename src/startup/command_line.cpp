@@ -1,6 +1,6 @@
 #include "startup/command_line.h"
 
-#include "startup/version.h"
+#include "core/version.h"
 
 #include <array>
 #include <iostream>
@@ -27,7 +27,7 @@ bool contains(const std::array<std::string_view, N>& names, std::string_view nam
     return false;
 }
 
-StartRequest rejected(std::string message) {
+StartRequest rejected(const std::string& message) {
     return {StartAction::Reject, "reveillo: " + message + " (see reveillo --help)", false};
 }
 

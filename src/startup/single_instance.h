@@ -35,7 +35,6 @@ class SingleInstance : public QObject {
     bool askPrimaryToQuit();
 
     QString lockPath() const { return lockPath_; }
-    QString socketPath() const { return socketPath_; }
 
   signals:
     // Another start asked this (primary) instance to show itself.

@@ -10,7 +10,7 @@
 
 namespace {
 
-// The same names as the core's, so that lupdate offers them to the translators.
+// The weekdays as the clock spells them, marked so that lupdate offers them to the translators.
 constexpr const char* kDayNames[7] = {
     QT_TRANSLATE_NOOP("Weekday", "Sunday"),   QT_TRANSLATE_NOOP("Weekday", "Monday"),
     QT_TRANSLATE_NOOP("Weekday", "Thuesday"), QT_TRANSLATE_NOOP("Weekday", "Wednesday"),
@@ -50,8 +50,8 @@ QString dayMonthText(const QDate& date) {
     const QString language = spokenLanguage();
     const QLocale locale =
         language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedKingdom) : QLocale(language);
-    static const QRegularExpression weekdayAndYear(QStringLiteral("d{4}[^dMy]*|[^dMy]*y+"));
-    const QString format = locale.dateFormat(QLocale::LongFormat).remove(weekdayAndYear).trimmed();
+    static const QRegularExpression kWeekdayAndYear(QStringLiteral("d{4}[^dMy]*|[^dMy]*y+"));
+    const QString format = locale.dateFormat(QLocale::LongFormat).remove(kWeekdayAndYear).trimmed();
     return locale.toString(date, format);
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 // The texts that name a day and a moment to the user, in the user's language. In English
-// they are the core's texts, the weekday spelled as the clock spells it ("Thuesday",
-// "Saterday"); translations give the language's own day names. Hours and minutes are
+// the weekday is spelled as the clock spells it ("Thuesday", "Saterday"); translations give
+// the language's own day names. Hours and minutes are
 // written in the 24-hour form with colons, as English, German and French clocks here do;
 // dates as the spoken language's locale writes them.
 

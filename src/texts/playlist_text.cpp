@@ -1,12 +1,11 @@
 #include "texts/playlist_text.h"
 
 #include "core/number_format.h"
-#include "core/text_codec.h"
+#include "texts/tag_fields.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
-#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -17,7 +16,7 @@ constexpr std::size_t kListedSkippedLines = 5;
 // keeps its start and its end (where the file name stands) around an ellipsis.
 constexpr qsizetype kReadableLineLength = 160;
 
-QString Ascii(const std::string& text) {
+QString ascii(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -54,7 +53,7 @@ QString readableLine(std::string_view line) {
     if (line.size() > 2 * kEndBytes)
         return headOf(decodedName(line.substr(0, kEndBytes)), kEnd) + ellipsis +
                tailOf(decodedName(line.substr(line.size() - kEndBytes)), kEnd);
-    const QString text = decodedName(line);
+    QString text = decodedName(line);
     if (text.size() <= kReadableLineLength)
         return text;
     return headOf(text, kEnd) + ellipsis + tailOf(text, kEnd);
@@ -86,22 +85,13 @@ QString nameWithBreaksShown(std::string_view name) {
 
 } // namespace
 
-QString tagText(const std::string& field) {
-    const bool plain =
-        std::all_of(field.begin(), field.end(), [](char c) { return c >= ' ' && c <= '~'; });
-    if (plain)
-        return QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size()));
-    const std::u32string text = decodeLegacyText(field);
-    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString countText(std::int32_t count) {
     return translated(QT_TRANSLATE_N_NOOP("PlaylistText", "%n file(s) in playlist"), nullptr,
                       count);
 }
 
 QString totalText(PlayingTime total) {
-    return Ascii(minutesSecondsText(roundedSeconds(total)));
+    return ascii(minutesSecondsText(roundedSeconds(total)));
 }
 
 QString titleByArtistText(const QString& title, const QString& artist) {
@@ -127,7 +117,7 @@ QString openedDisplayName(const std::optional<Id3v1Tag>& tag, const std::string&
 }
 
 QString fileInformationText(const std::optional<Id3v1Tag>& tag, const Mp3Info& info) {
-    const QString duration = Ascii(minutesSecondsText(info.duration));
+    const QString duration = ascii(minutesSecondsText(info.duration));
     if (!tag)
         return translated(
                    QT_TRANSLATE_NOOP("PlaylistText", "does not contain a valid id3 tag - %1"))

@@ -12,9 +12,6 @@
 // The texts the playlist shows: display names, status bar panels and the message about
 // playlist lines that could not be read. An empty tag means the file has none.
 
-// Text of a tag field: valid UTF-8 as it stands, any other byte as Windows-1252.
-QString tagText(const std::string& field);
-
 // Panel 0: "N file(s) in playlist".
 QString countText(std::int32_t count);
 

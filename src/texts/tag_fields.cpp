@@ -14,8 +14,8 @@ QString composed(const QString& text) {
 
 } // namespace
 
-QString tagTextForDisplay(const std::string& text) {
-    const std::u32string points = decodeId3v1Text(text);
+QString tagText(const std::string& field) {
+    const std::u32string points = decodeId3v1Text(field);
     return QString::fromUcs4(points.data(), static_cast<qsizetype>(points.size()));
 }
 

@@ -8,8 +8,9 @@
 // Conversions between the ID3v1 tag's 8-bit texts and the tag editor's fields. The tag holds
 // Latin-1, one byte a character, which is what every other tool reads there.
 
-// A tag text for display: Latin-1, or UTF-8 where the whole field is UTF-8 (decodeId3v1Text).
-QString tagTextForDisplay(const std::string& text);
+// A tag field's text as the tag editor, the playlist and the status bar show it: Latin-1, or
+// UTF-8 where the whole field is UTF-8 (decodeId3v1Text).
+QString tagText(const std::string& field);
 
 // The characters of a field's text that Latin-1 has no byte for, each once, in the order they
 // first appear; empty when the tag can hold the text. The text counts in its composed form, so

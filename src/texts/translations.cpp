@@ -58,7 +58,7 @@ QStringList translatedLanguages() {
 QString translationLanguage(const QStringList& uiLanguages) {
     const QStringList spoken = translatedLanguages();
     for (const QString& uiLanguage : uiLanguages) {
-        const QString language = languageOf(uiLanguage);
+        QString language = languageOf(uiLanguage);
         if (language == QLatin1String("en") || language == QLatin1String("C"))
             return {};
         if (spoken.contains(language))

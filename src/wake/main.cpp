@@ -14,6 +14,7 @@
 // It runs nothing and writes nowhere else. When standard input closes it
 // ends, and the kernel disarms its timers with it.
 
+#include "core/unique_fd.h"
 #include "wake/wake_request.h"
 
 #include <cerrno>
@@ -29,26 +30,17 @@ namespace {
 // The armed timers, one timer file descriptor each.
 class WakeTimerSet {
   public:
-    WakeTimerSet() = default;
-    WakeTimerSet(const WakeTimerSet&) = delete;
-    WakeTimerSet& operator=(const WakeTimerSet&) = delete;
-    ~WakeTimerSet() { closeAll(); }
-
     // Arms a timer for each moment in place of the current ones; the answer line.
     // An empty set still tries a timer, so that the answer tells whether
     // timers could be armed before there is anything to arm.
     std::string replace(const std::vector<std::int64_t>& moments) {
-        closeAll();
-        if (moments.empty()) {
-            const int fd = timerfd_create(CLOCK_REALTIME_ALARM, TFD_CLOEXEC);
-            if (fd < 0)
-                return "error " + reasonFor(errno);
-            close(fd);
-        }
+        fds_.clear();
+        if (moments.empty() && !UniqueFd(timerfd_create(CLOCK_REALTIME_ALARM, TFD_CLOEXEC)).valid())
+            return "error " + reasonFor(errno);
         for (const std::int64_t moment : moments) {
             const int error = add(moment);
             if (error != 0) {
-                closeAll();
+                fds_.clear();
                 return "error " + reasonFor(error);
             }
         }
@@ -56,24 +48,21 @@ class WakeTimerSet {
     }
 
     std::string clear() {
-        closeAll();
+        fds_.clear();
         return "ok 0";
     }
 
   private:
     // Returns 0 or the errno of the failed call.
     int add(std::int64_t moment) {
-        const int fd = timerfd_create(CLOCK_REALTIME_ALARM, TFD_CLOEXEC | TFD_NONBLOCK);
-        if (fd < 0)
+        UniqueFd fd(timerfd_create(CLOCK_REALTIME_ALARM, TFD_CLOEXEC | TFD_NONBLOCK));
+        if (!fd.valid())
             return errno;
         itimerspec when{};
         when.it_value.tv_sec = static_cast<time_t>(moment);
-        if (timerfd_settime(fd, TFD_TIMER_ABSTIME, &when, nullptr) != 0) {
-            const int error = errno;
-            close(fd);
-            return error;
-        }
-        fds_.push_back(fd);
+        if (timerfd_settime(fd.get(), TFD_TIMER_ABSTIME, &when, nullptr) != 0)
+            return errno;
+        fds_.push_back(std::move(fd));
         return 0;
     }
 
@@ -88,13 +77,7 @@ class WakeTimerSet {
         return std::string("failed ") + std::strerror(error);
     }
 
-    void closeAll() {
-        for (const int fd : fds_)
-            close(fd);
-        fds_.clear();
-    }
-
-    std::vector<int> fds_;
+    std::vector<UniqueFd> fds_;
 };
 
 std::int64_t nowSeconds() {

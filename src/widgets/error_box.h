@@ -7,7 +7,7 @@ class MessageBoxes;
 class QWidget;
 
 // The application's standard error box over `window`: the error's text
-// followed by "." under "Reveillo v1.0", error icon, OK.
+// followed by "." under the application title (appTitle()), error icon, OK.
 void showErrorBox(MessageBoxes& messages, QWidget* window, const std::exception& error);
 
 // Runs a handler of `window`; an error escaping it ends the handler there and

@@ -3,6 +3,7 @@
 #include "platform/directory_listing.h"
 #include "texts/fs_name.h"
 #include "widgets/file_list_model.h"
+#include "widgets/row_selection.h"
 
 #include <algorithm>
 
@@ -73,12 +74,7 @@ std::vector<int> FileListBox::selectedRows() const {
 }
 
 void FileListBox::selectRow(int row) {
-    const QModelIndex index = model_->index(row, 0);
-    if (!index.isValid()) {
-        selectionModel()->clear();
-        return;
-    }
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    selectOnlyRow(*this, row);
 }
 
 std::string FileListBox::selectedPath() const {

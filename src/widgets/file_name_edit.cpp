@@ -17,7 +17,7 @@ void showFileName(QLineEdit* edit, const std::string& bytes) {
 std::string shownFileName(const QLineEdit* edit) {
     const QVariant kept = edit->property(kBytesProperty);
     if (kept.isValid()) {
-        const std::string bytes = kept.toByteArray().toStdString();
+        std::string bytes = kept.toByteArray().toStdString();
         if (fileNameText(bytes) == edit->text())
             return bytes;
     }

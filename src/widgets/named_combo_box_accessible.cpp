@@ -56,9 +56,9 @@ QAccessibleInterface* driveComboBoxInterface(const QString& className, QObject* 
 } // namespace
 
 void nameDriveComboBoxesForScreenReaders() {
-    static const bool installed = [] {
+    static const bool kInstalled = [] {
         QAccessible::installFactory(&driveComboBoxInterface);
         return true;
     }();
-    (void)installed;
+    (void)kInstalled;
 }

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 namespace {
-const QColor Bar(0x00, 0x00, 0x80); // navy
-const QColor Paper(Qt::white);
+const QColor kBar(0x00, 0x00, 0x80); // navy
+const QColor kPaper(Qt::white);
 } // namespace
 
 PlaylistGauge::PlaylistGauge(QWidget* parent) : QProgressBar(parent) {
@@ -22,8 +22,8 @@ void PlaylistGauge::paintEvent(QPaintEvent*) {
     const QRect filled(inside.topLeft(), QSize(filledWidth(inside.width()), inside.height()));
     const QRect empty = inside.adjusted(filled.width(), 0, 0, 0);
     painter.fillRect(rect(), palette().color(QPalette::Dark)); // the frame, left round the inside
-    painter.fillRect(filled, Bar);
-    painter.fillRect(empty, Paper);
+    painter.fillRect(filled, kBar);
+    painter.fillRect(empty, kPaper);
     if (!isTextVisible())
         return;
     QStaticText shown(text()); // laid out once for both passes
@@ -32,10 +32,10 @@ void PlaylistGauge::paintEvent(QPaintEvent*) {
     const QPointF at(inside.left() + (inside.width() - size.width()) / 2,
                      inside.top() + (inside.height() - size.height()) / 2);
     painter.setClipRect(empty);
-    painter.setPen(Bar);
+    painter.setPen(kBar);
     painter.drawStaticText(at, shown);
     painter.setClipRect(filled);
-    painter.setPen(Paper);
+    painter.setPen(kPaper);
     painter.drawStaticText(at, shown);
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/playlist_list.h"
 
 #include "widgets/playlist_model.h"
+#include "widgets/row_selection.h"
 
 PlaylistList::PlaylistList(QWidget* parent) : QListView(parent), model_(new PlaylistModel(this)) {
     setModel(model_);
@@ -33,12 +34,7 @@ int PlaylistList::selectedRow() const {
 }
 
 void PlaylistList::selectRow(int row) {
-    const QModelIndex index = model_->index(row, 0);
-    if (!index.isValid()) {
-        selectionModel()->clear();
-        return;
-    }
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    selectOnlyRow(*this, row);
 }
 
 void PlaylistList::appendEntry(const std::string& path, const QString& displayName,

@@ -7,9 +7,9 @@
 #include <QWindow>
 
 void showWindow(QWidget* window) {
-    constexpr const char* placed = "rvPlaced";
-    if (!window->property(placed).toBool()) {
-        window->setProperty(placed, true);
+    constexpr const char* kPlaced = "rvPlaced";
+    if (!window->property(kPlaced).toBool()) {
+        window->setProperty(kPlaced, true);
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = window->frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());

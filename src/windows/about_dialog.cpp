@@ -1,6 +1,7 @@
 #include "windows/about_dialog.h"
 
 #include "texts/about_text.h"
+#include "texts/app_title.h"
 #include "texts/translations.h"
 #include "ui_about_dialog.h"
 #include "widgets/error_box.h"
@@ -19,11 +20,11 @@
 AboutDialog::AboutDialog(Services& services)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::AboutDialog>()), services_(services) {
-    ui->setupUi(this);
+      ui_(std::make_unique<Ui::AboutDialog>()), services_(services) {
+    ui_->setupUi(this);
     setUpWindowLook(this);
     setUpReleaseNotesView();
-    connectGuarded(*services_.messages, ui->okButton, &QPushButton::clicked, this,
+    connectGuarded(*services_.messages, ui_->okButton, &QPushButton::clicked, this,
                    &AboutDialog::onOkClicked);
 }
 
@@ -36,14 +37,14 @@ AboutDialog::~AboutDialog() = default;
 // word processor shows them, whatever the desktop theme.
 // Tab stops stand every half inch, as in rich text without a tab setting.
 void AboutDialog::setUpReleaseNotesView() {
-    ui->releaseNotesView->setTabStopDistance(logicalDpiX() / 2.0);
-    QPalette page = ui->releaseNotesView->palette();
+    ui_->releaseNotesView->setTabStopDistance(logicalDpiX() / 2.0);
+    QPalette page = ui_->releaseNotesView->palette();
     page.setColor(QPalette::Base, Qt::white);
     page.setColor(QPalette::Text, Qt::black);
-    ui->releaseNotesView->setPalette(page);
-    keepTextForPicture(ui->versionLabel);
-    ui->versionLabel->setText(tr("Version %1").arg(QStringLiteral(RV_VERSION)));
-    ui->releaseNotesView->setHtml(builtInAboutText());
+    ui_->releaseNotesView->setPalette(page);
+    keepTextForPicture(ui_->versionLabel);
+    ui_->versionLabel->setText(tr("Version %1").arg(appVersion()));
+    ui_->releaseNotesView->setHtml(builtInAboutText());
 }
 
 void AboutDialog::loadReleaseNotes() {
@@ -51,9 +52,9 @@ void AboutDialog::loadReleaseNotes() {
         localizedReleaseNotesPath(QFile::encodeName(services_.releaseNotesFile).toStdString(),
                                   spokenLanguage().toStdString())));
     if (!QFileInfo::exists(fileName)) {
-        ui->releaseNotesView->setHtml(tr("<p><i>The release notes were not found at %1.</i></p>")
-                                          .arg(fileName.toHtmlEscaped()) +
-                                      builtInAboutText());
+        ui_->releaseNotesView->setHtml(tr("<p><i>The release notes were not found at %1.</i></p>")
+                                           .arg(fileName.toHtmlEscaped()) +
+                                       builtInAboutText());
         return;
     }
     QFile file(fileName);
@@ -65,14 +66,14 @@ void AboutDialog::loadReleaseNotes() {
     const RtfResult document =
         rtfToHtml(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     // The line break after the last paragraph would show as a trailing blank.
-    ui->releaseNotesView->setHtml(QString::fromStdString(document.html).trimmed());
+    ui_->releaseNotesView->setHtml(QString::fromStdString(document.html).trimmed());
 }
 
 // The picture is decoded when the window is first shown, not while the
 // program starts: most runs never open this window.
 void AboutDialog::showEvent(QShowEvent* event) {
-    if (ui->backgroundImage->pixmap().isNull())
-        ui->backgroundImage->setPixmap(QPixmap(QStringLiteral(":/images/about_background.png")));
+    if (ui_->backgroundImage->pixmap().isNull())
+        ui_->backgroundImage->setPixmap(QPixmap(QStringLiteral(":/images/about_background.png")));
     QDialog::showEvent(event);
 }
 

@@ -31,6 +31,6 @@ class AboutDialog : public QDialog {
   private:
     void setUpReleaseNotesView();
 
-    std::unique_ptr<Ui::AboutDialog> ui;
+    std::unique_ptr<Ui::AboutDialog> ui_;
     Services& services_;
 };

@@ -33,20 +33,20 @@ bool ringsAfter(const QDate& date, const QTime& time, const LocalDateTime& now) 
 
 AlarmDialog::AlarmDialog(FileDialog& playlistDialog, FileDialogs& dialogs, const Clock& clock,
                          QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::AlarmDialog>()), playlistDialog_(playlistDialog),
+    : QDialog(parent), ui_(std::make_unique<Ui::AlarmDialog>()), playlistDialog_(playlistDialog),
       dialogs_(dialogs), clock_(clock) {
-    ui->setupUi(this);
-    ui->dateEdit->setDisplayFormat(shownDateFormat());
-    ui->passedLabel->hide();
-    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &AlarmDialog::accept);
-    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(ui->browseButton, &QPushButton::clicked, this, &AlarmDialog::onBrowseClicked);
-    connect(ui->repeatRadio, &QRadioButton::toggled, this, &AlarmDialog::updateControls);
-    connect(ui->timeEdit, &QTimeEdit::timeChanged, this, &AlarmDialog::updateControls);
-    connect(ui->dateEdit, &QDateEdit::dateChanged, this, &AlarmDialog::onDateEdited);
+    ui_->setupUi(this);
+    ui_->dateEdit->setDisplayFormat(shownDateFormat());
+    ui_->passedLabel->hide();
+    connect(ui_->buttonBox, &QDialogButtonBox::accepted, this, &AlarmDialog::accept);
+    connect(ui_->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ui_->browseButton, &QPushButton::clicked, this, &AlarmDialog::onBrowseClicked);
+    connect(ui_->repeatRadio, &QRadioButton::toggled, this, &AlarmDialog::updateControls);
+    connect(ui_->timeEdit, &QTimeEdit::timeChanged, this, &AlarmDialog::updateControls);
+    connect(ui_->dateEdit, &QDateEdit::dateChanged, this, &AlarmDialog::onDateEdited);
     for (int weekday = 1; weekday <= 7; ++weekday)
         connect(dayCheck(weekday), &QCheckBox::toggled, this, &AlarmDialog::updateControls);
-    ui->buttonBox->button(QDialogButtonBox::Ok)->setDefault(true);
+    ui_->buttonBox->button(QDialogButtonBox::Ok)->setDefault(true);
     updateControls();
 }
 
@@ -54,44 +54,44 @@ AlarmDialog::~AlarmDialog() = default;
 
 QCheckBox* AlarmDialog::dayCheck(int weekday) const {
     const std::array<QCheckBox*, 7> checks = {
-        ui->sundayCheck,   ui->mondayCheck, ui->tuesdayCheck, ui->wednesdayCheck,
-        ui->thursdayCheck, ui->fridayCheck, ui->saturdayCheck};
+        ui_->sundayCheck,   ui_->mondayCheck, ui_->tuesdayCheck, ui_->wednesdayCheck,
+        ui_->thursdayCheck, ui_->fridayCheck, ui_->saturdayCheck};
     return checks.at(static_cast<std::size_t>(weekday - 1));
 }
 
 void AlarmDialog::setAlarm(const Alarm& alarm) {
     enabled_ = alarm.enabled;
     dateChosen_ = alarm.once();
-    ui->nameEdit->setText(QString::fromStdString(alarm.name));
-    ui->timeEdit->setTime(QTime(alarm.hour, alarm.minute));
+    ui_->nameEdit->setText(QString::fromStdString(alarm.name));
+    ui_->timeEdit->setTime(QTime(alarm.hour, alarm.minute));
     for (int weekday = 1; weekday <= 7; ++weekday)
         dayCheck(weekday)->setChecked((alarm.days >> (weekday - 1) & 1U) != 0);
     if (alarm.date) {
-        const QSignalBlocker quiet(ui->dateEdit);
-        ui->dateEdit->setDate(QDate(alarm.date->year, alarm.date->month, alarm.date->day));
+        const QSignalBlocker quiet(ui_->dateEdit);
+        ui_->dateEdit->setDate(QDate(alarm.date->year, alarm.date->month, alarm.date->day));
     }
-    (alarm.once() ? ui->onceRadio : ui->repeatRadio)->setChecked(true);
-    ui->playlistEdit->setText(fileNameText(alarm.playlist));
+    (alarm.once() ? ui_->onceRadio : ui_->repeatRadio)->setChecked(true);
+    ui_->playlistEdit->setText(fileNameText(alarm.playlist));
     updateControls();
 }
 
 Alarm AlarmDialog::alarm() const {
     Alarm a;
     a.enabled = enabled_;
-    a.name = ui->nameEdit->text().simplified().toStdString(); // one line, as the file keeps it
-    a.hour = ui->timeEdit->time().hour();
-    a.minute = ui->timeEdit->time().minute();
+    a.name = ui_->nameEdit->text().simplified().toStdString(); // one line, as the file keeps it
+    a.hour = ui_->timeEdit->time().hour();
+    a.minute = ui_->timeEdit->time().minute();
     for (int weekday = 1; weekday <= 7; ++weekday)
         a.setRepeatsOn(weekday, dayCheck(weekday)->isChecked());
-    if (ui->onceRadio->isChecked())
-        a.date = calendarDate(ui->dateEdit->date());
-    a.playlist = fileNameBytes(ui->playlistEdit->text());
+    if (ui_->onceRadio->isChecked())
+        a.date = calendarDate(ui_->dateEdit->date());
+    a.playlist = fileNameBytes(ui_->playlistEdit->text());
     return a;
 }
 
 void AlarmDialog::onBrowseClicked() {
     if (playlistDialog_.execute(dialogs_, this))
-        ui->playlistEdit->setText(playlistDialog_.fileName);
+        ui_->playlistEdit->setText(playlistDialog_.fileName);
 }
 
 // The clock moves on while the window is open: OK looks at it once more. An
@@ -99,7 +99,7 @@ void AlarmDialog::onBrowseClicked() {
 void AlarmDialog::accept() {
     dateChosen_ = true;
     updateControls();
-    if (ui->buttonBox->button(QDialogButtonBox::Ok)->isEnabled())
+    if (ui_->buttonBox->button(QDialogButtonBox::Ok)->isEnabled())
         QDialog::accept();
 }
 
@@ -112,14 +112,14 @@ void AlarmDialog::onDateEdited() {
 void AlarmDialog::offerDate() {
     const LocalDateTime now = clock_.now();
     const QDate today(now.year, now.month, now.day);
-    const QTime time = ui->timeEdit->time();
-    const QSignalBlocker quiet(ui->dateEdit);
-    ui->dateEdit->setDate(ringsAfter(today, time, now) ? today : today.addDays(1));
+    const QTime time = ui_->timeEdit->time();
+    const QSignalBlocker quiet(ui_->dateEdit);
+    ui_->dateEdit->setDate(ringsAfter(today, time, now) ? today : today.addDays(1));
 }
 
 bool AlarmDialog::momentPassed() const {
-    return ui->onceRadio->isChecked() &&
-           !ringsAfter(ui->dateEdit->date(), ui->timeEdit->time(), clock_.now());
+    return ui_->onceRadio->isChecked() &&
+           !ringsAfter(ui_->dateEdit->date(), ui_->timeEdit->time(), clock_.now());
 }
 
 // The days count for a repeating alarm, the date for a once-alarm; a
@@ -128,15 +128,15 @@ bool AlarmDialog::momentPassed() const {
 void AlarmDialog::updateControls() {
     if (!dateChosen_)
         offerDate();
-    const bool repeats = ui->repeatRadio->isChecked();
+    const bool repeats = ui_->repeatRadio->isChecked();
     bool anyDay = false;
     for (int weekday = 1; weekday <= 7; ++weekday) {
         dayCheck(weekday)->setEnabled(repeats);
         anyDay = anyDay || dayCheck(weekday)->isChecked();
     }
-    ui->dateEdit->setEnabled(!repeats);
+    ui_->dateEdit->setEnabled(!repeats);
     const bool passed = momentPassed();
-    ui->passedLabel->setVisible(passed);
-    ui->dateEdit->setAccessibleDescription(passed ? ui->passedLabel->text() : QString());
-    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(repeats ? anyDay : !passed);
+    ui_->passedLabel->setVisible(passed);
+    ui_->dateEdit->setAccessibleDescription(passed ? ui_->passedLabel->text() : QString());
+    ui_->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(repeats ? anyDay : !passed);
 }

@@ -45,7 +45,7 @@ class AlarmDialog : public QDialog {
     bool momentPassed() const;
     QCheckBox* dayCheck(int weekday) const;
 
-    std::unique_ptr<Ui::AlarmDialog> ui;
+    std::unique_ptr<Ui::AlarmDialog> ui_;
     FileDialog& playlistDialog_;
     FileDialogs& dialogs_;
     const Clock& clock_;

@@ -6,10 +6,11 @@
 #include "widgets/error_box.h"
 #include "widgets/picture_backdrop.h"
 #include "widgets/services.h"
+#include "widgets/setting_range_control.h"
 #include "widgets/window_look.h"
 #include "widgets/window_roles.h"
 
-#include "core/clock_text.h"
+#include "core/clock_tick.h"
 #include "core/local_time.h"
 #include "core/settings.h"
 
@@ -44,9 +45,9 @@ MainWindow::MainWindow(Services& services)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::MainWindow>()), services_(services) {
+      ui_(std::make_unique<Ui::MainWindow>()), services_(services) {
     installWindowRoles();
-    ui->setupUi(this);
+    ui_->setupUi(this);
     setUpControls();
     setUpDialogs();
     setUpBrowser();
@@ -72,32 +73,34 @@ void MainWindow::setUpControls() {
     setUpWindowLook(this);
     QFont large = font();
     large.setPixelSize(16);
-    ui->playlistLabel->setFont(large);
-    ui->clockLabel->setFont(large);
+    ui_->playlistLabel->setFont(large);
+    ui_->clockLabel->setFont(large);
     QFont files = font();
     files.setPixelSize(12);
-    ui->fileList->setFont(files);
+    ui_->fileList->setFont(files);
     // Labels take the size of their text; the clock's size fits every text it
     // shows, so a new second repaints it without measuring it again.
-    for (QLabel* label : {ui->playlistLabel, ui->volumeLabel, ui->leftLabel, ui->rightLabel})
+    for (QLabel* label : {ui_->playlistLabel, ui_->volumeLabel, ui_->leftLabel, ui_->rightLabel})
         label->adjustSize();
-    for (QLabel* label : {ui->playlistLabel, ui->clockLabel, ui->volumeLabel, ui->leftLabel,
-                          ui->rightLabel, ui->nextAlarmLabel})
+    for (QLabel* label : {ui_->playlistLabel, ui_->clockLabel, ui_->volumeLabel, ui_->leftLabel,
+                          ui_->rightLabel, ui_->nextAlarmLabel})
         keepTextForPicture(label);
-    ui->clockLabel->setFixedSize(
-        clockLabelSize(ui->clockLabel->fontMetrics(), ui->clockLabel->text()));
+    ui_->clockLabel->setFixedSize(
+        clockLabelSize(ui_->clockLabel->fontMetrics(), ui_->clockLabel->text()));
     // Opaque over its own copy of the picture behind it, so that a new second repaints the
     // label alone and not the picture as well.
-    standOnPicture(ui->clockLabel, ui->backgroundImage);
+    standOnPicture(ui_->clockLabel, ui_->backgroundImage);
     // The file list stands out in the highlighted-text colour; its text takes
     // whichever of black and white reads on it, also under a dark theme.
-    QPalette filesPalette = ui->fileList->palette();
+    QPalette filesPalette = ui_->fileList->palette();
     const QColor paper = filesPalette.color(QPalette::HighlightedText);
     filesPalette.setColor(QPalette::Base, paper);
     filesPalette.setColor(QPalette::Text, paper.lightness() > 127 ? Qt::black : Qt::white);
-    ui->fileList->setPalette(filesPalette);
-    ui->fileList->setFrameShadow(QFrame::Sunken);
-    ui->driveCombo->setFocus();
+    ui_->fileList->setPalette(filesPalette);
+    ui_->fileList->setFrameShadow(QFrame::Sunken);
+    for (VolumeBar* bar : {ui_->leftVolumeBar, ui_->rightVolumeBar})
+        applySettingRange(bar, kVolumeRange);
+    ui_->driveCombo->setFocus();
 }
 
 void MainWindow::setUpDialogs() {
@@ -115,26 +118,26 @@ void MainWindow::setUpDialogs() {
 
 // The browser trio: drive -> directory -> files.
 void MainWindow::setUpBrowser() {
-    ui->driveCombo->showDirectory(ui->directoryList->directoryPath());
-    ui->fileList->setDirectoryPath(ui->directoryList->directoryPath());
-    connect(ui->driveCombo, &DriveComboBox::driveChosen, ui->directoryList,
+    ui_->driveCombo->showDirectory(ui_->directoryList->directoryPath());
+    ui_->fileList->setDirectoryPath(ui_->directoryList->directoryPath());
+    connect(ui_->driveCombo, &DriveComboBox::driveChosen, ui_->directoryList,
             [this](const QByteArray& directory) {
-                ui->directoryList->setDirectoryPath(directory.toStdString());
+                ui_->directoryList->setDirectoryPath(directory.toStdString());
             });
-    connect(ui->directoryList, &DirectoryListBox::directoryChanged, this, [this] {
-        ui->driveCombo->showDirectory(ui->directoryList->directoryPath());
-        ui->fileList->setDirectoryPath(ui->directoryList->directoryPath());
+    connect(ui_->directoryList, &DirectoryListBox::directoryChanged, this, [this] {
+        ui_->driveCombo->showDirectory(ui_->directoryList->directoryPath());
+        ui_->fileList->setDirectoryPath(ui_->directoryList->directoryPath());
     });
 }
 
 void MainWindow::connectHandlers() {
     MessageBoxes& messages = *services_.messages;
     connectGuarded(messages, &clockTimer_, &QTimer::timeout, this, &MainWindow::onClockTimeout);
-    connectGuarded(messages, ui->setupButton, &QPushButton::clicked, this,
+    connectGuarded(messages, ui_->setupButton, &QPushButton::clicked, this,
                    &MainWindow::onSetupClicked);
-    connectGuarded(messages, ui->editTagButton, &QPushButton::clicked, this,
+    connectGuarded(messages, ui_->editTagButton, &QPushButton::clicked, this,
                    &MainWindow::onEditTagClicked);
-    connectGuarded(messages, ui->aboutButton, &QPushButton::clicked, this,
+    connectGuarded(messages, ui_->aboutButton, &QPushButton::clicked, this,
                    &MainWindow::onAboutClicked);
     connectPlayerHandlers();
     connectPlaylistHandlers();
@@ -144,37 +147,37 @@ void MainWindow::connectHandlers() {
 void MainWindow::apply(const Settings& settings) {
     // The directory list ignores an empty name, one that is not a directory
     // and the directory it already shows.
-    ui->directoryList->setDirectoryPath(settings.lastPlaylistDir);
+    ui_->directoryList->setDirectoryPath(settings.lastPlaylistDir);
     openPlaylistDialog_.initialDir = fileNameText(settings.lastPlaylistOpen);
     // Left before right; a bar whose position changes runs the volume handler.
-    ui->leftVolumeBar->setValue(settings.volumeLeft);
-    ui->rightVolumeBar->setValue(settings.volumeRight);
+    ui_->leftVolumeBar->setValue(settings.volumeLeft);
+    ui_->rightVolumeBar->setValue(settings.volumeRight);
 }
 
 void MainWindow::collect(Settings& settings) const {
-    settings.lastPlaylistDir = ui->directoryList->directoryPath();
+    settings.lastPlaylistDir = ui_->directoryList->directoryPath();
     const FileDialog& open = openPlaylistDialog_;
     settings.lastPlaylistOpen =
         fileNameBytes(open.fileName.isEmpty() ? open.initialDir : directoryPart(open.fileName));
-    settings.volumeLeft = ui->leftVolumeBar->value();
-    settings.volumeRight = ui->rightVolumeBar->value();
+    settings.volumeLeft = ui_->leftVolumeBar->value();
+    settings.volumeRight = ui_->rightVolumeBar->value();
 }
 
 std::string MainWindow::selectedFile() const {
-    return ui->fileList->selectedPath();
+    return ui_->fileList->selectedPath();
 }
 
 const PlaylistList& MainWindow::playlist() const {
-    return *ui->playlistList;
+    return *ui_->playlistList;
 }
 
 void MainWindow::showFileStatus(const QString& text) {
-    ui->statusBar->setPanelText(2, text);
+    ui_->statusBar->setPanelText(2, text);
 }
 
 void MainWindow::showNextAlarm(const QString& text) {
-    if (ui->nextAlarmLabel->text() != text)
-        ui->nextAlarmLabel->setText(text);
+    if (ui_->nextAlarmLabel->text() != text)
+        ui_->nextAlarmLabel->setText(text);
 }
 
 // Closed, the window hides; the program goes on for its alarms or ends.
@@ -244,12 +247,12 @@ void MainWindow::onClockTimeout() {
 // The eight buttons that depend on the playlist and the browser are switched
 // here and nowhere else, whenever the playlist or either selection changes.
 void MainWindow::applyControlStates() {
-    const bool hasEntries = ui->playlistList->entryCount() > 0;
-    ui->removeButton->setEnabled(hasEntries && ui->playlistList->selectedRow() >= 0);
+    const bool hasEntries = ui_->playlistList->entryCount() > 0;
+    ui_->removeButton->setEnabled(hasEntries && ui_->playlistList->selectedRow() >= 0);
     for (QPushButton* b :
-         {ui->shufflePlayButton, ui->playButton, ui->saveAsButton, ui->saveListButton})
+         {ui_->shufflePlayButton, ui_->playButton, ui_->saveAsButton, ui_->saveListButton})
         b->setEnabled(hasEntries);
-    const bool fileSelected = !ui->fileList->selectedPath().empty();
-    for (QPushButton* b : {ui->addButton, ui->playNowButton, ui->editTagButton})
+    const bool fileSelected = !ui_->fileList->selectedPath().empty();
+    for (QPushButton* b : {ui_->addButton, ui_->playNowButton, ui_->editTagButton})
         b->setEnabled(fileSelected);
 }

@@ -113,7 +113,7 @@ class MainWindow : public QWidget {
     bool writePlaylist(const std::vector<std::string>& paths, const QString& fileName);
     QString temporaryPlaylist() const;
 
-    std::unique_ptr<Ui::MainWindow> ui;
+    std::unique_ptr<Ui::MainWindow> ui_;
     Services& services_;
     std::function<QString()> playerPath_;
     std::function<bool()> keepRunning_;

@@ -17,18 +17,18 @@
 
 void MainWindow::connectPlayerHandlers() {
     MessageBoxes& messages = *services_.messages;
-    connectGuarded(messages, ui->stopButton, &QPushButton::clicked, this,
+    connectGuarded(messages, ui_->stopButton, &QPushButton::clicked, this,
                    &MainWindow::onStopClicked);
-    connectGuarded(messages, ui->leftVolumeBar, &QScrollBar::valueChanged, this,
+    connectGuarded(messages, ui_->leftVolumeBar, &QScrollBar::valueChanged, this,
                    &MainWindow::onVolumeChanged);
-    connectGuarded(messages, ui->rightVolumeBar, &QScrollBar::valueChanged, this,
+    connectGuarded(messages, ui_->rightVolumeBar, &QScrollBar::valueChanged, this,
                    &MainWindow::onVolumeChanged);
 }
 
 void MainWindow::showClock(const LocalDateTime& now) {
     const QString text = clockDisplayText(now);
-    if (ui->clockLabel->text() != text)
-        ui->clockLabel->setText(text);
+    if (ui_->clockLabel->text() != text)
+        ui_->clockLabel->setText(text);
 }
 
 void MainWindow::launchPlayer(const std::string& path) {
@@ -76,7 +76,7 @@ void MainWindow::endPlayback() {
 }
 
 std::uint32_t MainWindow::volumeWord() const {
-    return ::volumeWord(ui->leftVolumeBar->value(), ui->rightVolumeBar->value());
+    return ::volumeWord(ui_->leftVolumeBar->value(), ui_->rightVolumeBar->value());
 }
 
 void MainWindow::onVolumeChanged() {

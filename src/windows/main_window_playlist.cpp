@@ -75,26 +75,26 @@ void MainWindow::connectPlaylistHandlers() {
     const auto onClick = [&](QPushButton* button, void (MainWindow::*handler)()) {
         connectGuarded(messages, button, &QPushButton::clicked, this, handler);
     };
-    onClick(ui->addButton, &MainWindow::onAddClicked);
-    onClick(ui->removeButton, &MainWindow::onRemoveClicked);
-    onClick(ui->openButton, &MainWindow::onOpenClicked);
-    onClick(ui->saveAsButton, &MainWindow::onSaveAsClicked);
-    onClick(ui->saveListButton, &MainWindow::onSaveListClicked);
-    onClick(ui->playButton, &MainWindow::onPlayClicked);
-    onClick(ui->shufflePlayButton, &MainWindow::onShufflePlayClicked);
-    onClick(ui->playNowButton, &MainWindow::onPlayNowClicked);
-    connectGuarded(messages, ui->fileList, &QAbstractItemView::doubleClicked, this,
+    onClick(ui_->addButton, &MainWindow::onAddClicked);
+    onClick(ui_->removeButton, &MainWindow::onRemoveClicked);
+    onClick(ui_->openButton, &MainWindow::onOpenClicked);
+    onClick(ui_->saveAsButton, &MainWindow::onSaveAsClicked);
+    onClick(ui_->saveListButton, &MainWindow::onSaveListClicked);
+    onClick(ui_->playButton, &MainWindow::onPlayClicked);
+    onClick(ui_->shufflePlayButton, &MainWindow::onShufflePlayClicked);
+    onClick(ui_->playNowButton, &MainWindow::onPlayNowClicked);
+    connectGuarded(messages, ui_->fileList, &QAbstractItemView::doubleClicked, this,
                    &MainWindow::onAddClicked);
-    connectGuarded(messages, ui->fileList, &FileListBox::changed, this,
+    connectGuarded(messages, ui_->fileList, &FileListBox::changed, this,
                    &MainWindow::onFileListChanged);
-    connect(ui->playlistList, &PlaylistList::countChanged, this, &MainWindow::applyControlStates);
-    connect(ui->playlistList, &PlaylistList::entrySelectionChanged, this,
+    connect(ui_->playlistList, &PlaylistList::countChanged, this, &MainWindow::applyControlStates);
+    connect(ui_->playlistList, &PlaylistList::entrySelectionChanged, this,
             &MainWindow::applyControlStates);
-    connect(ui->fileList, &FileListBox::changed, this, &MainWindow::applyControlStates);
-    connect(ui->playlistList, &PlaylistList::countChanged, this,
-            [this](int count) { ui->statusBar->setPanelText(0, countText(count)); });
-    connect(ui->playlistList, &PlaylistList::totalChanged, this,
-            [this](PlayingTime total) { ui->statusBar->setPanelText(1, totalText(total)); });
+    connect(ui_->fileList, &FileListBox::changed, this, &MainWindow::applyControlStates);
+    connect(ui_->playlistList, &PlaylistList::countChanged, this,
+            [this](int count) { ui_->statusBar->setPanelText(0, countText(count)); });
+    connect(ui_->playlistList, &PlaylistList::totalChanged, this,
+            [this](PlayingTime total) { ui_->statusBar->setPanelText(1, totalText(total)); });
 }
 
 // Appends the browser's selected files in list order. One file is probed (its tag and playing
@@ -103,23 +103,23 @@ void MainWindow::connectPlaylistHandlers() {
 // alarm going and that Escape abandons (nothing added); they go in at once at the end, those
 // that cannot be probed left out and named in one message.
 void MainWindow::onAddClicked() {
-    const std::vector<std::string> files = ui->fileList->selectedPaths();
+    const std::vector<std::string> files = ui_->fileList->selectedPaths();
     if (files.empty())
         return;
     if (files.size() == 1) {
         const std::string& file = files.front();
         const Mp3Probe probe = probeMp3(file);
-        ui->playlistList->appendEntry(file, addedDisplayName(probe.tag, fileNameText(file)),
-                                      probe.info.playingTime);
+        ui_->playlistList->appendEntry(file, addedDisplayName(probe.tag, fileNameText(file)),
+                                       probe.info.playingTime);
         return;
     }
     AddedEntries added;
     added.entries.reserve(files.size());
-    if (!SlicedWork(this, ui->playlistGauge).run(files.size(), [&](std::size_t i) {
+    if (!SlicedWork(this, ui_->playlistGauge).run(files.size(), [&](std::size_t i) {
             added.add(files[i]);
         }))
         return;
-    ui->playlistList->appendEntries(std::move(added.entries));
+    ui_->playlistList->appendEntries(std::move(added.entries));
     if (!added.skipped.empty())
         services_.messages->show(this, tr("Playlist"), unreadableFilesText(added.skipped),
                                  MbOk | MbIconInformation);
@@ -128,15 +128,15 @@ void MainWindow::onAddClicked() {
 // The entry takes off the total exactly the time it was added with, whether or not its file is
 // still there.
 void MainWindow::onRemoveClicked() {
-    const int row = ui->playlistList->selectedRow();
+    const int row = ui_->playlistList->selectedRow();
     if (row < 0)
         return;
-    ui->playlistList->takeEntry(row);
-    ui->playlistList->selectRow(-1);
+    ui_->playlistList->takeEntry(row);
+    ui_->playlistList->selectRow(-1);
 }
 
 void MainWindow::onFileListChanged() {
-    const std::string path = ui->fileList->selectedPath();
+    const std::string path = ui_->fileList->selectedPath();
     if (path.empty()) {
         showFileStatus(QString());
         return;
@@ -160,7 +160,7 @@ void MainWindow::onOpenClicked() {
     try {
         bytes = readWholeFile(playlist);
     } catch (...) {
-        ui->playlistList->clearEntries(); // a failed Open leaves the playlist empty
+        ui_->playlistList->clearEntries(); // a failed Open leaves the playlist empty
         throw;
     }
     if (!isM3uText(bytes)) {
@@ -170,16 +170,16 @@ void MainWindow::onOpenClicked() {
             MbOk | MbIconStop);
         return;
     }
-    ui->playlistList->clearEntries();
+    ui_->playlistList->clearEntries();
     const std::vector<std::string> lines = parseM3u(bytes);
     OpenedEntries opened;
     opened.entries.reserve(lines.size());
-    const bool read = SlicedWork(this, ui->playlistGauge).run(lines.size(), [&](std::size_t i) {
+    const bool read = SlicedWork(this, ui_->playlistGauge).run(lines.size(), [&](std::size_t i) {
         opened.add(lines[i], playlist);
     });
     if (!read)
         return;
-    ui->playlistList->replaceEntries(std::move(opened.entries));
+    ui_->playlistList->replaceEntries(std::move(opened.entries));
     if (!opened.skipped.empty())
         services_.messages->show(this, tr("Open playlist"),
                                  skippedLinesText(openPlaylistDialog_.fileName, opened.skipped),
@@ -209,7 +209,7 @@ std::string MainWindow::m3uText(const std::vector<std::string>& lines) {
 bool MainWindow::writePlaylist(const std::vector<std::string>& paths, const QString& fileName) {
     std::vector<std::string> lines;
     lines.reserve(paths.size());
-    if (!SlicedWork(this, ui->playlistGauge).run(paths.size(), [&](std::size_t i) {
+    if (!SlicedWork(this, ui_->playlistGauge).run(paths.size(), [&](std::size_t i) {
             lines.push_back(shortName(paths[i]));
         }))
         return false;
@@ -220,7 +220,7 @@ bool MainWindow::writePlaylist(const std::vector<std::string>& paths, const QStr
 void MainWindow::onSaveAsClicked() {
     if (!savePlaylistDialog_.execute(*services_.dialogs, this))
         return;
-    writePlaylist(ui->playlistList->paths(), savePlaylistDialog_.fileName);
+    writePlaylist(ui_->playlistList->paths(), savePlaylistDialog_.fileName);
 }
 
 // Asks for a name only while the dialog still holds its start name; later writes go to the
@@ -231,7 +231,7 @@ void MainWindow::onSaveListClicked() {
         return;
     if (savePlaylistDialog_.fileName.isEmpty())
         return;
-    writePlaylist(ui->playlistList->paths(), savePlaylistDialog_.fileName);
+    writePlaylist(ui_->playlistList->paths(), savePlaylistDialog_.fileName);
 }
 
 QString MainWindow::temporaryPlaylist() const {
@@ -240,9 +240,9 @@ QString MainWindow::temporaryPlaylist() const {
 
 void MainWindow::onPlayClicked() {
     endPlayback();
-    if (ui->playlistList->entryCount() == 0)
+    if (ui_->playlistList->entryCount() == 0)
         return;
-    if (!writePlaylist(ui->playlistList->paths(), temporaryPlaylist()))
+    if (!writePlaylist(ui_->playlistList->paths(), temporaryPlaylist()))
         return;
     launchPlayer(shortName(fileNameBytes(temporaryPlaylist())));
 }
@@ -251,8 +251,8 @@ void MainWindow::onPlayClicked() {
 // looked up and stays shown while the file is written.
 void MainWindow::onShufflePlayClicked() {
     endPlayback();
-    QProgressBar* gauge = ui->playlistGauge;
-    const std::vector<std::string>& paths = ui->playlistList->paths();
+    QProgressBar* gauge = ui_->playlistGauge;
+    const std::vector<std::string>& paths = ui_->playlistList->paths();
     gauge->setMaximum(static_cast<int>(paths.size()));
     if (paths.empty())
         return;
@@ -279,5 +279,5 @@ void MainWindow::onShufflePlayClicked() {
 
 void MainWindow::onPlayNowClicked() {
     endPlayback();
-    launchPlayer(shortName(ui->fileList->selectedPath()));
+    launchPlayer(shortName(ui_->fileList->selectedPath()));
 }

@@ -6,6 +6,7 @@
 #include "widgets/file_name_edit.h"
 #include "widgets/reading_order.h"
 #include "widgets/services.h"
+#include "widgets/setting_range_control.h"
 #include "widgets/window_look.h"
 #include "windows/alarm_list_model.h"
 
@@ -21,11 +22,12 @@
 
 SetupDialog::SetupDialog(Services& services)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ui(std::make_unique<Ui::SetupDialog>()), services_(services) {
-    ui->setupUi(this);
+      ui_(std::make_unique<Ui::SetupDialog>()), services_(services) {
+    ui_->setupUi(this);
     setUpWindowLook(this);
     setUpScrolling();
     setUpRows();
+    setUpRanges();
     setUpControls();
     setUpAlarmList();
     connectHandlers();
@@ -36,40 +38,50 @@ SetupDialog::~SetupDialog() = default;
 
 void SetupDialog::setUpRows() {
     rows_ = {{
-        {ui->sundayCheck, ui->sundayHourSpin, ui->sundayMinuteSpin, ui->sundayPlaylistEdit,
-         ui->sundayBrowseButton},
-        {ui->mondayCheck, ui->mondayHourSpin, ui->mondayMinuteSpin, ui->mondayPlaylistEdit,
-         ui->mondayBrowseButton},
-        {ui->tuesdayCheck, ui->tuesdayHourSpin, ui->tuesdayMinuteSpin, ui->tuesdayPlaylistEdit,
-         ui->tuesdayBrowseButton},
-        {ui->wednesdayCheck, ui->wednesdayHourSpin, ui->wednesdayMinuteSpin,
-         ui->wednesdayPlaylistEdit, ui->wednesdayBrowseButton},
-        {ui->thursdayCheck, ui->thursdayHourSpin, ui->thursdayMinuteSpin, ui->thursdayPlaylistEdit,
-         ui->thursdayBrowseButton},
-        {ui->fridayCheck, ui->fridayHourSpin, ui->fridayMinuteSpin, ui->fridayPlaylistEdit,
-         ui->fridayBrowseButton},
-        {ui->saturdayCheck, ui->saturdayHourSpin, ui->saturdayMinuteSpin, ui->saturdayPlaylistEdit,
-         ui->saturdayBrowseButton},
+        {ui_->sundayCheck, ui_->sundayHourSpin, ui_->sundayMinuteSpin, ui_->sundayPlaylistEdit,
+         ui_->sundayBrowseButton},
+        {ui_->mondayCheck, ui_->mondayHourSpin, ui_->mondayMinuteSpin, ui_->mondayPlaylistEdit,
+         ui_->mondayBrowseButton},
+        {ui_->tuesdayCheck, ui_->tuesdayHourSpin, ui_->tuesdayMinuteSpin, ui_->tuesdayPlaylistEdit,
+         ui_->tuesdayBrowseButton},
+        {ui_->wednesdayCheck, ui_->wednesdayHourSpin, ui_->wednesdayMinuteSpin,
+         ui_->wednesdayPlaylistEdit, ui_->wednesdayBrowseButton},
+        {ui_->thursdayCheck, ui_->thursdayHourSpin, ui_->thursdayMinuteSpin,
+         ui_->thursdayPlaylistEdit, ui_->thursdayBrowseButton},
+        {ui_->fridayCheck, ui_->fridayHourSpin, ui_->fridayMinuteSpin, ui_->fridayPlaylistEdit,
+         ui_->fridayBrowseButton},
+        {ui_->saturdayCheck, ui_->saturdayHourSpin, ui_->saturdayMinuteSpin,
+         ui_->saturdayPlaylistEdit, ui_->saturdayBrowseButton},
     }};
+}
+
+void SetupDialog::setUpRanges() {
+    for (const DayRow& r : rows_) {
+        applySettingRange(r.hour, kAlarmHourRange);
+        applySettingRange(r.minute, kAlarmMinuteRange);
+    }
+    applySettingRange(ui_->snoozeSpin, kSnoozeMinutesRange);
+    applySettingRange(ui_->fadeSpin, kFadeInSecondsRange);
+    applySettingRange(ui_->ringMinutesSpin, kRingMinutesRange);
 }
 
 void SetupDialog::setUpControls() {
     const QString settingsNote = tr("Settings are kept in %1").arg(services_.settingsFile);
-    ui->settingsPathLabel->setText(settingsNote);
-    ui->saveButton->setToolTip(settingsNote);
+    ui_->settingsPathLabel->setText(settingsNote);
+    ui_->saveButton->setToolTip(settingsNote);
     placeFootLines();
     for (const DayRow& r : rows_)
         for (QWidget* part : r.parts())
             part->installEventFilter(this);
-    ui->testAlarmButton->installEventFilter(this);
-    ui->notSavedLabel->hide();
+    ui_->testAlarmButton->installEventFilter(this);
+    ui_->notSavedLabel->hide();
     nameRowParts();
     // Tab walks the schedule row by row, then the controls under it as they read.
     setReadingTabOrder(this);
-    ui->mondayCheck->setFocus();
-    ui->undoButton->setIcon(QIcon(QStringLiteral(":/images/icons/undo.png")));
-    ui->okButton->setIcon(QIcon(QStringLiteral(":/images/icons/ok.png")));
-    ui->saveButton->setIcon(QIcon(QStringLiteral(":/images/icons/save.png")));
+    ui_->mondayCheck->setFocus();
+    ui_->undoButton->setIcon(QIcon(QStringLiteral(":/images/icons/undo.png")));
+    ui_->okButton->setIcon(QIcon(QStringLiteral(":/images/icons/ok.png")));
+    ui_->saveButton->setIcon(QIcon(QStringLiteral(":/images/icons/save.png")));
 
     playlistDialog_.kind = FileDialog::Open;
     playlistDialog_.filter = tr("Winplay3 Compatible (*.m3u, *.mp3)|*.m3u;*.mp3");
@@ -87,19 +99,19 @@ void SetupDialog::connectHandlers() {
     const auto onClick = [&](QPushButton* button, void (SetupDialog::*handler)()) {
         connectGuarded(messages, button, &QPushButton::clicked, this, handler);
     };
-    onClick(ui->saveButton, &SetupDialog::onSaveClicked);
-    onClick(ui->okButton, &SetupDialog::onOkClicked);
-    onClick(ui->undoButton, &SetupDialog::onUndoClicked);
-    onClick(ui->playerBrowseButton, &SetupDialog::onPlayerBrowseClicked);
-    connect(ui->autostartCheck, &QCheckBox::clicked, this, [this, &messages](bool checked) {
+    onClick(ui_->saveButton, &SetupDialog::onSaveClicked);
+    onClick(ui_->okButton, &SetupDialog::onOkClicked);
+    onClick(ui_->undoButton, &SetupDialog::onUndoClicked);
+    onClick(ui_->playerBrowseButton, &SetupDialog::onPlayerBrowseClicked);
+    connect(ui_->autostartCheck, &QCheckBox::clicked, this, [this, &messages](bool checked) {
         runGuarded(messages, this, [&] { onAutostartClicked(checked); });
     });
-    connect(ui->keepRunningCheck, &QCheckBox::clicked, this, [this](bool checked) {
+    connect(ui_->keepRunningCheck, &QCheckBox::clicked, this, [this](bool checked) {
         keepRunningChoice_ = checked;
         onValueEdited();
     });
-    connect(ui->wakeComputerCheck, &QCheckBox::toggled, this, &SetupDialog::wakeComputerToggled);
-    connect(ui->testAlarmButton, &QPushButton::clicked, this, [this] {
+    connect(ui_->wakeComputerCheck, &QCheckBox::toggled, this, &SetupDialog::wakeComputerToggled);
+    connect(ui_->testAlarmButton, &QPushButton::clicked, this, [this] {
         if (listChosen_ && selectedAlarmRow() >= 0)
             emit listedAlarmTestRequested(selectedAlarmRow());
         else
@@ -144,7 +156,7 @@ void SetupDialog::connectEditSignals() {
     connect(alarmModel_, &QAbstractItemModel::rowsRemoved, this, listEdited);
     connect(alarmModel_, &QAbstractItemModel::modelReset, this, listEdited);
     // A note about the player speaks of a path that is no longer there.
-    connect(ui->playerPathEdit, &QLineEdit::textChanged, this, [this] { showPlayerNote({}); });
+    connect(ui_->playerPathEdit, &QLineEdit::textChanged, this, [this] { showPlayerNote({}); });
 }
 
 std::array<QWidget*, 5> SetupDialog::DayRow::parts() const {
@@ -171,40 +183,40 @@ std::string SetupDialog::alarmPlaylist(int weekday) const {
 }
 
 QString SetupDialog::playerPath() const {
-    return ui->playerPathEdit->text();
+    return ui_->playerPathEdit->text();
 }
 
 int SetupDialog::snoozeMinutes() const {
-    return ui->snoozeSpin->value();
+    return ui_->snoozeSpin->value();
 }
 
 int SetupDialog::fadeInSeconds() const {
-    return ui->fadeSpin->value();
+    return ui_->fadeSpin->value();
 }
 
 int SetupDialog::ringMinutes() const {
-    return ui->ringMinutesSpin->value();
+    return ui_->ringMinutesSpin->value();
 }
 
 bool SetupDialog::startMinimized() const {
-    return ui->startMinimizedCheck->isChecked();
+    return ui_->startMinimizedCheck->isChecked();
 }
 
 bool SetupDialog::wakeComputer() const {
-    return ui->wakeComputerCheck->isChecked();
+    return ui_->wakeComputerCheck->isChecked();
 }
 
 // A screen reader hears the line as the box's description when it reaches the box.
 void SetupDialog::showWakeStatus(const QString& text) {
-    ui->wakeStatusLabel->setText(text);
-    ui->wakeComputerCheck->setAccessibleDescription(text);
+    ui_->wakeStatusLabel->setText(text);
+    ui_->wakeComputerCheck->setAccessibleDescription(text);
 }
 
 // A spin box brings a value outside its range to the nearer end. What the
 // controls then hold is what the settings file holds.
 void SetupDialog::apply(const Settings& settings) {
     applying_ = true;
-    ui->playerPathEdit->setText(fileNameText(settings.playerPath));
+    ui_->playerPathEdit->setText(fileNameText(settings.playerPath));
     for (int weekday = 1; weekday <= 7; ++weekday) {
         const DaySchedule& day = settings.day(weekday);
         const DayRow& r = row(weekday);
@@ -213,15 +225,15 @@ void SetupDialog::apply(const Settings& settings) {
         r.hour->setValue(day.hour);
         r.minute->setValue(day.minute);
     }
-    ui->startMinimizedCheck->setChecked(settings.startMinimized);
-    ui->wakeComputerCheck->setChecked(settings.wakeComputer);
-    ui->snoozeSpin->setValue(settings.snoozeMinutes);
-    ui->fadeSpin->setValue(settings.fadeInSeconds);
-    ui->ringMinutesSpin->setValue(settings.ringMinutes);
+    ui_->startMinimizedCheck->setChecked(settings.startMinimized);
+    ui_->wakeComputerCheck->setChecked(settings.wakeComputer);
+    ui_->snoozeSpin->setValue(settings.snoozeMinutes);
+    ui_->fadeSpin->setValue(settings.fadeInSeconds);
+    ui_->ringMinutesSpin->setValue(settings.ringMinutes);
     applyAlarms(settings.alarms);
     // Before a choice the box shows what the question offers first.
     keepRunningChoice_ = settings.closeToTray;
-    ui->keepRunningCheck->setChecked(settings.closeToTray.value_or(true));
+    ui_->keepRunningCheck->setChecked(settings.closeToTray.value_or(true));
     applying_ = false;
     savedValues_ = liveSettings();
     showSavedState();
@@ -231,7 +243,7 @@ void SetupDialog::apply(const Settings& settings) {
 void SetupDialog::setKeepRunningChoice(bool keepRunning) {
     keepRunningChoice_ = keepRunning;
     savedValues_.closeToTray = keepRunning;
-    ui->keepRunningCheck->setChecked(keepRunning);
+    ui_->keepRunningCheck->setChecked(keepRunning);
 }
 
 void SetupDialog::collect(Settings& settings) const {
@@ -244,7 +256,7 @@ void SetupDialog::collect(Settings& settings) const {
         day.hour = spinValue(r.hour);
         day.minute = spinValue(r.minute);
     }
-    settings.startMinimized = ui->startMinimizedCheck->isChecked();
+    settings.startMinimized = ui_->startMinimizedCheck->isChecked();
     settings.wakeComputer = wakeComputer();
     settings.snoozeMinutes = snoozeMinutes();
     settings.fadeInSeconds = fadeInSeconds();
@@ -265,7 +277,7 @@ void SetupDialog::onValueEdited() {
 }
 
 void SetupDialog::showSavedState() {
-    ui->notSavedLabel->setVisible(liveSettings() != savedValues_);
+    ui_->notSavedLabel->setVisible(liveSettings() != savedValues_);
 }
 
 // A screen reader names each part of a row after the row's day: "Monday hour".
@@ -331,16 +343,16 @@ void SetupDialog::onBrowseClicked(int weekday) {
 }
 
 void SetupDialog::onPlayerBrowseClicked() {
-    browseInto(playerDialog_, ui->playerPathEdit);
+    browseInto(playerDialog_, ui_->playerPathEdit);
 }
 
 void SetupDialog::showPlayerNote(const QString& text) {
-    ui->playerNoteLabel->setText(text);
+    ui_->playerNoteLabel->setText(text);
     placeFootLines();
 }
 
 void SetupDialog::suggestPlayer(const QString& path) {
-    ui->playerPathEdit->setText(path);
+    ui_->playerPathEdit->setText(path);
     showPlayerNote(tr("Found the player %1; press SAVE to use it.").arg(path));
 }
 
@@ -357,7 +369,7 @@ void SetupDialog::onAutostartClicked(bool checked) {
 }
 
 void SetupDialog::showAutostartState() {
-    ui->autostartCheck->setChecked(autostartEnabled(fileNameBytes(services_.configHome)));
+    ui_->autostartCheck->setChecked(autostartEnabled(fileNameBytes(services_.configHome)));
 }
 
 void SetupDialog::showEvent(QShowEvent* event) {
@@ -382,10 +394,10 @@ void SetupDialog::closeEvent(QCloseEvent* event) {
 // alarm" rings; its tooltip names that alarm when it is shown (today's row
 // may have changed meanwhile).
 bool SetupDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->moreAlarmsTable && alarmListKeyPressed(event))
+    if (watched == ui_->moreAlarmsTable && alarmListKeyPressed(event))
         return true;
     if (event->type() == QEvent::FocusIn) {
-        if (watched == ui->moreAlarmsTable)
+        if (watched == ui_->moreAlarmsTable)
             listChosen_ = true;
         for (int weekday = 1; weekday <= 7; ++weekday) {
             const std::array<QWidget*, 5> parts = row(weekday).parts();
@@ -395,7 +407,7 @@ bool SetupDialog::eventFilter(QObject* watched, QEvent* event) {
             }
         }
         showTestAlarmTarget();
-    } else if (event->type() == QEvent::ToolTip && watched == ui->testAlarmButton) {
+    } else if (event->type() == QEvent::ToolTip && watched == ui_->testAlarmButton) {
         showTestAlarmTarget();
     }
     return QDialog::eventFilter(watched, event);
@@ -408,12 +420,12 @@ int SetupDialog::testAlarmWeekday() const {
 
 void SetupDialog::showTestAlarmTarget() {
     if (listChosen_ && selectedAlarmRow() >= 0) {
-        ui->testAlarmButton->setToolTip(
+        ui_->testAlarmButton->setToolTip(
             tr("Rings the alarm chosen in the list now, to check the sound"));
         return;
     }
     const QString day = row(testAlarmWeekday()).enabled->text();
-    ui->testAlarmButton->setToolTip(tr("Rings %1's alarm now, to check the sound").arg(day));
+    ui_->testAlarmButton->setToolTip(tr("Rings %1's alarm now, to check the sound").arg(day));
 }
 
 void SetupDialog::leaveWithoutSaving() {

@@ -114,6 +114,7 @@ class SetupDialog : public QDialog {
         std::array<QWidget*, 5> parts() const;
     };
     void setUpRows();
+    void setUpRanges();
     void setUpScrolling();
     void placeFootLines();
     void fitToScreen();
@@ -139,7 +140,7 @@ class SetupDialog : public QDialog {
     std::vector<StoredAlarm> storedAlarms() const;
     bool alarmListKeyPressed(QEvent* event);
 
-    std::unique_ptr<Ui::SetupDialog> ui;
+    std::unique_ptr<Ui::SetupDialog> ui_;
     Services& services_;
     std::array<DayRow, 7> rows_{}; // by weekday - 1, Sunday first
     int chosenWeekday_ = 0;        // the row last worked in; 0: none yet

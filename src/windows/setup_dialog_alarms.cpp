@@ -16,7 +16,7 @@
 
 void SetupDialog::setUpAlarmList() {
     alarmModel_ = new AlarmListModel(this);
-    QTableView* table = ui->moreAlarmsTable;
+    QTableView* table = ui_->moreAlarmsTable;
     table->setModel(alarmModel_);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(20);
@@ -29,18 +29,18 @@ void SetupDialog::setUpAlarmList() {
     table->horizontalHeader()->setStretchLastSection(true);
     table->installEventFilter(this);
     MessageBoxes& messages = *services_.messages;
-    connectGuarded(messages, ui->addAlarmButton, &QPushButton::clicked, this,
+    connectGuarded(messages, ui_->addAlarmButton, &QPushButton::clicked, this,
                    &SetupDialog::onAddAlarmClicked);
-    connectGuarded(messages, ui->editAlarmButton, &QPushButton::clicked, this,
+    connectGuarded(messages, ui_->editAlarmButton, &QPushButton::clicked, this,
                    &SetupDialog::onEditAlarmClicked);
-    connectGuarded(messages, ui->removeAlarmButton, &QPushButton::clicked, this,
+    connectGuarded(messages, ui_->removeAlarmButton, &QPushButton::clicked, this,
                    &SetupDialog::onRemoveAlarmClicked);
     connect(table, &QTableView::doubleClicked, this, [this] { onEditAlarmClicked(); });
     // The row with the keyboard's focus is the chosen one, and shows selected.
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid())
-                    ui->moreAlarmsTable->selectRow(current.row());
+                    ui_->moreAlarmsTable->selectRow(current.row());
                 showAlarmListState();
             });
     connect(alarmModel_, &QAbstractItemModel::modelReset, this, &SetupDialog::showAlarmListState);
@@ -74,7 +74,7 @@ std::vector<StoredAlarm> SetupDialog::storedAlarms() const {
 }
 
 int SetupDialog::selectedAlarmRow() const {
-    const QModelIndex current = ui->moreAlarmsTable->currentIndex();
+    const QModelIndex current = ui_->moreAlarmsTable->currentIndex();
     return current.isValid() ? current.row() : -1;
 }
 
@@ -93,7 +93,7 @@ void SetupDialog::onRemoveAlarmClicked() {
         return;
     alarmModel_->remove(row);
     if (alarmModel_->rowCount() > 0)
-        ui->moreAlarmsTable->selectRow(std::min(row, alarmModel_->rowCount() - 1));
+        ui_->moreAlarmsTable->selectRow(std::min(row, alarmModel_->rowCount() - 1));
     showAlarmListState();
 }
 
@@ -108,13 +108,13 @@ void SetupDialog::openAlarmDialog(int row) {
         const int shown = row < 0 ? alarmModel_->add(dialog->alarm()) : row;
         if (row >= 0)
             alarmModel_->replace(row, dialog->alarm());
-        ui->moreAlarmsTable->selectRow(shown);
+        ui_->moreAlarmsTable->selectRow(shown);
         showAlarmListState();
     });
     // OK or Cancel, the keyboard goes back to the list.
     connect(dialog, &QDialog::finished, this, [this] {
         activateWindow();
-        ui->moreAlarmsTable->setFocus();
+        ui_->moreAlarmsTable->setFocus();
     });
     dialog->open();
     dialog->activateWindow();
@@ -124,13 +124,13 @@ void SetupDialog::openAlarmDialog(int row) {
 // be read are named under the list.
 void SetupDialog::showAlarmListState() {
     const bool chosen = selectedAlarmRow() >= 0;
-    ui->editAlarmButton->setEnabled(chosen);
-    ui->removeAlarmButton->setEnabled(chosen);
+    ui_->editAlarmButton->setEnabled(chosen);
+    ui_->removeAlarmButton->setEnabled(chosen);
     QStringList unread;
     for (const StoredAlarm& stored : alarmModel_->alarms())
         if (!stored.readable())
             unread << QStringLiteral("[%1]").arg(QString::fromStdString(stored.unreadSection));
-    ui->unreadAlarmsLabel->setText(
+    ui_->unreadAlarmsLabel->setText(
         unread.isEmpty() ? QString()
                          : tr("Could not read %1 of the settings file: kept as written, and off, "
                               "until you edit it.")

@@ -26,30 +26,30 @@ constexpr int kFootMargin = 6;
 // control that takes the keyboard's focus, by Tab or an access key, is
 // scrolled into view.
 void SetupDialog::setUpScrolling() {
-    ui->pageScroll->verticalScrollBar()->setAccessibleName(
+    ui_->pageScroll->verticalScrollBar()->setAccessibleName(
         tr("Scroll the setup window up and down"));
-    ui->pageScroll->horizontalScrollBar()->setAccessibleName(
+    ui_->pageScroll->horizontalScrollBar()->setAccessibleName(
         tr("Scroll the setup window left and right"));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now != nullptr && ui->page->isAncestorOf(now))
-            ui->pageScroll->ensureWidgetVisible(now);
+        if (now != nullptr && ui_->page->isAncestorOf(now))
+            ui_->pageScroll->ensureWidgetVisible(now);
     });
 }
 
 // The note about the player and the settings file's place wrap, one under the
 // other, and the page grows to hold them.
 void SetupDialog::placeFootLines() {
-    int top = ui->playerNoteLabel->y();
-    for (QLabel* line : {ui->playerNoteLabel, ui->settingsPathLabel}) {
+    int top = ui_->playerNoteLabel->y();
+    for (QLabel* line : {ui_->playerNoteLabel, ui_->settingsPathLabel}) {
         const int height = std::max(kFootLineHeight, line->heightForWidth(line->width()));
         line->setGeometry(line->x(), top, line->width(), height);
         top += height + kFootLineGap;
     }
-    ui->page->resize(ui->page->width(), top - kFootLineGap + kFootMargin);
+    ui_->page->resize(ui_->page->width(), top - kFootLineGap + kFootMargin);
     if (isVisible())
         fitToScreen();
     else
-        setFixedWindowSize(ui->page->size());
+        setFixedWindowSize(ui_->page->size());
 }
 
 // Where the screen's free area cannot hold the window with its frame, the
@@ -58,9 +58,10 @@ void SetupDialog::placeFootLines() {
 void SetupDialog::fitToScreen() {
     const QRect area = screen()->availableGeometry();
     const QMargins frame = windowFrame(this);
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->pageScroll);
+    const int scrollBar =
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui_->pageScroll);
     setFixedWindowSize(
-        fittedWindowSize(ui->page->size(), area.marginsRemoved(frame).size(), scrollBar));
+        fittedWindowSize(ui_->page->size(), area.marginsRemoved(frame).size(), scrollBar));
     if (const QRect outer = geometry().marginsAdded(frame); !area.contains(outer))
         move(placedInside(outer, area));
 }
@@ -68,5 +69,5 @@ void SetupDialog::fitToScreen() {
 // The window at a size of its own; the scroll area fills it.
 void SetupDialog::setFixedWindowSize(const QSize& size) {
     setFixedSize(size);
-    ui->pageScroll->resize(size);
+    ui_->pageScroll->resize(size);
 }

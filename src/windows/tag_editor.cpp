@@ -26,7 +26,7 @@ const std::string kUntaggedYear = "19  ";
 
 // A caption keeps its designed box; when the desktop font makes it wider than
 // the box, a narrower cut of the font is used.
-void FitCaption(QLabel* label) {
+void fitCaption(QLabel* label) {
     QFont font = label->font();
     for (int stretch = QFont::SemiCondensed;
          stretch >= QFont::Condensed &&
@@ -41,8 +41,8 @@ void FitCaption(QLabel* label) {
 
 TagEditor::TagEditor(Services& services)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ui(std::make_unique<Ui::TagEditor>()), services_(services) {
-    ui->setupUi(this);
+      ui_(std::make_unique<Ui::TagEditor>()), services_(services) {
+    ui_->setupUi(this);
     setUpControls();
     connectHandlers();
 }
@@ -51,24 +51,24 @@ TagEditor::~TagEditor() = default;
 
 void TagEditor::setUpControls() {
     setUpWindowLook(this);
-    for (QLabel* label : {ui->fileNameLabel, ui->titleLabel, ui->artistLabel, ui->albumLabel,
-                          ui->yearLabel, ui->commentLabel})
-        FitCaption(label);
-    ui->yearEdit->setInputMask(kYearMask);
-    ui->yearEdit->setText(yearForField(kUntaggedYear));
-    ui->wipeButton->setIcon(QIcon(QStringLiteral(":/images/icons/wipe.png")));
-    ui->saveButton->setIcon(QIcon(QStringLiteral(":/images/icons/ok.png")));
-    ui->cancelButton->setIcon(QIcon(QStringLiteral(":/images/icons/cancel.png")));
-    ui->titleEdit->setFocus();
+    for (QLabel* label : {ui_->fileNameLabel, ui_->titleLabel, ui_->artistLabel, ui_->albumLabel,
+                          ui_->yearLabel, ui_->commentLabel})
+        fitCaption(label);
+    ui_->yearEdit->setInputMask(kYearMask);
+    ui_->yearEdit->setText(yearForField(kUntaggedYear));
+    ui_->wipeButton->setIcon(QIcon(QStringLiteral(":/images/icons/wipe.png")));
+    ui_->saveButton->setIcon(QIcon(QStringLiteral(":/images/icons/ok.png")));
+    ui_->cancelButton->setIcon(QIcon(QStringLiteral(":/images/icons/cancel.png")));
+    ui_->titleEdit->setFocus();
 }
 
 void TagEditor::connectHandlers() {
     MessageBoxes& messages = *services_.messages;
-    connectGuarded(messages, ui->saveButton, &QPushButton::clicked, this,
+    connectGuarded(messages, ui_->saveButton, &QPushButton::clicked, this,
                    &TagEditor::onSaveClicked);
-    connectGuarded(messages, ui->cancelButton, &QPushButton::clicked, this,
+    connectGuarded(messages, ui_->cancelButton, &QPushButton::clicked, this,
                    &TagEditor::onCancelClicked);
-    connectGuarded(messages, ui->wipeButton, &QPushButton::clicked, this,
+    connectGuarded(messages, ui_->wipeButton, &QPushButton::clicked, this,
                    &TagEditor::onWipeClicked);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TagEditor::noteFocusWindow);
 }
@@ -105,27 +105,27 @@ std::string TagEditor::selectedFile() const {
 }
 
 void TagEditor::loadFields() {
-    ui->fileNameEdit->setText(fileNameText(selectedFile()));
+    ui_->fileNameEdit->setText(fileNameText(selectedFile()));
     showTag(readTag(selectedFile()));
 }
 
 // An untagged file shows empty fields and a blank year.
 void TagEditor::showTag(const std::optional<Id3v1Tag>& tag) {
     const Id3v1Tag shown = tag.value_or(Id3v1Tag{"", "", "", kUntaggedYear, "", 0});
-    ui->titleEdit->setText(tagTextForDisplay(shown.title));
-    ui->artistEdit->setText(tagTextForDisplay(shown.artist));
-    ui->albumEdit->setText(tagTextForDisplay(shown.album));
-    ui->commentEdit->setText(tagTextForDisplay(shown.comment));
-    ui->yearEdit->setText(yearForField(shown.year));
+    ui_->titleEdit->setText(tagText(shown.title));
+    ui_->artistEdit->setText(tagText(shown.artist));
+    ui_->albumEdit->setText(tagText(shown.album));
+    ui_->commentEdit->setText(tagText(shown.comment));
+    ui_->yearEdit->setText(yearForField(shown.year));
 }
 
 Id3v1Tag TagEditor::fields() const {
     Id3v1Tag tag;
-    tag.title = tagTextFromField(ui->titleEdit->text(), kTitleCapacity);
-    tag.artist = tagTextFromField(ui->artistEdit->text(), kArtistCapacity);
-    tag.album = tagTextFromField(ui->albumEdit->text(), kAlbumCapacity);
-    tag.year = yearFromField(ui->yearEdit->displayText());
-    tag.comment = tagTextFromField(ui->commentEdit->text(), kCommentCapacity);
+    tag.title = tagTextFromField(ui_->titleEdit->text(), kTitleCapacity);
+    tag.artist = tagTextFromField(ui_->artistEdit->text(), kArtistCapacity);
+    tag.album = tagTextFromField(ui_->albumEdit->text(), kAlbumCapacity);
+    tag.year = yearFromField(ui_->yearEdit->displayText());
+    tag.comment = tagTextFromField(ui_->commentEdit->text(), kCommentCapacity);
     return tag;
 }
 
@@ -147,8 +147,7 @@ void TagEditor::onSaveClicked() {
         showWriteFailure(QString()); // the file changed or went away right after the write
         return;
     }
-    emit statusTextChanged(
-        titleByArtistText(tagTextForDisplay(written->title), tagTextForDisplay(written->artist)));
+    emit statusTextChanged(titleByArtistText(tagText(written->title), tagText(written->artist)));
     leave();
 }
 
@@ -157,7 +156,7 @@ void TagEditor::onSaveClicked() {
 bool TagEditor::refuseCharactersOutsideLatin1() {
     QStringList outside;
     QLineEdit* firstField = nullptr;
-    for (QLineEdit* field : {ui->titleEdit, ui->artistEdit, ui->albumEdit, ui->commentEdit}) {
+    for (QLineEdit* field : {ui_->titleEdit, ui_->artistEdit, ui_->albumEdit, ui_->commentEdit}) {
         for (const QString& character : charactersOutsideLatin1(field->text())) {
             if (!outside.contains(character))
                 outside += character;

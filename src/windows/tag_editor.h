@@ -58,7 +58,7 @@ class TagEditor : public QDialog {
     void showWriteFailure(const QString& reason);
     void leave();
 
-    std::unique_ptr<Ui::TagEditor> ui;
+    std::unique_ptr<Ui::TagEditor> ui_;
     Services& services_;
     std::function<std::string()> selectedFile_;
     std::vector<const QWidget*> siblings_;

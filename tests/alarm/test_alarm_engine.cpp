@@ -1,8 +1,8 @@
 // The alarm clock behind the windows, on stand-ins and a set clock: alarms
 // ring sessions, missed alarms are reported, Stop and Test alarm.
 #include "alarm/alarm_engine.h"
-#include "core/alarm_text.h"
 #include "fakes/alarm_parts.h"
+#include "texts/moment_text.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -79,15 +79,14 @@ class TestAlarmEngine : public QObject {
         Clockwork c;
         c.schedule.rows[2] = {true, 7, 0};
         c.notifier.answers = notified;
-        QSignalSpy missed(c.engine.get(), &AlarmEngine::missedAlarm);
         QSignalSpy status(c.engine.get(), &AlarmEngine::statusMessage);
         QSignalSpy ringing(c.engine.get(), &AlarmEngine::ringing);
         c.tickAfter(30 * 60000 + 1000);
         QCOMPARE(ringing.size(), 0);
-        QCOMPARE(missed.size(), 1);
-        QCOMPARE(missed[0][0].toString(), QString("Missed alarm: Monday 07:00"));
         QCOMPARE(c.notifier.shown, std::vector<std::string>{"Missed alarm: Monday 07:00"});
         QCOMPARE(status.size(), notified ? 0 : 1);
+        if (!notified)
+            QCOMPARE(status[0][0].toString(), QString("Missed alarm: Monday 07:00"));
         QVERIFY(c.launcher.started.empty());
         QVERIFY(!c.tone.on);
     }
@@ -97,10 +96,7 @@ class TestAlarmEngine : public QObject {
         c.schedule.rows[2] = {true, 7, 0};
         c.tickAfter(1000);
         c.engine->session()->snooze(); // rings again at 07:09
-        QSignalSpy missed(c.engine.get(), &AlarmEngine::missedAlarm);
         c.tickAfter(60 * 60000);
-        QCOMPARE(missed.size(), 1);
-        QCOMPARE(missed[0][0].toString(), QString("Missed alarm: Monday 07:09"));
         QCOMPARE(c.notifier.shown, std::vector<std::string>{"Missed alarm: Monday 07:09"});
         QCOMPARE(c.engine->session(), nullptr);
     }
@@ -142,8 +138,7 @@ class TestAlarmEngine : public QObject {
         QVERIFY(session);
         QCOMPARE(c.launcher.started.size(), size_t(1));
         QCOMPARE(c.launcher.started[0][1], c.dayFile(5));
-        QCOMPARE(QString::fromStdString(alarmMomentText(session->moment())),
-                 QString("Thursday 06:30"));
+        QCOMPARE(momentDisplayText(session->moment()), QString("Thursday 06:30"));
         QCOMPARE(session->moment().day, 17);
     }
 

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <cstdlib>
 #include <ctime>
 
@@ -35,6 +36,17 @@ inline LocalDateTime At(const QDateTime& when) {
     t.second = when.time().second();
     t.millisecond = when.time().msec();
     return t;
+}
+
+// "Monday 07:05": a moment as the alarm tests write it, the weekday spelled as
+// the clock spells it.
+inline QString MomentText(const LocalDateTime& t) {
+    static const QStringList days{"Sunday",   "Monday", "Thuesday", "Wednesday",
+                                  "Thursday", "Friday", "Saterday"};
+    return QStringLiteral("%1 %2:%3")
+        .arg(days.value(t.weekday - 1))
+        .arg(t.hour, 2, 10, QChar('0'))
+        .arg(t.minute, 2, 10, QChar('0'));
 }
 
 // A day of December 2026 at a time written "hh:mm:ss.zzz".

@@ -1,6 +1,5 @@
 #include "core/alarm_moments.h"
 #include "core/alarm_rule.h"
-#include "core/alarm_text.h"
 #include "core/local_moments.h"
 #include "core/next_alarm.h"
 
@@ -214,8 +213,7 @@ class TestAlarmMoments : public QObject {
             if (result.fired) {
                 firedAt << tick;
                 QCOMPARE(refsText(result.firedBy), QString("row 1, alarm 0"));
-                QCOMPARE(QString::fromStdString(alarmMomentText(*result.fired)),
-                         QString("Sunday 02:30"));
+                QCOMPARE(MomentText(*result.fired), QString("Sunday 02:30"));
             }
         }
         QCOMPARE(firedAt, fired);

@@ -1,5 +1,4 @@
 #include "core/alarm_rule.h"
-#include "core/alarm_text.h"
 #include "core/local_moments.h"
 
 #include <QDateTime>
@@ -12,7 +11,7 @@ namespace {
 QStringList Texts(const std::vector<LocalDateTime>& moments) {
     QStringList texts;
     for (const LocalDateTime& m : moments)
-        texts << QString::fromStdString(alarmMomentText(m));
+        texts << MomentText(m);
     return texts;
 }
 
@@ -187,8 +186,7 @@ class TestAlarmRule : public QObject {
         }
         AlarmRule rule(At(before));
         const AlarmTick tick = rule.check(At(after), s.Reader());
-        QCOMPARE(tick.fired ? QString::fromStdString(alarmMomentText(*tick.fired)) : QString(),
-                 fired);
+        QCOMPARE(tick.fired ? MomentText(*tick.fired) : QString(), fired);
         QCOMPARE(Texts(tick.missed), missed);
     }
 

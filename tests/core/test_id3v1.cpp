@@ -1,4 +1,5 @@
 #include "core/id3v1.h"
+#include "core/unique_fd.h"
 #include "mp3_test_files.h"
 
 #include <QtTest>
@@ -301,23 +302,20 @@ void TestId3v1::readOnlyFileRaises() {
     const QByteArray file = QFile::encodeName(dir_.filePath("song.mp3"));
     QVERIFY(::chmod(file.constData(), 0444) == 0);
     // The superuser writes to read-only files; the immutable flag stops it as well.
-    int fd = ::open(file.constData(), O_RDONLY);
+    const UniqueFd fd(::open(file.constData(), O_RDONLY));
     int flags = 0;
-    const bool immutable = ::geteuid() == 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-                           (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    const bool immutable =
+        ::geteuid() == 0 && ::ioctl(fd.get(), FS_IOC_GETFLAGS, &flags) == 0 &&
+        (flags |= FS_IMMUTABLE_FL, ::ioctl(fd.get(), FS_IOC_SETFLAGS, &flags) == 0);
     const auto restore = qScopeGuard([&] {
         if (immutable) {
             flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            ::ioctl(fd.get(), FS_IOC_SETFLAGS, &flags);
         }
-        ::close(fd);
         ::chmod(file.constData(), 0644);
     });
-    const int probe = ::open(file.constData(), O_RDWR);
-    if (probe >= 0) {
-        ::close(probe);
+    if (UniqueFd(::open(file.constData(), O_RDWR)).valid())
         QSKIP("this file system lets the process write to a read-only file");
-    }
 
     try {
         writeTag(path(), titled("Changed"));

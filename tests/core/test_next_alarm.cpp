@@ -1,10 +1,21 @@
-#include "core/alarm_text.h"
 #include "core/local_moments.h"
 #include "core/next_alarm.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTest>
+
+namespace {
+
+// "alarm Monday 07:05", "snooze until 07:09" or "none": what rings next.
+QString RingText(const std::optional<NextRing>& next) {
+    if (!next)
+        return "none";
+    return next->snooze ? "snooze until " + MomentText(next->moment).section(' ', 1)
+                        : "alarm " + MomentText(next->moment);
+}
+
+} // namespace
 
 class TestNextAlarm : public QObject {
     Q_OBJECT
@@ -16,40 +27,39 @@ class TestNextAlarm : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDate>("date");
         QTest::newRow("later today") << QStringList{"2=07:00", "3=06:00"} << Dt(14, "06:00:00.000")
-                                     << "Next alarm: Monday 07:00" << QDate(2026, 12, 14);
+                                     << "alarm Monday 07:00" << QDate(2026, 12, 14);
         QTest::newRow("today's time already passed")
             << QStringList{"2=07:00", "4=06:30"} << Dt(14, "08:00:00.000")
-            << "Next alarm: Wednesday 06:30" << QDate(2026, 12, 16);
+            << "alarm Wednesday 06:30" << QDate(2026, 12, 16);
         QTest::newRow("week wrap") << QStringList{"2=07:05"} << Dt(19, "20:00:00.000")
-                                   << "Next alarm: Monday 07:05" << QDate(2026, 12, 21);
-        QTest::newRow("only today, passed: a week on, by its date")
-            << QStringList{"2=07:00"} << Dt(14, "08:00:00.000")
-            << "Next alarm: Monday 21 December 07:00" << QDate(2026, 12, 21);
-        QTest::newRow("yesterday's weekday: six days on, by its date")
-            << QStringList{"1=07:00"} << Dt(14, "08:00:00.000")
-            << "Next alarm: Sunday 20 December 07:00" << QDate(2026, 12, 20);
-        QTest::newRow("five days on: the weekday alone")
-            << QStringList{"7=07:00"} << Dt(14, "23:59:00.000") << "Next alarm: Saterday 07:00"
-            << QDate(2026, 12, 19);
+                                   << "alarm Monday 07:05" << QDate(2026, 12, 21);
+        QTest::newRow("only today, passed: a week on")
+            << QStringList{"2=07:00"} << Dt(14, "08:00:00.000") << "alarm Monday 07:00"
+            << QDate(2026, 12, 21);
+        QTest::newRow("yesterday's weekday: six days on")
+            << QStringList{"1=07:00"} << Dt(14, "08:00:00.000") << "alarm Sunday 07:00"
+            << QDate(2026, 12, 20);
+        QTest::newRow("five days on") << QStringList{"7=07:00"} << Dt(14, "23:59:00.000")
+                                      << "alarm Saterday 07:00" << QDate(2026, 12, 19);
         QTest::newRow("exactly now fires now, so the next is later")
-            << QStringList{"2=07:00", "3=07:00"} << Dt(14, "07:00:00.000")
-            << "Next alarm: Thuesday 07:00" << QDate(2026, 12, 15);
+            << QStringList{"2=07:00", "3=07:00"} << Dt(14, "07:00:00.000") << "alarm Thuesday 07:00"
+            << QDate(2026, 12, 15);
         QTest::newRow("a millisecond before")
-            << QStringList{"2=07:00", "3=07:00"} << Dt(14, "06:59:59.999")
-            << "Next alarm: Monday 07:00" << QDate(2026, 12, 14);
+            << QStringList{"2=07:00", "3=07:00"} << Dt(14, "06:59:59.999") << "alarm Monday 07:00"
+            << QDate(2026, 12, 14);
         QTest::newRow("disabled days are skipped")
             << QStringList{"!2=07:00", "!3=07:00", "6=09:15"} << Dt(14, "06:00:00.000")
-            << "Next alarm: Friday 09:15" << QDate(2026, 12, 18);
+            << "alarm Friday 09:15" << QDate(2026, 12, 18);
         QTest::newRow("midnight of the next day")
-            << QStringList{"1=00:00"} << Dt(19, "23:59:30.000") << "Next alarm: Sunday 00:00"
+            << QStringList{"1=00:00"} << Dt(19, "23:59:30.000") << "alarm Sunday 00:00"
             << QDate(2026, 12, 20);
         QTest::newRow("over the year's end")
             << QStringList{"7=08:00"} << QDateTime(QDate(2026, 12, 31), QTime(9, 0))
-            << "Next alarm: Saterday 08:00" << QDate(2027, 1, 2);
+            << "alarm Saterday 08:00" << QDate(2027, 1, 2);
         QTest::newRow("every day disabled")
             << QStringList{"!1=07:00", "!2=07:00", "!3=07:00", "!4=07:00",
                            "!5=07:00", "!6=07:00", "!7=07:00"}
-            << Dt(14, "06:00:00.000") << "No alarm set" << QDate();
+            << Dt(14, "06:00:00.000") << "none" << QDate();
     }
     void nextAlarm() {
         QFETCH(QStringList, rows);
@@ -64,7 +74,7 @@ class TestNextAlarm : public QObject {
         }
         const std::optional<LocalDateTime> next =
             ::nextAlarm([&](int weekday) { return table[weekday]; }, At(now));
-        QCOMPARE(QString::fromStdString(nextAlarmText(next, At(now))), text);
+        QCOMPARE(next ? "alarm " + MomentText(*next) : QString("none"), text);
         QCOMPARE(next ? QDate(next->year, next->month, next->day) : QDate(), date);
     }
 
@@ -75,17 +85,17 @@ class TestNextAlarm : public QObject {
         QTest::addColumn<QDateTime>("snooze");
         QTest::addColumn<QString>("text");
         QTest::newRow("snooze before the next alarm")
-            << "08:00" << Dt(14, "07:09:30.000") << "Snoozed until 07:09";
+            << "08:00" << Dt(14, "07:09:30.000") << "snooze until 07:09";
         QTest::newRow("an alarm before the snooze")
-            << "07:05" << Dt(14, "07:09:30.000") << "Next alarm: Monday 07:05";
+            << "07:05" << Dt(14, "07:09:30.000") << "alarm Monday 07:05";
         QTest::newRow("same moment: the day's alarm")
-            << "07:10" << Dt(14, "07:10:00.000") << "Next alarm: Monday 07:10";
+            << "07:10" << Dt(14, "07:10:00.000") << "alarm Monday 07:10";
         QTest::newRow("snooze, no alarm set")
-            << "" << Dt(14, "07:09:30.000") << "Snoozed until 07:09";
+            << "" << Dt(14, "07:09:30.000") << "snooze until 07:09";
         QTest::newRow("snooze past midnight, alarm next week")
-            << "07:00" << Dt(15, "00:05:00.000") << "Snoozed until 00:05";
-        QTest::newRow("no snooze") << "08:00" << QDateTime() << "Next alarm: Monday 08:00";
-        QTest::newRow("nothing") << "" << QDateTime() << "No alarm set";
+            << "07:00" << Dt(15, "00:05:00.000") << "snooze until 00:05";
+        QTest::newRow("no snooze") << "08:00" << QDateTime() << "alarm Monday 08:00";
+        QTest::newRow("nothing") << "" << QDateTime() << "none";
     }
     void nextRing() {
         QFETCH(QString, alarm);
@@ -98,7 +108,7 @@ class TestNextAlarm : public QObject {
         const std::optional<LocalDateTime> snoozeAt =
             snooze.isValid() ? std::optional<LocalDateTime>(At(snooze)) : std::nullopt;
         const LocalDateTime now = At(14, 7, 0, 30);
-        QCOMPARE(QString::fromStdString(nextRingText(::nextRing(rows, snoozeAt, now), now)), text);
+        QCOMPARE(RingText(::nextRing(rows, snoozeAt, now)), text);
     }
 
     // A listed alarm counts beside the rows and the snooze; the clock at
@@ -107,10 +117,10 @@ class TestNextAlarm : public QObject {
         QTest::addColumn<QString>("alarm"); // Monday's listed alarm, "" for none
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("text");
-        QTest::newRow("listed before the snooze") << "07:05" << true << "Next alarm: Monday 07:05";
-        QTest::newRow("listed after the snooze") << "07:30" << true << "Snoozed until 07:09";
-        QTest::newRow("listed but off") << "07:05" << false << "Snoozed until 07:09";
-        QTest::newRow("none listed") << "" << true << "Snoozed until 07:09";
+        QTest::newRow("listed before the snooze") << "07:05" << true << "alarm Monday 07:05";
+        QTest::newRow("listed after the snooze") << "07:30" << true << "snooze until 07:09";
+        QTest::newRow("listed but off") << "07:05" << false << "snooze until 07:09";
+        QTest::newRow("none listed") << "" << true << "snooze until 07:09";
     }
     void nextRingWithListedAlarms() {
         QFETCH(QString, alarm);
@@ -128,8 +138,7 @@ class TestNextAlarm : public QObject {
         }
         const std::optional<LocalDateTime> snooze = At(14, 7, 9, 30);
         const LocalDateTime now = At(14, 7, 0, 30);
-        QCOMPARE(QString::fromStdString(nextRingText(::nextRing(rows, snooze, now, listed), now)),
-                 text);
+        QCOMPARE(RingText(::nextRing(rows, snooze, now, listed)), text);
     }
 
     // The clock at Monday 2026-12-14 09:00: a row's moment falls in the week

@@ -1,4 +1,3 @@
-#include "core/clock_text.h"
 #include "core/number_format.h"
 
 #include <QTest>
@@ -34,17 +33,6 @@ class TestNumberFormat : public QObject {
         QFETCH(qint64, seconds);
         QFETCH(QString, text);
         QCOMPARE(QString::fromStdString(minutesSecondsText(seconds)), text);
-    }
-
-    void countText() {
-        QCOMPARE(QString::fromStdString(playlistCountText(3)), QString("3 file(s) in playlist"));
-    }
-
-    void dayNames() {
-        const QStringList expected{"Sunday",   "Monday", "Thuesday", "Wednesday",
-                                   "Thursday", "Friday", "Saterday"};
-        for (int day = 1; day <= 7; ++day)
-            QCOMPARE(QString::fromStdString(dayName(day)), expected[day - 1]);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "core/profile_file.h"
+#include "core/unique_fd.h"
 #include "core/whole_file.h"
 
 #include <QDir>
@@ -61,9 +62,11 @@ QString ErrorWithoutRoot(const std::function<void()>& action) {
     int channel[2];
     if (::pipe(channel) != 0)
         return "no pipe";
+    UniqueFd reader(channel[0]);
+    UniqueFd writer(channel[1]);
     const pid_t child = ::fork();
     if (child == 0) {
-        ::close(channel[0]);
+        reader.reset();
         std::string message;
         if (::geteuid() == 0 &&
             (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
@@ -76,15 +79,14 @@ QString ErrorWithoutRoot(const std::function<void()>& action) {
                 message = e.what();
             }
         }
-        (void)!::write(channel[1], message.data(), message.size());
+        (void)!::write(writer.get(), message.data(), message.size());
         ::_exit(0);
     }
-    ::close(channel[1]);
+    writer.reset();
     QByteArray message;
     char buffer[512];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t got; (got = ::read(reader.get(), buffer, sizeof buffer)) > 0;)
         message.append(buffer, got);
-    ::close(channel[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
     if (!WIFEXITED(status))

@@ -82,7 +82,6 @@ class SetMonotonicClock : public MonotonicClock {
     mutable std::int64_t lastWallMs_ = 0;
 };
 
-
 // Records the argument vectors it was asked to start. A start fails with
 // `failWith` when that is set; the test decides how a started player ended by
 // filling `ends` (player ids count from 1). With a `clock`, a player runs by
@@ -204,7 +203,6 @@ class RecordedNotifier : public Notifier {
   private:
     NoticeId lastId_ = 0;
 };
-
 
 // A wall-clock alarm that the test sets off as the kernel would: it keeps the
 // instant armed and counts the arms.

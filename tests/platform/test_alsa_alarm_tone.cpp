@@ -1,5 +1,6 @@
 // The alarm tone through a real ALSA PCM: the test points "default" at a file
 // and listens to what was played.
+#include "core/unique_fd.h"
 #include "platform/alsa_alarm_tone.h"
 #include "support/alsa_capture.h"
 
@@ -57,14 +58,13 @@ class TestAlsaAlarmTone : public QObject {
     void missingDeviceIsSilent() {
         QTemporaryFile captured;
         QVERIFY(captured.open());
-        const int savedStderr = dup(STDERR_FILENO);
+        const UniqueFd savedStderr(dup(STDERR_FILENO));
         dup2(captured.handle(), STDERR_FILENO);
         AlsaAlarmTone tone("hw:97");
         tone.start();
         const bool playing = tone.playing();
         tone.stop();
-        dup2(savedStderr, STDERR_FILENO);
-        close(savedStderr);
+        dup2(savedStderr.get(), STDERR_FILENO);
         QVERIFY(!playing);
         QCOMPARE(QFile(captured.fileName()).size(), qint64(0));
     }

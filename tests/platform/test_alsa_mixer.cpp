@@ -1,3 +1,4 @@
+#include "core/unique_fd.h"
 #include "platform/alsa_mixer.h"
 
 #include <QFile>
@@ -46,14 +47,13 @@ class TestAlsaMixer : public QObject {
         }
         QTemporaryFile captured;
         QVERIFY(captured.open());
-        const int savedStderr = dup(STDERR_FILENO);
+        const UniqueFd savedStderr(dup(STDERR_FILENO));
         dup2(captured.handle(), STDERR_FILENO);
         AlsaMixer mixer;
         mixer.setVolume(35000u << 16 | 35000u);
         mixer.setVolume(0xFFFFFFFFu);
         mixer.unmute();
-        dup2(savedStderr, STDERR_FILENO);
-        close(savedStderr);
+        dup2(savedStderr.get(), STDERR_FILENO);
         QCOMPARE(QFile(captured.fileName()).size(), qint64(0));
     }
 };

@@ -3,6 +3,7 @@
 // input closes. Arming needs CAP_WAKE_ALARM, which root has (the tests run as
 // root); setpriv takes it away for the refusal.
 
+#include "core/unique_fd.h"
 #include "support/timer_fds.h"
 
 #include <QDateTime>
@@ -93,20 +94,20 @@ class TestWakeHelper : public QObject {
                  qPrintable(
                      QStringLiteral("%1 ms left, %2 expected").arg(timers[0].valueMs).arg(leftMs)));
 
-        const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, helper.pid(), 0));
-        const int timerfd =
-            pidfd < 0 ? -1 : static_cast<int>(syscall(SYS_pidfd_getfd, pidfd, timers[0].fd, 0));
-        if (timerfd < 0)
+        const UniqueFd pidfd(static_cast<int>(syscall(SYS_pidfd_open, helper.pid(), 0)));
+        const UniqueFd timerfd(
+            pidfd.valid() ? static_cast<int>(syscall(SYS_pidfd_getfd, pidfd.get(), timers[0].fd, 0))
+                          : -1);
+        if (!timerfd.valid())
             QSKIP(qPrintable(QStringLiteral("cannot reach the helper's timer: %1")
                                  .arg(QString::fromLocal8Bit(std::strerror(errno)))));
-        pollfd ready{timerfd, POLLIN, 0};
+        pollfd ready{timerfd.get(), POLLIN, 0};
         QCOMPARE(poll(&ready, 1, 10000), 1);
         quint64 expirations = 0;
-        QCOMPARE(read(timerfd, &expirations, sizeof expirations), ssize_t(sizeof expirations));
+        QCOMPARE(read(timerfd.get(), &expirations, sizeof expirations),
+                 ssize_t(sizeof expirations));
         QCOMPARE(expirations, quint64(1));
         QVERIFY(QDateTime::currentSecsSinceEpoch() >= moment);
-        close(timerfd);
-        close(pidfd);
     }
 
     // A new set replaces the old one; clear leaves none; a closed input ends it.

@@ -7,6 +7,8 @@
 // seconds when that is set, otherwise it runs until it is killed. Ending on its
 // own, it exits with the status RV_STANDIN_EXIT (0 when unset), or dies by the
 // signal numbered RV_STANDIN_SIGNAL when that is set.
+#include "core/unique_fd.h"
+
 #include <X11/Xlib.h>
 #include <chrono>
 #include <csignal>
@@ -26,13 +28,12 @@ void Append(const std::string& text) {
     if (out == nullptr) {
         return;
     }
-    const int fd = open(out, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0) {
+    const UniqueFd fd(open(out, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
+    if (!fd.valid()) {
         return;
     }
     // One write, so the record of one run is never torn by another's.
-    [[maybe_unused]] const ssize_t written = write(fd, text.data(), text.size());
-    close(fd);
+    [[maybe_unused]] const ssize_t written = write(fd.get(), text.data(), text.size());
 }
 
 std::string ArgumentRecord(int argc, char** argv) {

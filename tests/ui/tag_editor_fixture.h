@@ -7,6 +7,8 @@
 #include "windows/main_window.h"
 #include "windows/tag_editor.h"
 
+#include "core/unique_fd.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -57,35 +59,28 @@ class UnwritableFile {
     explicit UnwritableFile(const QString& path, Lock lock = Lock::Immutable)
         : path_(QFile::encodeName(path)) {
         ::chmod(path_.constData(), 0444);
-        fd_ = ::open(path_.constData(), O_RDONLY);
+        fd_.reset(::open(path_.constData(), O_RDONLY));
         immutable_ = lock == Lock::Immutable && ::geteuid() == 0 &&
-                     ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0 &&
-                     (flags_ |= FS_IMMUTABLE_FL, ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_) == 0);
+                     ::ioctl(fd_.get(), FS_IOC_GETFLAGS, &flags_) == 0 &&
+                     (flags_ |= FS_IMMUTABLE_FL, ::ioctl(fd_.get(), FS_IOC_SETFLAGS, &flags_) == 0);
     }
     ~UnwritableFile() {
         if (immutable_) {
             flags_ &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
+            ::ioctl(fd_.get(), FS_IOC_SETFLAGS, &flags_);
         }
-        ::close(fd_);
+        fd_.reset();
         ::chmod(path_.constData(), 0644);
     }
     // The process, as the user it acts as now, can read the file but not write it.
     bool Holds() const {
-        const int reader = ::open(path_.constData(), O_RDONLY);
-        if (reader < 0)
-            return false;
-        ::close(reader);
-        const int writer = ::open(path_.constData(), O_RDWR);
-        if (writer < 0)
-            return true;
-        ::close(writer);
-        return false;
+        return UniqueFd(::open(path_.constData(), O_RDONLY)).valid() &&
+               !UniqueFd(::open(path_.constData(), O_RDWR)).valid();
     }
 
   private:
     QByteArray path_;
-    int fd_ = -1;
+    UniqueFd fd_;
     int flags_ = 0;
     bool immutable_ = false;
 };

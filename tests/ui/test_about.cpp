@@ -59,7 +59,8 @@ class TestAbout : public QObject {
     void cleanup() { set_.reset(); }
 
     // Before anything is read the window holds its own notes: a dated,
-    // numbered list and the credits.
+    // numbered list and the credits. The notes and the version line name the
+    // version the build's project() gives.
     void builtInText() {
         Harness set;
         set.WritePlayerSettings();
@@ -67,9 +68,11 @@ class TestAbout : public QObject {
         const QString html = partOf<QTextEdit>(&box, "releaseNotesView")->toHtml();
         QVERIFY(html.contains("<ol"));
         const QString text = partOf<QTextEdit>(&box, "releaseNotesView")->toPlainText();
-        QVERIFY(text.contains("Reveillo 1.0"));
+        QVERIFY(text.contains(QStringLiteral("Reveillo " RV_PROJECT_VERSION " ")));
         QVERIFY(text.contains("2026"));
         QVERIFY(text.contains("Credits"));
+        QCOMPARE(partOf<QLabel>(&box, "versionLabel")->text(),
+                 QStringLiteral("Version " RV_PROJECT_VERSION));
     }
 
     // A plain-text README is shown as it stands: markup characters are text.
@@ -200,7 +203,7 @@ class TestAbout : public QObject {
         aboutDialog(); // the notes are read with the window, after the main window's first frame
         QCOMPARE(set_->messages.shown.size(), std::size_t(1));
         const ShownMessage& error = set_->messages.shown.front();
-        QCOMPARE(error.caption, QString("Reveillo v1.0"));
+        QCOMPARE(error.caption, QStringLiteral("Reveillo v" RV_PROJECT_VERSION));
         QCOMPARE(error.text, "Cannot open file " + ReadmePath() + ".");
         QCOMPARE(error.flags, unsigned(MbIconStop | MbOk));
         QCOMPARE(partOf<QTextEdit>(aboutDialog(), "releaseNotesView")->toPlainText(),

@@ -1,7 +1,7 @@
 // The real program's command line and its choice of display, run as a user
 // would run it.
+#include "core/version.h"
 #include "startup/display_check.h"
-#include "startup/version.h"
 #include "support/reveillo_process.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // alarm until the alarm's next moment, wakes when the clock is set or the
 // computer resumes, and the clock shows the right second once it is seen again.
 #include "alarm/alarm_engine.h"
-#include "core/clock_text.h"
+#include "core/clock_tick.h"
 #include "fakes/fake_services.h"
 #include "platform/kernel_wall_clock_alarm.h"
 

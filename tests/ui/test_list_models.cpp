@@ -2,6 +2,7 @@
 // every size from empty to a whole music library, names that are not valid UTF-8 kept as bytes
 // from the directory tree through the file list, and each model checked for consistency by
 // Qt's model tester while it changes.
+#include "core/unique_fd.h"
 #include "widgets/directory_list_box.h"
 #include "widgets/directory_tree_model.h"
 #include "widgets/file_list_box.h"
@@ -35,9 +36,8 @@ std::vector<std::string> numberedNames(int count, const char* suffix) {
 
 // Files and folders by their bytes, which QFile cannot name when they are not UTF-8.
 void makeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    QVERIFY2(fd >= 0, path.c_str());
-    ::close(fd);
+    QVERIFY2(UniqueFd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644)).valid(),
+             path.c_str());
 }
 void makeFolder(const std::string& path) {
     QVERIFY2(::mkdir(path.c_str(), 0755) == 0, path.c_str());

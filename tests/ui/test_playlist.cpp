@@ -55,6 +55,11 @@ void TestPlaylist::addShowsTagOrFileName_data() {
     QTest::newRow("30 + 30 characters") << Id3v1Block(QByteArray(30, 'T'), QByteArray(30, 'A'))
                                         << '"' + QString(30, 'T') + "\" by " + QString(30, 'A');
     QTest::newRow("Latin-1 title") << Id3v1Block("Caf\xE9", "Band") << "\"Caf\u00E9\" by Band";
+    QTest::newRow("UTF-8 title") << Id3v1Block("Caf\xC3\xA9", "Band") << "\"Caf\u00E9\" by Band";
+    // As the tag editor shows it: the tag's character set is Latin-1, whose 0x80 to 0x9F are
+    // controls, not the quotation marks Windows-1252 has there.
+    QTest::newRow("bytes 0x80 to 0x9F")
+        << Id3v1Block("\x93Hi\x94", "Band") << "\"\u0093Hi\u0094\" by Band";
 }
 
 void TestPlaylist::addShowsTagOrFileName() {

@@ -2,6 +2,8 @@
 // valid UTF-8, and names that cannot stand on a playlist line.
 #include "playlist_fixture.h"
 
+#include "core/unique_fd.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,10 +13,10 @@ namespace {
 std::string RawMp3(const Playlist& p, const QByteArray& name, int seconds) {
     const std::string path =
         QFile::encodeName(p.music.path()).toStdString() + '/' + name.toStdString();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || ::write(fd, "\xFF\xFB\x90", 3) != 3 || ::ftruncate(fd, seconds * 16000) != 0)
+    const UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+    if (!fd.valid() || ::write(fd.get(), "\xFF\xFB\x90", 3) != 3 ||
+        ::ftruncate(fd.get(), seconds * 16000) != 0)
         qFatal("cannot create %s", path.c_str());
-    ::close(fd);
     return path;
 }
 

@@ -3,6 +3,7 @@
 #include "fakes/fake_services.h"
 #include "setup_controls.h"
 
+#include "core/setting_ranges.h"
 #include "core/volume.h"
 #include "core/whole_file.h"
 #include "windows/alarm_window.h"
@@ -27,9 +28,38 @@ const QStringList DayPlaylists{
 
 } // namespace
 
+Q_DECLARE_METATYPE(SettingRange)
+
 class TestSetup : public QObject {
     Q_OBJECT
   private slots:
+    // The controls that show a number of the settings take its range, and its
+    // default where no settings file says otherwise, from the one table in core.
+    void controlsTakeTheSettingRanges_data() {
+        QTest::addColumn<bool>("inMainWindow");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<SettingRange>("range");
+        QTest::newRow("snooze") << false << "snoozeSpin" << kSnoozeMinutesRange;
+        QTest::newRow("fade in") << false << "fadeSpin" << kFadeInSecondsRange;
+        QTest::newRow("ring for") << false << "ringMinutesSpin" << kRingMinutesRange;
+        QTest::newRow("Monday's hour") << false << "mondayHourSpin" << kAlarmHourRange;
+        QTest::newRow("Sunday's minute") << false << "sundayMinuteSpin" << kAlarmMinuteRange;
+        QTest::newRow("left volume") << true << "leftVolumeBar" << kVolumeRange;
+        QTest::newRow("right volume") << true << "rightVolumeBar" << kVolumeRange;
+    }
+    void controlsTakeTheSettingRanges() {
+        QFETCH(bool, inMainWindow);
+        QFETCH(QString, control);
+        QFETCH(SettingRange, range);
+        Harness set;
+        Start(set);
+        QWidget* window = inMainWindow ? static_cast<QWidget*>(mainWindow()) : setupDialog();
+        const QWidget* shown = partOf<QWidget>(window, control.toLatin1());
+        QCOMPARE(shown->property("minimum").toInt(), range.min);
+        QCOMPARE(shown->property("maximum").toInt(), range.max);
+        QCOMPARE(shown->property("value").toInt(), range.defaultValue);
+    }
+
     void firstStartAsksForAPlayer() {
         Harness set;
         Start(set);

@@ -11,6 +11,15 @@
 #include <unistd.h>
 #include <vector>
 
+// Whether a run stopped early (SkipWithError or SkipWithMessage). Google Benchmark 1.8 replaced
+// the flag error_occurred with the enum skipped; Debian 12 ships 1.7, Debian 13 1.9.
+template <class BenchmarkRun> bool runWasSkipped(const BenchmarkRun& run) {
+    if constexpr (requires { run.skipped; })
+        return run.skipped != decltype(run.skipped){};
+    else
+        return run.error_occurred;
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     // Coloured on a terminal only, so that a log file stays plain text.
@@ -19,7 +28,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         benchmark::ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+            if (run.run_type != Run::RT_Iteration || runWasSkipped(run) || run.iterations == 0)
                 continue;
             const double iterations = static_cast<double>(run.iterations);
             // Keyed by the function's name: a run with fixed iterations or repetitions adds them to

@@ -209,7 +209,7 @@ class TestAlarmNotice : public QObject {
         QVERIFY(m.session());
         int ticks = 0;
         QTimer clockTimer;
-        QObject::connect(&clockTimer, &QTimer::timeout, [&] {
+        QObject::connect(&clockTimer, &QTimer::timeout, &clockTimer, [&] {
             ++ticks;
             m.tickAfter(1000);
         });

@@ -221,8 +221,10 @@ class TestAlarmMoments : public QObject {
 
     void skippedTimeIsShownAtTheJump() {
         const ZoneScope zone("Europe/Berlin");
+        // From the fields as written: QDateTime would move a time in the gap itself, and
+        // Qt versions differ in where to.
         const auto ms = [](int month, int day, int h, int m) {
-            return localMsOf(At(QDateTime(QDate(2026, month, day), QTime(h, m))));
+            return localMsOf(LocalDateTime{2026, month, day, 1, h, m, 0, 0});
         };
         QCOMPARE(shownLocalMs(ms(3, 29, 2, 30)), ms(3, 29, 3, 0));
         QCOMPARE(shownLocalMs(ms(3, 29, 2, 0)), ms(3, 29, 3, 0));

@@ -3,6 +3,7 @@
 #include "platform/notice_records.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -81,6 +82,7 @@ class DbusNotifier::Board : public QObject {
         std::optional<QString> actionKey;
     };
     void onShown(NoticeId id, QDBusPendingCallWatcher* watcher);
+    QString answeringService(const QDBusMessage& reply) const;
     void close(uint serverId);
     void withdrawLeftovers();
     std::map<NoticeId, Shown>::iterator findServerId(uint serverId);
@@ -165,6 +167,15 @@ NoticeId DbusNotifier::Board::show(const Notice& notice,
     return id;
 }
 
+// The unique name of the connection that answered Notify. Qt 6.4 puts it on the reply; Qt 6.8
+// leaves a reply's sender empty, so then the bus says who owns the service's name, which is the
+// connection that just answered (the bus daemon answers at once, whatever the service does).
+QString DbusNotifier::Board::answeringService(const QDBusMessage& reply) const {
+    if (!reply.service().isEmpty())
+        return reply.service();
+    return connection_.interface()->serviceOwner(kService).value();
+}
+
 // A notice withdrawn before the service's answer is closed as soon as its id
 // is known.
 void DbusNotifier::Board::onShown(NoticeId id, QDBusPendingCallWatcher* watcher) {
@@ -181,8 +192,7 @@ void DbusNotifier::Board::onShown(NoticeId id, QDBusPendingCallWatcher* watcher)
         return;
     }
     shown->second.serverId = reply.value();
-    // The answer comes from the service's own connection: its unique name.
-    records_.add(watcher->reply().service().toStdString(), reply.value());
+    records_.add(answeringService(watcher->reply()).toStdString(), reply.value());
     applyEarlySignals(reply.value());
 }
 

@@ -102,9 +102,18 @@ def interfaces(node):
     return set(node.get_interfaces())
 
 
+# AT-SPI 2.56 (Debian 13) names the push-button role "button"; 2.46 (Debian 12) "push button".
+ROLE_NAME_ALIASES = {"button": "push button"}
+
+
+def role_name(node):
+    name = node.getRoleName()
+    return ROLE_NAME_ALIASES.get(name, name)
+
+
 def find(app, name, role=None):
     for node in walk(app):
-        if node.name == name and (role is None or node.getRoleName() == role):
+        if node.name == name and (role is None or role_name(node) == role):
             return node
     return None
 
